@@ -1,0 +1,81 @@
+// Game: owns the GameState and runs the game's procedures over the Platform.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+namespace kolpin {
+
+class HallOfFame;
+
+// The procedures keep the game's own names and take no arguments beyond the
+// ones the game gives them; they share the state and signal through flags.
+// Their bodies live beside the rules they belong to (core/, piece/, audio/, app/).
+class Game {
+public:
+    Game(Platform& platform, HallOfFame& hall) : platform(platform), hall(hall) {}
+
+    GameState state;
+
+    // Board (core/board.cpp)
+    void clear_area();
+    void fill_start_rows();
+
+    // Runs (core/runs.cpp)
+    void check_dir(int16_t direction, int16_t row, int16_t col);
+    void scan_runs();  // the scan: every occupied cell, all eight directions
+
+    // Waves, gravity and chains (core/waves.cpp)
+    void check_area();
+    void delete_pair();
+    void check_drop_block();
+
+    // Stages (core/stages.cpp)
+    void check_win();
+    void delete_stage_up();
+
+    // Drawing over the platform (core/display.cpp)
+    bool load_picture_set(int16_t n);  // false when the strip could not be loaded
+    void display_area();
+    void display_status();
+
+    // Timing (core/timing.cpp)
+    void wait_time(const int32_t& milliseconds);
+
+    // Piece (piece/spawn.cpp, piece/fall.cpp)
+    void make_next_block();
+    void make_block();
+    void draw_block(int16_t i);
+    void rotate_block();
+    int16_t down_empty();
+    int16_t left_side_empty();
+    int16_t right_side_empty();
+    void move_block();
+
+    // Landing and game over (piece/landing.cpp)
+    void fill_area();
+
+    // Keyboard (piece/keyboard.cpp)
+    void check_keyboard();
+
+    // Music commands (audio/music.cpp)
+    void play_music(int16_t track);
+    void stop_music(int16_t track);
+    void loop_music(const std::string& alias);
+
+    // Game start, loop and window handlers that need no toolkit (app/game_loop.cpp)
+    void Form_Load();
+    void Start_Btn_Click();
+    void first_data();
+    bool initialize_game();  // false when the picture set could not be loaded
+    void main_routine();
+    void Form_Unload();
+
+    Platform& platform;
+    HallOfFame& hall;
+};
+
+}  // namespace kolpin
