@@ -33,7 +33,7 @@ void set_board(GameState& state, const BoardRows& rows) {
     }
 }
 
-BoardRows board_rows(const GameState& state) {
+BoardRows board_text(const GameState& state) {
     BoardRows rows;
     for (int row = 0; row < board_rows; ++row) {
         std::string line;
@@ -44,7 +44,7 @@ BoardRows board_rows(const GameState& state) {
 }
 
 ::testing::AssertionResult board_is(const GameState& state, const BoardRows& expected) {
-    const BoardRows actual = board_rows(state);
+    const BoardRows actual = board_text(state);
     if (actual == expected) return ::testing::AssertionSuccess();
     std::ostringstream out;
     out << "\n  expected      actual\n";

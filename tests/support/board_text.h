@@ -15,7 +15,7 @@ using BoardRows = std::vector<std::string>;
 
 // Fills area from fifteen rows of ten characters, row 0 first.
 void set_board(GameState& state, const BoardRows& rows);
-BoardRows board_rows(const GameState& state);
+BoardRows board_text(const GameState& state);
 
 // Passes when area equals the rows; otherwise shows expected and actual side by side.
 ::testing::AssertionResult board_is(const GameState& state, const BoardRows& expected);
