@@ -1,4 +1,4 @@
-// RandomKind: splitmix64 steps over a state that each clock reading is folded into.
+// RandomKind: splitmix64 over a forward-only position, offset by a key from the clock.
 #include "platform/random_kind.h"
 
 #include <bit>
@@ -7,6 +7,8 @@
 namespace kolpin {
 
 namespace {
+constexpr uint64_t golden_gamma = 0x9e3779b97f4a7c15ULL;
+
 uint64_t mix(uint64_t z) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
@@ -15,13 +17,15 @@ uint64_t mix(uint64_t z) {
 }  // namespace
 
 void RandomKind::reseed(float seconds_since_midnight) {
-    // XOR keeps everything the state held; the mix spreads the clock's bits.
-    state_ ^= mix(std::bit_cast<uint32_t>(seconds_since_midnight) + 0x9e3779b97f4a7c15ULL);
+    // The mix spreads the few bits that change between readings over the whole key.
+    key_ = mix(std::bit_cast<uint32_t>(seconds_since_midnight) ^ 0x6b696e64ULL);
 }
 
 uint64_t RandomKind::next_bits() {
-    state_ += 0x9e3779b97f4a7c15ULL;
-    return mix(state_);
+    // The position is a Weyl sequence with an odd step: it has the full period of
+    // 2^64 and a reseed never moves it back.
+    position_ += golden_gamma;
+    return mix(position_ + key_);
 }
 
 double RandomKind::next_unit() {
@@ -31,6 +35,7 @@ double RandomKind::next_unit() {
 
 int16_t RandomKind::draw(float seconds_since_midnight) {
     reseed(seconds_since_midnight);
+    // r < 1 holds exactly, so the kind is never 6.
     return int16_t(std::floor(6.0 * next_unit()));
 }
 

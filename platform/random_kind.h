@@ -5,14 +5,20 @@
 
 namespace kolpin {
 
-// A 64-bit generator whose reseed mixes the clock into its state instead of
-// replacing it, so draws at one unchanged clock reading still differ.
+// A 64-bit generator in two parts: a position that only ever steps forward, and a
+// key taken from the last clock reading. A reseed replaces the key and leaves the
+// position alone, so draws at one unchanged clock reading still differ and never
+// fall into a short cycle, whatever the clock reads.
 class RandomKind {
 public:
-    explicit RandomKind(uint64_t seed = 0x6b6f6c70696eULL) : state_(seed) {}
+    explicit RandomKind(uint64_t seed = 0x6b6f6c70696eULL) : position_(seed) {}
 
-    void seed(uint64_t seed) { state_ = seed; }
-    // Mixes a reading of the clock (seconds since midnight) into the state.
+    // Restarts the sequence at a position chosen by the caller (tests, fixed games).
+    void seed(uint64_t seed) {
+        position_ = seed;
+        key_ = 0;
+    }
+    // Takes a reading of the clock (seconds since midnight) as the key.
     void reseed(float seconds_since_midnight);
     // A uniform value in [0, 1).
     double next_unit();
@@ -21,7 +27,8 @@ public:
 
 private:
     uint64_t next_bits();
-    uint64_t state_;
+    uint64_t position_;
+    uint64_t key_ = 0;
 };
 
 }  // namespace kolpin
