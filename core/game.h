@@ -58,6 +58,12 @@ public:
     // Landing and game over (piece/landing.cpp)
     void fill_area();
 
+private:
+    // The game-over steps have run in this game; first_data clears it.
+    bool game_over_shown_ = false;
+
+public:
+
     // Keyboard (piece/keyboard.cpp)
     void check_keyboard();
 
