@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -40,10 +43,25 @@ public:
     // The double-click on the stage counter: asks, then resets the table and saves it.
     void Stage_Lbl_DblClick();
 
+    // The folder whose HoF.dat the next save writes; empty once the table lives in memory only.
+    const std::string& save_folder() const { return save_folder_; }
+
 private:
+    // Chooses where HoF.dat is read and saved and gives the bytes to load from.
+    std::string find_place();
+    // Writes the ten records (and any bytes the old file holds past them) to folder's
+    // HoF.dat through a temporary file: 0, or the errno that stopped it.
+    int save_to(const std::string& folder, const std::string& records, bool create_folder);
+    void show_message(const std::string& text);
+
     Platform& platform_;
     FileLayer* files_;
-    FileLayer* owned_files_ = nullptr;
+    std::unique_ptr<FileLayer> owned_files_;
+    bool placed_ = false;
+    bool memory_only_ = false;
+    std::string save_folder_;
+    // Folders found unwritable while choosing the place, with the reason (an errno).
+    std::vector<std::pair<std::string, int>> unwritable_;
 };
 
 }  // namespace kolpin

@@ -1,0 +1,76 @@
+// HallOfFame: the table, its sort, the entry of a lost game and the reset.
+#include "hall_of_fame/hall_of_fame.h"
+
+#include <utility>
+
+#include "hall_of_fame/file_layer.h"
+#include "hall_of_fame/hof_text.h"
+
+namespace kolpin {
+
+namespace {
+
+const std::wstring no_name = L"No Name";
+
+}  // namespace
+
+std::wstring fixed_length(const std::wstring& text) {
+    std::wstring stored = text.substr(0, hof_name_length);
+    stored.resize(hof_name_length, L' ');
+    return stored;
+}
+
+HallOfFame::HallOfFame(Platform& platform)
+    : platform_(platform), files_(nullptr), owned_files_(std::make_unique<PosixFileLayer>()) {
+    files_ = owned_files_.get();
+    for (hof_record& entry : hof) {
+        entry = {fixed_length(no_name), 0.0f};
+    }
+}
+
+HallOfFame::HallOfFame(Platform& platform, FileLayer& files) : platform_(platform), files_(&files) {
+    for (hof_record& entry : hof) {
+        entry = {fixed_length(no_name), 0.0f};
+    }
+}
+
+HallOfFame::~HallOfFame() = default;
+
+void HallOfFame::sort_data() {
+    // An exchange sort, not a stable one: equal scores are never exchanged with each
+    // other, but an exchange with a third entry can still change their order.
+    for (int i = 0; i <= hof_entries - 2; ++i) {
+        for (int j = i + 1; j <= hof_entries - 1; ++j) {
+            if (hof[j].score > hof[i].score) {
+                std::swap(hof[i], hof[j]);
+            }
+        }
+    }
+}
+
+void HallOfFame::enter_hof(float score) {
+    // Equal to the tenth qualifies: only a lower score is turned away.
+    if (score < hof[hof_entries - 1].score) {
+        return;
+    }
+    const std::string answer = platform_.input_box(
+        "Congratulation! You entered the hall of Fame. Please enter your name.");
+    hof[hof_entries - 1].name = fixed_length(wide_from_utf8(answer));
+    hof[hof_entries - 1].score = score;
+    sort_data();
+    save_file();
+}
+
+void HallOfFame::Stage_Lbl_DblClick() {
+    if (platform_.message_box("Do you wish to erase the High Score record?",
+                              MessageButtons::YesNo, "Reset High Score") != MessageAnswer::Yes) {
+        return;
+    }
+    for (hof_record& entry : hof) {
+        entry.name = fixed_length(no_name);
+        entry.score = 0.0f;
+    }
+    save_file();
+}
+
+}  // namespace kolpin

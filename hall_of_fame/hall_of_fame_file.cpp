@@ -1,0 +1,187 @@
+// HallOfFame: HoF.dat, where it lives, loading it and saving it without ever leaving it half written.
+//
+// Where HoF.dat lives:
+// - the program's folder, when that folder can be written and its HoF.dat (if any) can be read;
+// - otherwise the user's data folder (an installed game, or an unreadable file that a save must
+//   not replace). The data folder's copy is read; while it has none yet, a readable HoF.dat in
+//   the program's folder is read as a start. Saves then go to the data folder, created when
+//   needed.
+// A file that cannot be read is reported once and the table starts from the data folder's copy
+// or empty. When no folder can take the file, one message says so and the table lives in memory
+// for the rest of the run.
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "hall_of_fame/file_layer.h"
+#include "hall_of_fame/hall_of_fame.h"
+#include "hall_of_fame/hof_text.h"
+
+namespace kolpin {
+
+namespace {
+
+constexpr std::size_t record_bytes = 24;
+constexpr std::size_t table_bytes = record_bytes * hof_entries;
+const std::string file_name = "/HoF.dat";
+
+// A little-endian IEEE single, assembled from its bytes so the host's byte order never matters.
+float score_from_bytes(const char* bytes) {
+    uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) {
+        bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return std::bit_cast<float>(bits);
+}
+
+void score_to_bytes(float score, std::string& out) {
+    uint32_t bits = std::bit_cast<uint32_t>(score);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(char(bits & 0xFF));
+        bits >>= 8;
+    }
+}
+
+std::string reason(int error) { return std::strerror(error); }
+
+}  // namespace
+
+void HallOfFame::Open_File() {
+    const std::string bytes = find_place();
+    for (std::size_t i = 0; i < hof_entries; ++i) {
+        hof_record& entry = hof[i];
+        const std::size_t start = i * record_bytes;
+        if (bytes.size() < start + record_bytes) {
+            // No record for this entry (a new, empty or short file): it reads as after a reset.
+            entry = {fixed_length(L"No Name"), 0.0f};
+            continue;
+        }
+        entry.name = fixed_length(wide_from_cp1252(bytes.data() + start, hof_name_length));
+        entry.score = score_from_bytes(bytes.data() + start + hof_name_length);
+    }
+}
+
+std::string HallOfFame::find_place() {
+    placed_ = true;
+    memory_only_ = false;
+    unwritable_.clear();
+    const std::string program = platform_.program_folder();
+    const std::string data = platform_.data_folder();
+
+    std::string program_bytes;
+    const int program_read =
+        program.empty() ? ENOENT : files_->read_file(program + file_name, program_bytes);
+    const int program_writable = program.empty() ? ENOENT : files_->folder_writable(program);
+    if (program_writable == 0 && (program_read == 0 || program_read == ENOENT)) {
+        save_folder_ = program;
+        return program_bytes;
+    }
+    if (program_writable != 0) {
+        unwritable_.emplace_back(program, program_writable);
+    }
+
+    save_folder_ = data;
+    std::string data_bytes;
+    const int data_read = data.empty() ? ENOENT : files_->read_file(data + file_name, data_bytes);
+
+    std::string unreadable;
+    if (program_read != 0 && program_read != ENOENT) {
+        unreadable += program + file_name + ": " + reason(program_read) + "\n";
+    }
+    if (data_read != 0 && data_read != ENOENT) {
+        unreadable += data + file_name + ": " + reason(data_read) + "\n";
+        // The only place left would replace a file whose content we never saw.
+        memory_only_ = true;
+        save_folder_.clear();
+    }
+    if (!unreadable.empty()) {
+        show_message("The Hall of Fame file cannot be read:\n" + unreadable +
+                     (memory_only_ ? "It is left as it is, and this session's scores cannot be "
+                                     "saved: they are kept until Kolpin ends."
+                                   : "It is left as it is; the Hall of Fame is saved in " + data +
+                                         " instead."));
+    }
+    if (data_read == 0) {
+        return data_bytes;
+    }
+    return program_read == 0 ? program_bytes : std::string();
+}
+
+void HallOfFame::save_file() {
+    if (!placed_) {
+        find_place();
+    }
+    if (memory_only_) {
+        return;
+    }
+    std::string records;
+    records.reserve(table_bytes);
+    for (const hof_record& entry : hof) {
+        records += cp1252_from_wide(fixed_length(entry.name));
+        score_to_bytes(entry.score, records);
+    }
+
+    const std::string data = platform_.data_folder();
+    std::vector<std::pair<std::string, int>> failures = unwritable_;
+    const int error = save_to(save_folder_, records, save_folder_ == data);
+    if (error == 0) {
+        return;
+    }
+    failures.emplace_back(save_folder_, error);
+    if (save_folder_ != data) {
+        const int data_error = save_to(data, records, true);
+        if (data_error == 0) {
+            save_folder_ = data;
+            return;
+        }
+        failures.emplace_back(data, data_error);
+    }
+
+    memory_only_ = true;
+    save_folder_.clear();
+    std::string text = "The Hall of Fame cannot be saved:\n";
+    for (const auto& [folder, failure] : failures) {
+        text += (folder.empty() ? std::string("(no folder)") : folder) + ": " + reason(failure) +
+                "\n";
+    }
+    show_message(text + "This session's scores are kept until Kolpin ends.");
+}
+
+int HallOfFame::save_to(const std::string& folder, const std::string& records,
+                        bool create_folder) {
+    if (folder.empty()) {
+        return ENOENT;
+    }
+    if (create_folder) {
+        if (const int error = files_->create_folders(folder); error != 0) {
+            return error;
+        }
+    }
+    const std::string path = folder + file_name;
+    std::string old;
+    const int read = files_->read_file(path, old);
+    if (read != 0 && read != ENOENT) {
+        return read;  // replacing it would lose what it holds
+    }
+    std::string content = records;
+    if (old.size() > table_bytes) {
+        content.append(old, table_bytes);
+    }
+    std::string temp;
+    if (const int error = files_->write_temp_file(path, content, temp); error != 0) {
+        return error;
+    }
+    if (const int error = files_->rename_file(temp, path); error != 0) {
+        files_->remove_file(temp);
+        return error;
+    }
+    return 0;
+}
+
+void HallOfFame::show_message(const std::string& text) {
+    platform_.message_box(text, MessageButtons::Ok, "");
+}
+
+}  // namespace kolpin

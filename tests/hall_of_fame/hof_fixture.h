@@ -1,0 +1,170 @@
+// Test helpers for the Hall of Fame: temporary folders, hand-built HoF.dat records, a file layer that fails on request.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hall_of_fame/file_layer.h"
+#include "hall_of_fame/hall_of_fame.h"
+#include "platform/fake_platform.h"
+
+namespace kolpin::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kolpin-hof-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "mkdtemp failed";
+        }
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+inline void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+inline std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names of the files in a folder, sorted.
+inline std::vector<std::string> folder_listing(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One 24-byte record: the name's bytes as given, filled with 0x20 to 20, then the
+// score's IEEE single bit pattern, least significant byte first.
+inline std::string record(const std::string& name_bytes, uint32_t score_bits) {
+    std::string bytes = name_bytes;
+    bytes.resize(20, ' ');
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(char((score_bits >> (8 * i)) & 0xFF));
+    }
+    return bytes;
+}
+
+// IEEE single bit patterns of the scores the tests use.
+namespace bits {
+constexpr uint32_t zero = 0x00000000;
+constexpr uint32_t ten = 0x41200000;
+constexpr uint32_t twenty = 0x41A00000;
+constexpr uint32_t thirty = 0x41F00000;
+constexpr uint32_t thirty_five = 0x420C0000;
+constexpr uint32_t forty = 0x42200000;
+constexpr uint32_t forty_five = 0x42340000;
+constexpr uint32_t fifty = 0x42480000;
+constexpr uint32_t one_thousand = 0x447A0000;
+constexpr uint32_t minus_two_and_a_half = 0xC0200000;
+}  // namespace bits
+
+inline std::string no_name_record() { return record("No Name", bits::zero); }
+
+inline std::string reset_file() {
+    std::string bytes;
+    for (int i = 0; i < 10; ++i) {
+        bytes += no_name_record();
+    }
+    return bytes;
+}
+
+// The real file system, except where a test says an operation fails.
+class FaultyFiles : public FileLayer {
+public:
+    std::set<std::string> unwritable_folders;  // folder_writable, create_folders, temp writes fail
+    std::set<std::string> unreadable_files;    // read_file fails with EACCES
+    bool fail_rename = false;                  // renames fail with EIO, after the temp write
+    std::vector<std::string> temp_files;       // every temporary file written
+
+    int read_file(const std::string& path, std::string& bytes) override {
+        if (unreadable_files.count(path) != 0) {
+            return EACCES;
+        }
+        return real.read_file(path, bytes);
+    }
+    int folder_writable(const std::string& folder) override {
+        return unwritable_folders.count(folder) != 0 ? EACCES : real.folder_writable(folder);
+    }
+    int create_folders(const std::string& folder) override {
+        return under_unwritable(folder + "/x") ? EACCES : real.create_folders(folder);
+    }
+    int write_temp_file(const std::string& target_path, const std::string& bytes,
+                        std::string& temp_path) override {
+        if (under_unwritable(target_path)) {
+            return EACCES;
+        }
+        const int error = real.write_temp_file(target_path, bytes, temp_path);
+        if (error == 0) {
+            temp_files.push_back(temp_path);
+        }
+        return error;
+    }
+    int rename_file(const std::string& from, const std::string& to) override {
+        return fail_rename ? EIO : real.rename_file(from, to);
+    }
+    int remove_file(const std::string& path) override { return real.remove_file(path); }
+
+private:
+    // Whether path lies in, or below, a folder the test made unwritable.
+    bool under_unwritable(const std::string& path) const {
+        for (const std::string& folder : unwritable_folders) {
+            if (path.compare(0, folder.size() + 1, folder + "/") == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    PosixFileLayer real;
+};
+
+// A Hall of Fame over a fake platform whose program folder and data folder are
+// fresh temporary folders (the data folder "data/kolpin" not yet existing).
+struct HofWorld {
+    TempDir program;
+    TempDir home;
+    FakePlatform platform;
+    FaultyFiles files;
+    HallOfFame hall{platform, files};
+
+    HofWorld() {
+        platform.program_dir = program.path();
+        platform.data_dir = home.path() + "/data/kolpin";
+    }
+    std::string program_file() const { return program.path() + "/HoF.dat"; }
+    std::string data_file() const { return home.path() + "/data/kolpin/HoF.dat"; }
+};
+
+}  // namespace kolpin::testing

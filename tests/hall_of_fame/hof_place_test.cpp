@@ -1,0 +1,149 @@
+// Where HoF.dat lives and what a save does when a folder or a file fails.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/hall_of_fame/hof_fixture.h"
+
+namespace kolpin::testing {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string ten_records(const std::string& name, uint32_t score_bits) {
+    std::string bytes;
+    for (int i = 0; i < 10; ++i) {
+        bytes += record(name, score_bits);
+    }
+    return bytes;
+}
+
+TEST(HofSave, AFailedRenameLeavesTheOldFileIntactAndNoTemporaryFileBehind) {
+    HofWorld world;
+    const std::string old = ten_records("Old", bits::fifty);
+    write_bytes(world.program_file(), old);
+    world.hall.Open_File();
+    world.files.fail_rename = true;
+
+    world.platform.input_answers.push_back("New");
+    world.hall.enter_hof(60.0f);
+
+    ASSERT_FALSE(world.files.temp_files.empty());  // the failure came after a temp write
+    EXPECT_EQ(read_bytes(world.program_file()), old);
+    EXPECT_EQ(folder_listing(world.program.path()), std::vector<std::string>{"HoF.dat"});
+    EXPECT_TRUE(folder_listing(world.home.path() + "/data/kolpin").empty());
+    for (const std::string& temp : world.files.temp_files) {
+        EXPECT_FALSE(std::filesystem::exists(temp)) << temp;
+    }
+    // Neither folder could take the file: said once, and the table goes on in memory.
+    ASSERT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_TRUE(contains(world.platform.messages[0].text, std::strerror(EIO)));
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"New"));
+}
+
+TEST(HofPlace, AnUnwritableProgramFolderSendsTheFileToTheDataFolder) {
+    HofWorld world;
+    world.files.unwritable_folders = {world.program.path()};
+    world.hall.Open_File();
+    world.platform.input_answers.push_back("Ann");
+    world.hall.enter_hof(50.0f);
+
+    EXPECT_TRUE(world.platform.messages.empty());
+    EXPECT_TRUE(folder_listing(world.program.path()).empty());
+    const std::string saved = read_bytes(world.data_file());
+    ASSERT_EQ(saved.size(), 240u);
+    EXPECT_EQ(saved.substr(0, 24), record("Ann", bits::fifty));
+    EXPECT_EQ(world.hall.save_folder(), world.platform.data_dir);
+}
+
+TEST(HofPlace, AnInstalledGameStartsFromTheProgramFoldersFileUntilItHasItsOwn) {
+    HofWorld world;
+    world.files.unwritable_folders = {world.program.path()};
+    const std::string shipped = ten_records("Shipped", bits::forty);
+    write_bytes(world.program_file(), shipped);
+
+    world.hall.Open_File();
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"Shipped"));
+    world.platform.input_answers.push_back("Mine");
+    world.hall.enter_hof(45.0f);
+    EXPECT_EQ(read_bytes(world.program_file()), shipped);
+    EXPECT_EQ(read_bytes(world.data_file()).substr(0, 24), record("Mine", bits::forty_five));
+
+    // The next run reads its own copy, not the shipped one.
+    FakePlatform platform;
+    platform.program_dir = world.platform.program_dir;
+    platform.data_dir = world.platform.data_dir;
+    HallOfFame next(platform, world.files);
+    next.Open_File();
+    EXPECT_EQ(next.hof[0].name, fixed_length(L"Mine"));
+    EXPECT_EQ(next.hof[1].name, fixed_length(L"Shipped"));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(HofPlace, WithNoWritableFolderOneMessageSaysWhyAndTheTableLivesInMemory) {
+    HofWorld world;
+    world.files.unwritable_folders = {world.program.path(), world.home.path()};
+    world.hall.Open_File();
+    EXPECT_TRUE(world.platform.messages.empty());  // nothing to say until a save fails
+
+    world.platform.input_answers = {"First", "Second"};
+    world.hall.enter_hof(30.0f);
+    ASSERT_EQ(world.platform.messages.size(), 1u);
+    const FakePlatform::Message& message = world.platform.messages[0];
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    EXPECT_EQ(message.title, "");
+    EXPECT_TRUE(contains(message.text, world.platform.data_dir)) << message.text;
+    EXPECT_TRUE(contains(message.text, world.program.path())) << message.text;
+    EXPECT_TRUE(contains(message.text, std::strerror(EACCES))) << message.text;
+
+    world.hall.enter_hof(40.0f);
+    EXPECT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"Second"));
+    EXPECT_EQ(world.hall.hof[1].name, fixed_length(L"First"));
+    EXPECT_TRUE(folder_listing(world.program.path()).empty());
+    EXPECT_TRUE(folder_listing(world.home.path()).empty());
+}
+
+TEST(HofPlace, AnUnreadableFileIsReportedOnceReadAsEmptyAndNeverOverwritten) {
+    HofWorld world;
+    const std::string hidden = ten_records("Hidden", bits::one_thousand);
+    write_bytes(world.program_file(), hidden);
+    world.files.unreadable_files = {world.program_file()};
+
+    world.hall.Open_File();
+    ASSERT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_TRUE(contains(world.platform.messages[0].text, world.program_file()));
+    EXPECT_TRUE(contains(world.platform.messages[0].text, std::strerror(EACCES)));
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"No Name"));
+    EXPECT_EQ(world.hall.hof[0].score, 0.0f);
+
+    world.platform.input_answers.push_back("Kim");
+    world.hall.enter_hof(10.0f);
+    world.hall.Stage_Lbl_DblClick();
+    EXPECT_EQ(world.platform.messages.size(), 2u);  // the reset's own question, nothing more
+    EXPECT_EQ(read_bytes(world.program_file()), hidden);
+    EXPECT_EQ(read_bytes(world.data_file()), reset_file());
+}
+
+TEST(HofPlace, AFolderNamedHoFDatIsReportedAndLeftAlone) {
+    HofWorld world;
+    std::filesystem::create_directory(world.program_file());
+    world.hall.Open_File();
+    ASSERT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_TRUE(contains(world.platform.messages[0].text, std::strerror(EISDIR)))
+        << world.platform.messages[0].text;
+
+    world.platform.input_answers.push_back("Lee");
+    world.hall.enter_hof(20.0f);
+    EXPECT_TRUE(std::filesystem::is_directory(world.program_file()));
+    EXPECT_EQ(read_bytes(world.data_file()).substr(0, 24), record("Lee", bits::twenty));
+    EXPECT_EQ(world.platform.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kolpin::testing
