@@ -1,0 +1,76 @@
+// MediaService: plays MIDI files by alias on FluidSynth, driven by media command strings.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kolpin {
+
+// Results of MediaService::command: 0 for success, one of the others for a failure.
+enum MediaError : int32_t {
+    media_ok = 0,
+    media_unrecognized_command = 261,  // no such command word, or a malformed command
+    media_no_device = 262,             // no soundfont, no synthesizer or no audio output
+    media_unknown_alias = 263,         // no open piece by that name
+    media_file_not_found = 275,
+    media_out_of_range = 282,          // a start position the service does not serve
+    media_bad_file = 284,              // the file is there but holds no MIDI piece
+    media_duplicate_alias = 289,
+};
+
+struct MediaOptions {
+    // false: no audio driver is started; the caller pulls samples with render().
+    bool audio_output = true;
+    std::string soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
+    // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
+    double sample_rate = 32000.0;
+};
+
+// Serves "open FILE alias NAME", "play NAME [from 0]", "stop NAME", "close NAME" and
+// "status NAME mode", in any letter case. One synthesizer serves the whole program; it and the
+// audio output start on the first open, so a game that plays no music costs nothing. Called from
+// one thread (the game's); the music plays on FluidSynth's audio thread.
+class MediaService {
+public:
+    // Real-time output to the sound server (pulseaudio, then alsa).
+    explicit MediaService(std::string program_folder);
+    MediaService(std::string program_folder, MediaOptions options);
+    ~MediaService();
+    MediaService(const MediaService&) = delete;
+    MediaService& operator=(const MediaService&) = delete;
+
+    // reply may be null when reply_length is 0. A reply is cut to reply_length - 1 characters
+    // and ended by a zero character.
+    int32_t command(const std::string& command, char* reply, int32_t reply_length);
+
+    // Without audio output: synthesizes the next frames (stereo, at sample_rate()) and advances
+    // the players by as much. Fills silence and returns false when there is nothing to render
+    // (no synthesizer yet) or when the audio driver does the rendering.
+    bool render(float* left, float* right, int frames);
+    double sample_rate() const { return options_.sample_rate; }
+
+private:
+    struct Piece;
+    struct Engine;
+
+    int32_t open(const std::vector<std::string>& words);
+    int32_t play(const std::vector<std::string>& words);
+    int32_t stop(const std::vector<std::string>& words);
+    int32_t close(const std::vector<std::string>& words);
+    int32_t status(const std::vector<std::string>& words, char* reply, int32_t reply_length);
+    Piece* find(const std::string& alias);
+    std::string locate(const std::string& file) const;
+    bool start_engine();
+    bool is_playing(Piece& piece);
+
+    std::string program_folder_;
+    MediaOptions options_;
+    std::unique_ptr<Engine> engine_;
+    // Keyed by the alias in small letters.
+    std::map<std::string, std::unique_ptr<Piece>> pieces_;
+};
+
+}  // namespace kolpin

@@ -1,0 +1,91 @@
+// kolpin_media_tool: renders MIDI files through the media service, or plays one in real time.
+//   kolpin_media_tool render FILE...    length, RMS and peak of each piece, rendered without a device
+//   kolpin_media_tool play FILE SECONDS plays and loops FILE on the sound server as the game does
+#include "audio/media_service.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string status_of(kolpin::MediaService& service, const std::string& alias) {
+    char reply[25];
+    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0) return "";
+    return reply;
+}
+
+int render(int count, char** files) {
+    kolpin::MediaOptions options;
+    options.audio_output = false;
+    kolpin::MediaService service("", options);
+    const int block = 64;
+    std::vector<float> left(block), right(block);
+    int failures = 0;
+    for (int f = 0; f < count; ++f) {
+        std::string file = files[f];
+        if (service.command("open \"" + file + "\" alias piece", nullptr, 0) != 0 ||
+            service.command("play piece from 0", nullptr, 0) != 0) {
+            std::printf("%s: cannot open\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        double sum = 0.0, peak = 0.0;
+        long frames = 0, clipped = 0;
+        const long limit = long(service.sample_rate() * 600);
+        while (status_of(service, "piece") == "playing" && frames < limit) {
+            service.render(left.data(), right.data(), block);
+            for (int i = 0; i < block; ++i) {
+                for (float v : {left[i], right[i]}) {
+                    sum += double(v) * v;
+                    peak = std::max(peak, double(std::fabs(v)));
+                    if (std::fabs(v) >= 1.0f) ++clipped;
+                }
+            }
+            frames += block;
+        }
+        service.command("close piece", nullptr, 0);
+        double rms = std::sqrt(sum / double(2 * std::max(frames, 1L)));
+        std::printf("%s: %.2f s, RMS %.4f (%.1f dBFS), peak %.4f (%.1f dBFS), %ld clipped samples\n",
+                    file.c_str(), double(frames) / service.sample_rate(), rms,
+                    20 * std::log10(rms + 1e-12), peak, 20 * std::log10(peak + 1e-12), clipped);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int play(const std::string& file, double seconds) {
+    kolpin::MediaService service(".");
+    if (service.command("open \"" + file + "\" alias piece", nullptr, 0) != 0) {
+        std::printf("%s: cannot open (no sound output or no such file)\n", file.c_str());
+        return 1;
+    }
+    service.command("play piece from 0", nullptr, 0);
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int restarts = 0;
+    // Polls like the game loop does: once a turn of about 15.6 ms.
+    while (std::chrono::steady_clock::now() < end) {
+        if (status_of(service, "piece") == "stopped") {
+            service.command("play piece from 0", nullptr, 0);
+            ++restarts;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(15625));
+    }
+    service.command("stop piece", nullptr, 0);
+    service.command("close piece", nullptr, 0);
+    std::printf("%s: played %.1f s, %d restarts\n", file.c_str(), seconds, restarts);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "render" && argc > 2) return render(argc - 2, argv + 2);
+    if (mode == "play" && argc == 4) return play(argv[2], std::atof(argv[3]));
+    std::fprintf(stderr, "usage: %s render FILE... | play FILE SECONDS\n", argv[0]);
+    return 2;
+}
