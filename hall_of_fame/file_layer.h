@@ -1,4 +1,4 @@
-// FileLayer: the few file operations HoF.dat needs, behind an interface so tests can make them fail.
+// FileLayer: the file operations HoF.dat needs, behind an interface tests can make fail.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@ namespace kolpin {
 
 // Every operation returns 0 on success or the errno value that made it fail.
 class FileLayer {
-public:
+  public:
     virtual ~FileLayer() = default;
 
     // Reads the whole file into bytes. ENOENT when there is no such file.
@@ -27,7 +27,7 @@ public:
 
 // The real file system, through POSIX calls.
 class PosixFileLayer : public FileLayer {
-public:
+  public:
     int read_file(const std::string& path, std::string& bytes) override;
     int folder_writable(const std::string& folder) override;
     int create_folders(const std::string& folder) override;

@@ -62,8 +62,8 @@ void HallOfFame::enter_hof(float score) {
 }
 
 void HallOfFame::Stage_Lbl_DblClick() {
-    if (platform_.message_box("Do you wish to erase the High Score record?",
-                              MessageButtons::YesNo, "Reset High Score") != MessageAnswer::Yes) {
+    if (platform_.message_box("Do you wish to erase the High Score record?", MessageButtons::YesNo,
+                              "Reset High Score") != MessageAnswer::Yes) {
         return;
     }
     for (hof_record& entry : hof) {

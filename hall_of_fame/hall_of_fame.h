@@ -26,7 +26,7 @@ struct hof_record {
 std::wstring fixed_length(const std::wstring& text);
 
 class HallOfFame {
-public:
+  public:
     // Uses the real file system.
     explicit HallOfFame(Platform& platform);
     // Uses the given file layer (tests inject failures through it).
@@ -46,7 +46,7 @@ public:
     // The folder whose HoF.dat the next save writes; empty once the table lives in memory only.
     const std::string& save_folder() const { return save_folder_; }
 
-private:
+  private:
     // Chooses where HoF.dat is read and saved and gives the bytes to load from.
     std::string find_place();
     // Writes the ten records (and any bytes the old file holds past them) to folder's

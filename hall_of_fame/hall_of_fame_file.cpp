@@ -1,14 +1,13 @@
-// HallOfFame: HoF.dat, where it lives, loading it and saving it without ever leaving it half written.
+// HallOfFame: HoF.dat, where it lives, loading it, and saves that never leave it half written.
 //
 // Where HoF.dat lives:
-// - the program's folder, when that folder can be written and its HoF.dat (if any) can be read;
-// - otherwise the user's data folder (an installed game, or an unreadable file that a save must
-//   not replace). The data folder's copy is read; while it has none yet, a readable HoF.dat in
-//   the program's folder is read as a start. Saves then go to the data folder, created when
-//   needed.
-// A file that cannot be read is reported once and the table starts from the data folder's copy
-// or empty. When no folder can take the file, one message says so and the table lives in memory
-// for the rest of the run.
+// - in the program's folder, when that folder can be written and its HoF.dat, if any, read;
+// - otherwise in the user's data folder (an installed game, or an unreadable file that a save
+//   must not replace). The data folder's copy is read; while it has none, a readable HoF.dat in
+//   the program's folder is read as a start. Saves go to the data folder, created when needed.
+// A save that fails in the program's folder is tried in the data folder. A file that cannot be
+// read is reported once and never replaced. When no folder can take the file, one message says
+// so and the table lives in memory for the rest of the run.
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -44,7 +43,9 @@ void score_to_bytes(float score, std::string& out) {
     }
 }
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) {
+    return std::strerror(error);
+}
 
 }  // namespace
 
@@ -143,14 +144,13 @@ void HallOfFame::save_file() {
     save_folder_.clear();
     std::string text = "The Hall of Fame cannot be saved:\n";
     for (const auto& [folder, failure] : failures) {
-        text += (folder.empty() ? std::string("(no folder)") : folder) + ": " + reason(failure) +
-                "\n";
+        text +=
+            (folder.empty() ? std::string("(no folder)") : folder) + ": " + reason(failure) + "\n";
     }
     show_message(text + "This session's scores are kept until Kolpin ends.");
 }
 
-int HallOfFame::save_to(const std::string& folder, const std::string& records,
-                        bool create_folder) {
+int HallOfFame::save_to(const std::string& folder, const std::string& records, bool create_folder) {
     if (folder.empty()) {
         return ENOENT;
     }

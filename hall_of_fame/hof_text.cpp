@@ -12,7 +12,7 @@ namespace {
 constexpr wchar_t replacement = L'\uFFFD';
 
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
     ~Converter() {
         if (ok()) {
@@ -28,7 +28,7 @@ public:
     // convert, EINVAL for a sequence cut short, E2BIG for a full out). The conversion
     // state is reset either way.
     int convert(const char* in, std::size_t in_size, char* out, std::size_t out_capacity,
-                 std::size_t& out_size, std::size_t& in_used) {
+                std::size_t& out_size, std::size_t& in_used) {
         char* in_ptr = const_cast<char*>(in);  // iconv's signature; it does not write the input
         char* out_ptr = out;
         std::size_t in_left = in_size;
@@ -41,7 +41,7 @@ public:
         return error;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -86,9 +86,8 @@ std::string cp1252_from_wide(const std::wstring& text) {
         if (undefined_in_cp1252(code)) {
             bytes.push_back(char(code));
         } else if (cp1252.ok()) {
-            const bool converted = cp1252.convert(reinterpret_cast<const char*>(&wide),
-                                                  sizeof wide, out, sizeof out, out_size,
-                                                  in_used) == 0;
+            const bool converted = cp1252.convert(reinterpret_cast<const char*>(&wide), sizeof wide,
+                                                  out, sizeof out, out_size, in_used) == 0;
             bytes.push_back(converted && out_size == 1 ? out[0] : '?');
         } else {
             // Without a converter: Latin-1 in, Latin-1 out, so nothing read is lost.
@@ -113,8 +112,7 @@ std::wstring wide_from_utf8(const std::string& text) {
         std::size_t out_size = 0;
         std::size_t in_used = 0;
         const int error = utf8.convert(text.data() + pos, text.size() - pos,
-                                       reinterpret_cast<char*>(out), sizeof out, out_size,
-                                       in_used);
+                                       reinterpret_cast<char*>(out), sizeof out, out_size, in_used);
         wide.append(out, out_size / sizeof(wchar_t));
         pos += in_used;
         if (error != 0 && error != E2BIG) {

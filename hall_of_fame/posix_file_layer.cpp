@@ -36,7 +36,8 @@ std::string parent_folder(const std::string& path) {
 int write_all(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = retry([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
+        const ssize_t n =
+            retry([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
         if (n < 0) {
             return errno;
         }
@@ -108,15 +109,14 @@ int PosixFileLayer::write_temp_file(const std::string& target_path, const std::s
                                     std::string& temp_path) {
     // mkstemp would make the file 0600; opening it ourselves lets the umask decide,
     // as it did for the file this one replaces.
-    const std::string base = parent_folder(target_path) + "/.HoF.dat.tmp-" +
-                             std::to_string(::getpid()) + "-";
+    const std::string base =
+        parent_folder(target_path) + "/.HoF.dat.tmp-" + std::to_string(::getpid()) + "-";
     int fd = -1;
     std::string path;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         path = base + std::to_string(attempt);
-        fd = retry([&] {
-            return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        });
+        fd = retry(
+            [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
         if (fd < 0 && errno != EEXIST) {
             return errno;
         }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/hall_of_fame/hof_fixture.h"
@@ -13,9 +14,9 @@ const std::wstring no_name = L"No Name             ";
 
 TEST(HofFile, ReadsWindows1252NamesAndScoresAndWritesThemBackByteForByte) {
     HofWorld world;
-    std::string file = record("Ren\xE9", bits::one_thousand) +          // é
-                       record("\x80uro", bits::fifty) +                   // €
-                       record("\x81\x8D\x8F\x90\x9D", bits::forty) +      // undefined in CP1252
+    std::string file = record("Ren\xE9", bits::one_thousand) +        // é
+                       record("\x80uro", bits::fifty) +               // €
+                       record("\x81\x8D\x8F\x90\x9D", bits::forty) +  // undefined in CP1252
                        record("\xC0\xFF\x9F\x8A", bits::minus_two_and_a_half) +  // À ÿ Ÿ Š
                        record("ABCDEFGHIJKLMNOPQRST", bits::ten);
     for (int i = 5; i < 10; ++i) {
@@ -42,10 +43,15 @@ TEST(HofFile, ReadsWindows1252NamesAndScoresAndWritesThemBackByteForByte) {
 
 // A typed name (UTF-8 from the dialog) as it lands in the table and in the file.
 struct TypedName {
+    const char* label;
     const char* typed;
     const wchar_t* in_memory;  // all 20 characters
     const char* file_name;     // all 20 bytes
 };
+
+void PrintTo(const TypedName& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class HofTypedName : public ::testing::TestWithParam<TypedName> {};
 
@@ -69,20 +75,28 @@ TEST_P(HofTypedName, IsStoredWithFixedLengthAndInWindows1252) {
 INSTANTIATE_TEST_SUITE_P(
     Names, HofTypedName,
     ::testing::Values(
-        TypedName{"Bob", L"Bob                 ", "Bob                 "},
-        TypedName{"ABCDEFGHIJKLMNOPQRSTUVWXY", L"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
+        TypedName{"ThreeLetters", "Bob", L"Bob                 ", "Bob                 "},
+        TypedName{"TwentyFiveLetters", "ABCDEFGHIJKLMNOPQRSTUVWXY", L"ABCDEFGHIJKLMNOPQRST",
+                  "ABCDEFGHIJKLMNOPQRST"},
         // Ł is not in Windows-1252: a question mark in the file; the table keeps it.
-        TypedName{"\xC5\x81ukasz", L"Łukasz              ", "?ukasz              "},
-        TypedName{"Zo\xC3\xAB \xE2\x82\xAC", L"Zoë €               ",
+        TypedName{"OutsideWindows1252", "\xC5\x81ukasz", L"Łukasz              ",
+                  "?ukasz              "},
+        TypedName{"InsideWindows1252", "Zo\xC3\xAB \xE2\x82\xAC", L"Zoë €               ",
                   "Zo\xEB \x80               "},
         // Twenty-one characters: the cut falls after the twentieth, a two-byte UTF-8 one.
-        TypedName{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9x",
-                  L"éééééééééééééééééééé",
-                  "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9"},
+        TypedName{
+            "CutAfterTwoByteCharacter",
+            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9x",
+            L"éééééééééééééééééééé",
+            "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9"},
         // Broken UTF-8 from the dialog cannot name a Windows-1252 character either.
-        TypedName{"A\xFF" "B", L"A\uFFFDB                 ", "A?B                 "}));
+        TypedName{"BrokenUtf8",
+                  "A\xFF"
+                  "B",
+                  L"A\uFFFDB                 ", "A?B                 "}),
+    [](const ::testing::TestParamInfo<TypedName>& info) { return info.param.label; });
 
 TEST(HofFile, ReadsOnlyTheFirst240BytesAndKeepsTheRestOnSave) {
     HofWorld world;

@@ -1,4 +1,4 @@
-// Test helpers for the Hall of Fame: temporary folders, hand-built HoF.dat records, a file layer that fails on request.
+// Hall of Fame test helpers: temporary folders, hand-built records, a file layer that fails.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace kolpin::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "kolpin-hof-XXXXXX").string();
@@ -40,7 +40,7 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -90,7 +90,9 @@ constexpr uint32_t one_thousand = 0x447A0000;
 constexpr uint32_t minus_two_and_a_half = 0xC0200000;
 }  // namespace bits
 
-inline std::string no_name_record() { return record("No Name", bits::zero); }
+inline std::string no_name_record() {
+    return record("No Name", bits::zero);
+}
 
 inline std::string reset_file() {
     std::string bytes;
@@ -102,7 +104,7 @@ inline std::string reset_file() {
 
 // The real file system, except where a test says an operation fails.
 class FaultyFiles : public FileLayer {
-public:
+  public:
     std::set<std::string> unwritable_folders;  // folder_writable, create_folders, temp writes fail
     std::set<std::string> unreadable_files;    // read_file fails with EACCES
     bool fail_rename = false;                  // renames fail with EIO, after the temp write
@@ -136,7 +138,7 @@ public:
     }
     int remove_file(const std::string& path) override { return real.remove_file(path); }
 
-private:
+  private:
     // Whether path lies in, or below, a folder the test made unwritable.
     bool under_unwritable(const std::string& path) const {
         for (const std::string& folder : unwritable_folders) {

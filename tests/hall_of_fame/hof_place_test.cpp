@@ -130,6 +130,44 @@ TEST(HofPlace, AnUnreadableFileIsReportedOnceReadAsEmptyAndNeverOverwritten) {
     EXPECT_EQ(read_bytes(world.data_file()), reset_file());
 }
 
+TEST(HofPlace, AnInstalledGameWithAnUnreadableCopySavesNothingAndSaysSoOnce) {
+    HofWorld world;
+    world.files.unwritable_folders = {world.program.path()};
+    std::filesystem::create_directories(world.home.path() + "/data/kolpin");
+    const std::string mine = ten_records("Mine", bits::fifty);
+    write_bytes(world.data_file(), mine);
+    world.files.unreadable_files = {world.data_file()};
+
+    world.hall.Open_File();
+    ASSERT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_TRUE(contains(world.platform.messages[0].text, world.data_file()));
+    EXPECT_TRUE(contains(world.platform.messages[0].text, std::strerror(EACCES)));
+
+    world.platform.input_answers.push_back("Kim");
+    world.hall.enter_hof(10.0f);
+    EXPECT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"Kim"));
+    EXPECT_EQ(read_bytes(world.data_file()), mine);
+    EXPECT_TRUE(folder_listing(world.program.path()).empty());
+    EXPECT_EQ(folder_listing(world.home.path() + "/data/kolpin"),
+              std::vector<std::string>{"HoF.dat"});
+}
+
+TEST(HofPlace, AFileThatCannotBeReadAtSaveTimeIsNotReplaced) {
+    HofWorld world;
+    const std::string old = ten_records("Old", bits::ten);
+    write_bytes(world.program_file(), old);
+    world.hall.Open_File();
+    world.files.unreadable_files = {world.program_file()};  // e.g. its rights changed meanwhile
+
+    world.platform.input_answers.push_back("New");
+    world.hall.enter_hof(20.0f);
+    EXPECT_EQ(read_bytes(world.program_file()), old);
+    EXPECT_EQ(read_bytes(world.data_file()).substr(0, 48),
+              record("New", bits::twenty) + record("Old", bits::ten));
+    EXPECT_TRUE(world.platform.messages.empty());
+}
+
 TEST(HofPlace, AFolderNamedHoFDatIsReportedAndLeftAlone) {
     HofWorld world;
     std::filesystem::create_directory(world.program_file());

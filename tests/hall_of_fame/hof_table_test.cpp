@@ -10,7 +10,8 @@
 namespace kolpin::testing {
 namespace {
 
-const char* const name_prompt = "Congratulation! You entered the hall of Fame. Please enter your name.";
+const char* const name_prompt =
+    "Congratulation! You entered the hall of Fame. Please enter your name.";
 
 // The table as "name score" lines, names without their trailing blanks.
 std::vector<std::string> table(const HallOfFame& hall) {
@@ -34,26 +35,40 @@ void fill(HallOfFame& hall, const std::vector<std::pair<std::wstring, float>>& e
 
 TEST(HofSort, ANewEntryAmongEqualScoresReordersTheOlderOnesExactlyAsTheExchangesDo) {
     HofWorld world;
-    fill(world.hall, {{L"A", 50}, {L"B", 40}, {L"C", 30}, {L"X", 20}, {L"Y", 20}, {L"F", 10},
-                      {L"G", 0}, {L"H", 0}, {L"I", 0}, {L"J", 0}});
+    fill(world.hall, {{L"A", 50},
+                      {L"B", 40},
+                      {L"C", 30},
+                      {L"X", 20},
+                      {L"Y", 20},
+                      {L"F", 10},
+                      {L"G", 0},
+                      {L"H", 0},
+                      {L"I", 0},
+                      {L"J", 0}});
     world.platform.input_answers.push_back("new");
     world.hall.enter_hof(35.0f);
     // J is overwritten. The exchanges pass C, X, F and G through entry 9 one by one, so X
     // ends below Y, its equal, and G below H and I.
-    EXPECT_EQ(table(world.hall), (std::vector<std::string>{"A 50", "B 40", "new 35", "C 30",
-                                                           "Y 20", "X 20", "F 10", "H 0", "I 0",
-                                                           "G 0"}));
+    EXPECT_EQ(table(world.hall), (std::vector<std::string>{"A 50", "B 40", "new 35", "C 30", "Y 20",
+                                                           "X 20", "F 10", "H 0", "I 0", "G 0"}));
 }
 
 TEST(HofSort, ANewEntryComesToRestBelowOlderEntriesOfItsScore) {
     HofWorld world;
-    fill(world.hall, {{L"A", 50}, {L"B", 40}, {L"C", 30}, {L"D", 30}, {L"E", 20}, {L"F", 10},
-                      {L"G", 0}, {L"H", 0}, {L"I", 0}, {L"J", 0}});
+    fill(world.hall, {{L"A", 50},
+                      {L"B", 40},
+                      {L"C", 30},
+                      {L"D", 30},
+                      {L"E", 20},
+                      {L"F", 10},
+                      {L"G", 0},
+                      {L"H", 0},
+                      {L"I", 0},
+                      {L"J", 0}});
     world.platform.input_answers.push_back("new");
     world.hall.enter_hof(30.0f);
-    EXPECT_EQ(table(world.hall), (std::vector<std::string>{"A 50", "B 40", "C 30", "D 30",
-                                                           "new 30", "E 20", "F 10", "H 0", "I 0",
-                                                           "G 0"}));
+    EXPECT_EQ(table(world.hall), (std::vector<std::string>{"A 50", "B 40", "C 30", "D 30", "new 30",
+                                                           "E 20", "F 10", "H 0", "I 0", "G 0"}));
 }
 
 TEST(HofEntry, AScoreBelowTheTenthChangesNothingAndAsksNothing) {
@@ -74,14 +89,22 @@ TEST(HofEntry, AScoreBelowTheTenthChangesNothingAndAsksNothing) {
 
 TEST(HofEntry, AScoreEqualToTheTenthQualifiesAndStaysTenth) {
     HofWorld world;
-    fill(world.hall, {{L"A", 50}, {L"B", 40}, {L"C", 30}, {L"D", 30}, {L"E", 20}, {L"F", 20},
-                      {L"G", 10}, {L"H", 10}, {L"I", 10}, {L"J", 10}});
+    fill(world.hall, {{L"A", 50},
+                      {L"B", 40},
+                      {L"C", 30},
+                      {L"D", 30},
+                      {L"E", 20},
+                      {L"F", 20},
+                      {L"G", 10},
+                      {L"H", 10},
+                      {L"I", 10},
+                      {L"J", 10}});
     world.platform.input_answers.push_back("Equal");
     world.hall.enter_hof(10.0f);
     ASSERT_EQ(world.platform.input_prompts, std::vector<std::string>{name_prompt});
-    EXPECT_EQ(table(world.hall), (std::vector<std::string>{"A 50", "B 40", "C 30", "D 30", "E 20",
-                                                           "F 20", "G 10", "H 10", "I 10",
-                                                           "Equal 10"}));
+    EXPECT_EQ(table(world.hall),
+              (std::vector<std::string>{"A 50", "B 40", "C 30", "D 30", "E 20", "F 20", "G 10",
+                                        "H 10", "I 10", "Equal 10"}));
     EXPECT_EQ(read_bytes(world.program_file()).substr(216), record("Equal", bits::ten));
 }
 
