@@ -50,16 +50,27 @@ int write_all(int fd, const std::string& bytes) {
 
 int PosixFileLayer::read_file(const std::string& path, std::string& bytes) {
     bytes.clear();
-    const int fd = retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    // O_NONBLOCK so that a pipe of that name cannot hold the game; only a plain file is read.
+    const int fd = retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0) {
         return errno;
     }
+    struct stat info {};
     int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    }
+    if (error != 0) {
+        ::close(fd);
+        return error;
+    }
     char buffer[4096];
     for (;;) {
         const ssize_t n = retry([&] { return ::read(fd, buffer, sizeof buffer); });
         if (n < 0) {
-            error = errno;  // EISDIR for a folder of that name
+            error = errno;
             break;
         }
         if (n == 0) {

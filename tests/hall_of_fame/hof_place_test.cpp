@@ -1,5 +1,6 @@
 // Where HoF.dat lives and what a save does when a folder or a file fails.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -168,20 +169,36 @@ TEST(HofPlace, AFileThatCannotBeReadAtSaveTimeIsNotReplaced) {
     EXPECT_TRUE(world.platform.messages.empty());
 }
 
-TEST(HofPlace, AFolderNamedHoFDatIsReportedAndLeftAlone) {
+// Something that is not a plain file, in the place of HoF.dat: reported, left alone, and
+// the saves go to the data folder.
+class HofNotAFile : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HofNotAFile, IsReportedAndLeftAlone) {
+    const bool folder = GetParam();
     HofWorld world;
-    std::filesystem::create_directory(world.program_file());
+    if (folder) {
+        std::filesystem::create_directory(world.program_file());
+    } else {
+        ASSERT_EQ(::mkfifo(world.program_file().c_str(), 0600), 0);  // reading must not wait
+    }
     world.hall.Open_File();
     ASSERT_EQ(world.platform.messages.size(), 1u);
-    EXPECT_TRUE(contains(world.platform.messages[0].text, std::strerror(EISDIR)))
+    EXPECT_TRUE(contains(world.platform.messages[0].text, world.program_file()));
+    EXPECT_TRUE(contains(world.platform.messages[0].text, std::strerror(folder ? EISDIR : EINVAL)))
         << world.platform.messages[0].text;
 
     world.platform.input_answers.push_back("Lee");
     world.hall.enter_hof(20.0f);
-    EXPECT_TRUE(std::filesystem::is_directory(world.program_file()));
+    EXPECT_EQ(std::filesystem::is_directory(world.program_file()), folder);
+    EXPECT_EQ(std::filesystem::is_fifo(world.program_file()), !folder);
     EXPECT_EQ(read_bytes(world.data_file()).substr(0, 24), record("Lee", bits::twenty));
     EXPECT_EQ(world.platform.messages.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HofNotAFile, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Folder" : "Pipe";
+                         });
 
 }  // namespace
 }  // namespace kolpin::testing
