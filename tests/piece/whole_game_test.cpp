@@ -1,0 +1,338 @@
+// Whole games over the scripted fake: landings and chains, game over, the stage-clear
+// landing, gravity and pause in turns, quitting, and one recorded game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "tests/piece/game_rig.h"
+
+namespace kolpin::test {
+namespace {
+
+const std::string lost = "message:Sorry! You have lost";
+const std::string hof_prompt =
+    "Congratulation! You entered the hall of Fame. Please enter your name.";
+
+std::vector<std::string> marked_drawings(const FakePlatform& platform) {
+    std::vector<std::string> marked;
+    for (const std::string& text : platform.board_drawings) {
+        if (text.find('*') != std::string::npos) {
+            marked.push_back(text);
+        }
+    }
+    return marked;
+}
+
+void expect_closed_window(const FakePlatform& platform) {
+    EXPECT_EQ(platform.area_pic_text(), drawing(BoardRows(15, "..........")));
+    EXPECT_EQ(platform.next_pic, (std::array<int16_t, 3>{-1, -1, -1}));
+    for (const auto& [left, top] : platform.block_pic_pos) {
+        EXPECT_EQ(top, -30);
+    }
+    for (const Label label : {Label::Score_lbl, Label::Stage_Lbl, Label::Remove_lbl}) {
+        EXPECT_EQ(platform.labels.at(label), "");
+    }
+}
+
+// Level 6 with Down held all game. Every piece falls in column 5. The first one
+// brings down a vertical run of three 5s (90), its top tile falls into row 9 and
+// completes a row of five 0s (250, a second wave); three more pieces stack without
+// runs up to row 1, and the fifth cannot leave its spawn: game over.
+TEST(WholeGame, LevelSixWithDownHeldEndsInOneGameOver) {
+    GameRig rig;
+    const BoardRows start = {
+        "..........", "..........", "..........", "..........", "..........",
+        "..........", "..........", "..........", "..........",
+        "0120050023",  // 9
+        "2345012345",  // 10
+        "4501234501",  // 11
+        "0123450123",  // 12
+        "2345012345",  // 13
+        "4501234501",  // 14
+    };
+    rig.platform.scripted_kinds = start_row_kinds(start, 5);
+    append_pieces(rig.platform.scripted_kinds,
+                  {{0, 5, 5}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {1, 1, 1}, {5, 4, 3}});
+    rig.platform.held_keys = {vk::Down};
+    rig.platform.input_answers = {"Tester"};
+    std::vector<float> scores;  // each new score as the waves make it
+    rig.platform.on_pump = [&] {
+        if (scores.empty() || scores.back() != rig.game.state.score) {
+            scores.push_back(rig.game.state.score);
+        }
+    };
+
+    rig.play(5);
+
+    EXPECT_EQ(rig.platform.loaded_pictures,
+              std::vector<std::string>{rig.dir.string() + "/Images/sprite01.gif"});
+    ASSERT_FALSE(rig.platform.board_drawings.empty());
+    EXPECT_EQ(rig.platform.board_drawings.front(), drawing(start)) << "the start rows, drawn";
+    EXPECT_EQ(marked_drawings(rig.platform),
+              (std::vector<std::string>{
+                  drawing({"..........", "..........", "..........", "..........",
+                           "..........", "..........",
+                           ".....0....",  // 6: the top tile waits for its fall
+                           ".....f....", ".....f....", "01200f0023", "2345012345",
+                           "4501234501", "0123450123", "2345012345", "4501234501"}),
+                  drawing({"..........", "..........", "..........", "..........",
+                           "..........", "..........", "..........", "..........",
+                           "..........", "012aaaaa23", "2345012345", "4501234501",
+                           "0123450123", "2345012345", "4501234501"}),
+              }));
+    EXPECT_EQ(scores, (std::vector<float>{0.0f, 90.0f, 340.0f}));
+    EXPECT_EQ(rig.game.state.score, 340.0f);
+    EXPECT_EQ(rig.game.state.removed, 8);
+    EXPECT_EQ(rig.game.state.stage, 1);
+    EXPECT_TRUE(board_is(rig.game.state,
+                         {"..........", ".....2....", ".....3....", ".....4....", ".....2....",
+                          ".....3....", ".....4....", ".....2....", ".....3....", "012..4..23",
+                          "2345012345", "4501234501", "0123450123", "2345012345",
+                          "4501234501"}));
+    EXPECT_EQ(rig.game.state.stop_game, flag_true);
+    EXPECT_EQ(rig.game.state.quit_app, flag_false);
+    EXPECT_EQ(rig.game.state.block_y, -60) << "the lost piece stays at its spawn";
+    EXPECT_EQ(rig.game.state.block[0], 1);
+
+    // One message, one prompt, then only the rest of that turn and the closing steps.
+    EXPECT_EQ(rig.trace_from(lost),
+              (std::vector<std::string>{lost, "input:" + hof_prompt, "media:STATUS BGM1 MODE",
+                                        "media:stop BGM1", "media:close BGM1", "clear:area",
+                                        "clear:next0", "clear:next1", "clear:next2"}));
+    EXPECT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].title, "");
+    EXPECT_EQ(rig.platform.input_prompts.size(), 1u);
+    EXPECT_EQ(rig.hall.hof[0].score, 340.0f);
+    EXPECT_EQ(rig.hall.hof[0].name, fixed_length(L"Tester"));
+    EXPECT_EQ(std::filesystem::file_size(rig.dir / "HoF.dat"), 240u);
+
+    expect_closed_window(rig.platform);
+    for (const Control control :
+         {Control::Start_Btn, Control::List1, Control::Combo1, Control::Check1}) {
+        EXPECT_TRUE(rig.platform.enabled.at(control));
+    }
+    EXPECT_EQ(rig.platform.end_program_calls, 0);
+}
+
+// Level 1 with Down held. At the first turn the board below is put in place with 97
+// tiles removed: the first piece brings down three 4s, which completes the stage.
+// The stage-clear piece lands on the 3 that fell into their place and sweeps the
+// board's three 3s; the preview's piece falls next, and Q ends the game.
+struct StageClearCase {
+    bool rolling;
+    std::vector<std::string> pictures;  // under Images/, in the order loaded
+    int16_t pic_no_after;
+};
+
+class StageClearGame : public ::testing::TestWithParam<StageClearCase> {};
+
+TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
+    const StageClearCase& c = GetParam();
+    GameRig rig;
+    append_pieces(rig.platform.scripted_kinds, {{3, 4, 4}, {1, 2, 5}, {0, 1, 2}});
+    rig.platform.held_keys = {vk::Down};
+    bool installed = false;
+    rig.platform.on_pump = [&] {
+        if (!installed) {
+            installed = true;
+            BoardRows board(13, "..........");
+            board.push_back("5.........");
+            board.push_back("3..12421.3");
+            set_board(rig.game.state, board);
+            rig.game.state.removed = 97;
+        }
+    };
+    bool seen_stage_clear_piece = false;
+    rig.after_turn = [&](int) {
+        const GameState& s = rig.game.state;
+        if (!seen_stage_clear_piece && s.block[0] == stage_clear_cell) {
+            seen_stage_clear_piece = true;
+            EXPECT_EQ(s.block[1], stage_clear_cell);
+            EXPECT_EQ(s.block[2], stage_clear_cell);
+            EXPECT_EQ(rig.platform.block_pic, (std::array<int16_t, 3>{6, 6, 6}));
+            EXPECT_EQ(rig.platform.next_pic, (std::array<int16_t, 3>{1, 2, 5}));
+            EXPECT_EQ(s.stage, 2);
+            EXPECT_EQ(s.removed, 0);
+            EXPECT_EQ(s.fall_delay, 90.0f);
+            EXPECT_EQ(rig.platform.labels[Label::Stage_Lbl], "2");
+            EXPECT_EQ(rig.platform.labels[Label::Score_lbl], "90");
+            EXPECT_TRUE(board_is(s, [] {
+                BoardRows b(13, "..........");
+                b.push_back("5.........");
+                b.push_back("3..12321.3");
+                return b;
+            }()));
+        }
+        if (std::count(rig.platform.media_commands.begin(), rig.platform.media_commands.end(),
+                       "play BGM2 from 0") == 1) {
+            rig.platform.held_keys = {vk::Q};
+        }
+    };
+
+    rig.play(0, c.rolling);
+
+    ASSERT_TRUE(seen_stage_clear_piece);
+    BoardRows swept(14, "..........");
+    swept.push_back("a..12a21.a");
+    swept[13] = "5.........";
+    EXPECT_EQ(marked_drawings(rig.platform).back(), drawing(swept));
+    BoardRows after(14, "..........");
+    after.push_back("5..12.21..");
+    EXPECT_TRUE(board_is(rig.game.state, after));
+    EXPECT_EQ(rig.game.state.score, 180.0f);
+    EXPECT_EQ(rig.game.state.removed, 3);
+    EXPECT_EQ(rig.game.state.stage_up, flag_false);
+    EXPECT_EQ(rig.game.state.block[0], 1) << "the piece the preview showed";
+    EXPECT_EQ(rig.game.state.block[1], 2);
+    EXPECT_EQ(rig.game.state.block[2], 5);
+    EXPECT_EQ(rig.game.state.next_block[0], 0);
+    EXPECT_EQ(rig.game.state.next_block[2], 2);
+    EXPECT_EQ(rig.game.state.bgm_no, 2);
+
+    EXPECT_EQ(rig.media_commands_but_status(),
+              (std::vector<std::string>{"open BGM01.mid alias BGM1", "play BGM1 from 0",
+                                        "stop BGM1", "close BGM1", "open BGM02.mid alias BGM2",
+                                        "play BGM2 from 0",
+                                        // Q, then the end of the loop
+                                        "stop BGM2", "close BGM2", "stop BGM2", "close BGM2"}));
+    std::vector<std::string> pictures;
+    for (const std::string& name : c.pictures) {
+        pictures.push_back(rig.dir.string() + "/Images/" + name);
+    }
+    EXPECT_EQ(rig.platform.loaded_pictures, pictures);
+    EXPECT_EQ(rig.game.state.pic_no, c.pic_no_after);
+    EXPECT_EQ(rig.platform.messages.size(), 0u);
+    EXPECT_EQ(rig.platform.end_program_calls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolling, StageClearGame,
+                         ::testing::Values(StageClearCase{true, {"sprite01.gif", "sprite02.gif"}, 2},
+                                           StageClearCase{false, {"sprite01.gif"}, 1}));
+
+// Level 1 without keys until turn 150: the piece falls on the 101st turn; P pauses at
+// turn 151, Enter resumes at 171, P pauses again at 172 and Q, tested once key_delay
+// has passed, ends the paused game and the program at turn 180.
+TEST(WholeGame, GravityCountsTurnsAndStandsStillWhilePaused) {
+    GameRig rig;
+    struct Seen {
+        int16_t block_y;
+        float fall_count;
+        int16_t pause_flag;
+        std::string score_label;
+    };
+    std::map<int, Seen> seen;
+    rig.after_turn = [&](int turn) {
+        const GameState& s = rig.game.state;
+        seen[turn] = {s.block_y, s.fall_count, s.pause_flag, rig.platform.labels[Label::Score_lbl]};
+        if (turn == 101) {
+            EXPECT_EQ(rig.platform.block_pic_pos[0][1], -30);
+            EXPECT_EQ(rig.platform.block_pic_pos[2][1], 30);
+        }
+        auto& keys = rig.platform.held_keys;
+        keys.clear();
+        if (turn == 150 || turn == 171) keys = {vk::P};
+        if (turn == 170) keys = {vk::Return};
+        if (turn >= 172) keys = {vk::Q};
+    };
+
+    rig.play(0);
+
+    const std::vector<std::pair<int, Seen>> expected = {
+        {100, {-60, 100.0f, 0, "0"}},  {101, {-30, 0.0f, 0, "0"}},
+        {150, {-30, 49.0f, 0, "0"}},   {151, {-30, 49.0f, -1, "PAUSE"}},
+        {170, {-30, 49.0f, -1, "PAUSE"}}, {171, {-30, 50.0f, 0, "0"}},
+        {172, {-30, 50.0f, -1, "PAUSE"}}, {179, {-30, 50.0f, -1, "PAUSE"}},
+        {180, {-30, 50.0f, -1, "PAUSE"}},
+    };
+    for (const auto& [turn, want] : expected) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        ASSERT_TRUE(seen.count(turn));
+        EXPECT_EQ(seen[turn].block_y, want.block_y);
+        EXPECT_EQ(seen[turn].fall_count, want.fall_count);
+        EXPECT_EQ(seen[turn].pause_flag, want.pause_flag);
+        EXPECT_EQ(seen[turn].score_label, want.score_label);
+    }
+    EXPECT_EQ(rig.turns, 180);
+    EXPECT_EQ(rig.game.state.quit_app, flag_true);
+    EXPECT_EQ(rig.trace_from("media:stop BGM1"),
+              (std::vector<std::string>{"media:stop BGM1", "media:close BGM1",
+                                        "media:STATUS BGM1 MODE", "media:stop BGM1",
+                                        "media:close BGM1", "clear:area", "clear:next0",
+                                        "clear:next1", "clear:next2", "end"}));
+    expect_closed_window(rig.platform);
+    EXPECT_EQ(rig.platform.end_program_calls, 1);
+    EXPECT_FALSE(rig.platform.enabled.at(Control::Start_Btn)) << "the program ends instead";
+    EXPECT_EQ(rig.platform.messages.size(), 0u);
+    EXPECT_EQ(rig.platform.input_prompts.size(), 0u) << "Q offers nothing to the Hall of Fame";
+}
+
+// Column 5 stands up to row 1 and fall_delay is 7: at turn 8 Down finds no room and
+// ends the game, and move_block in the same turn tries to fall once more. With the
+// window closed during that turn's wait the game over still shows and asks.
+class DownEndsTheGame : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DownEndsTheGame, OneMessageAndOnePrompt) {
+    const bool close_first = GetParam();
+    GameRig rig;
+    rig.platform.held_keys = {vk::Down};
+    bool installed = false;
+    rig.platform.on_pump = [&] {
+        if (!installed) {
+            installed = true;
+            BoardRows board = {"..........", ".....0....", ".....1....", ".....0....",
+                               ".....1....", ".....0....", ".....1....", ".....0....",
+                               ".....1....", ".....0....", ".....1....", ".....0....",
+                               ".....1....", ".....0....", ".....1...."};
+            set_board(rig.game.state, board);
+            rig.game.state.fall_delay = 7.0f;
+        }
+        if (close_first && rig.turns == 7 && rig.game.state.quit_app == flag_false) {
+            rig.game.Form_Unload();
+        }
+    };
+
+    rig.play(0);
+
+    EXPECT_EQ(rig.turns, 8);
+    EXPECT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.input_prompts.size(), 1u);
+    EXPECT_EQ(rig.game.state.fall_count, 0.0f) << "gravity did try to fall in that turn";
+    EXPECT_EQ(rig.platform.end_program_calls, close_first ? 1 : 0);
+    EXPECT_EQ(rig.hall.hof[0].score, 0.0f);
+    EXPECT_TRUE(std::filesystem::exists(rig.dir / "HoF.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowClosedEarlierInTheTurn, DownEndsTheGame, ::testing::Bool());
+
+// A game from the seeded random source with a fixed pattern of held keys. The board
+// and score below were recorded from one run; a change of the rules that moves them
+// must update them on purpose.
+TEST(WholeGame, SeededGameEndsInItsRecordedBoardAndScore) {
+    GameRig rig;
+    rig.platform.random = RandomKind{12345};
+    rig.platform.clock_seconds = 43200.0f;
+    rig.after_turn = [&](int turn) {
+        static const std::vector<std::set<int16_t>> pattern = {
+            {vk::Down}, {vk::Left, vk::Down}, {vk::Up}, {vk::Down}, {vk::Right},
+            {vk::Right, vk::Down}, {vk::Left, vk::Up}, {vk::Down},
+        };
+        rig.platform.held_keys = pattern[size_t(turn / 10) % pattern.size()];
+    };
+
+    rig.play(5);
+
+    EXPECT_EQ(rig.platform.messages.size(), 1u) << "the game ends by a game over";
+    EXPECT_EQ(rig.turns, 880);
+    EXPECT_EQ(rig.game.state.score, 1480.0f);
+    EXPECT_TRUE(board_is(rig.game.state,
+                         {"..........", "..........", "....0.....", "....41....", "....41....",
+                          "....304...", "...3014...", "...2211...", "...5532...", "5.031402.5",
+                          "0.354314.0", "0.114144.3", "1.00311214", "5352405212",
+                          "0355015423"}));
+}
+
+}  // namespace
+}  // namespace kolpin::test
