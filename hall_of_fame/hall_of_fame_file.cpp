@@ -1,7 +1,8 @@
 // HallOfFame: HoF.dat, where it lives, loading it, and saves that never leave it half written.
 //
 // Where HoF.dat lives:
-// - in the program's folder, when that folder can be written and its HoF.dat, if any, read;
+// - in the program's folder, when that folder can be written and its HoF.dat, if any, read
+//   (with no HoF.dat there yet, a copy in the data folder is read as a start);
 // - otherwise in the user's data folder (an installed game, or an unreadable file that a save
 //   must not replace). The data folder's copy is read; while it has none, a readable HoF.dat in
 //   the program's folder is read as a start. Saves go to the data folder, created when needed.
@@ -75,9 +76,18 @@ std::string HallOfFame::find_place() {
     const int program_read =
         program.empty() ? ENOENT : files_->read_file(program + file_name, program_bytes);
     const int program_writable = program.empty() ? ENOENT : files_->folder_writable(program);
-    if (program_writable == 0 && (program_read == 0 || program_read == ENOENT)) {
+    if (program_writable == 0 && program_read == 0) {
         save_folder_ = program;
         return program_bytes;
+    }
+    if (program_writable == 0 && program_read == ENOENT) {
+        // A table kept in the data folder while this one could not be used is taken over.
+        save_folder_ = program;
+        std::string data_bytes;
+        if (!data.empty() && files_->read_file(data + file_name, data_bytes) == 0) {
+            return data_bytes;
+        }
+        return {};
     }
     if (program_writable != 0) {
         unwritable_.emplace_back(program, program_writable);
@@ -88,7 +98,9 @@ std::string HallOfFame::find_place() {
     const int data_read = data.empty() ? ENOENT : files_->read_file(data + file_name, data_bytes);
 
     std::string unreadable;
-    if (program_read != 0 && program_read != ENOENT) {
+    // An installed game with a copy of its own has no use for the program folder's file.
+    const bool program_file_matters = program_writable == 0 || data_read != 0;
+    if (program_file_matters && program_read != 0 && program_read != ENOENT) {
         unreadable += program + file_name + ": " + reason(program_read) + "\n";
     }
     if (data_read != 0 && data_read != ENOENT) {

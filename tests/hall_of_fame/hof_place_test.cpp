@@ -84,6 +84,28 @@ TEST(HofPlace, AnInstalledGameStartsFromTheProgramFoldersFileUntilItHasItsOwn) {
     EXPECT_EQ(next.hof[0].name, fixed_length(L"Mine"));
     EXPECT_EQ(next.hof[1].name, fixed_length(L"Shipped"));
     EXPECT_TRUE(platform.messages.empty());
+
+    // Once it has its own copy, the shipped file need not even be readable.
+    world.files.unreadable_files = {world.program_file()};
+    HallOfFame third(platform, world.files);
+    third.Open_File();
+    EXPECT_EQ(third.hof[0].name, fixed_length(L"Mine"));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(HofPlace, AProgramFolderWithoutAFileTakesOverTheDataFoldersCopy) {
+    HofWorld world;
+    std::filesystem::create_directories(world.home.path() + "/data/kolpin");
+    const std::string kept = ten_records("Kept", bits::thirty);
+    write_bytes(world.data_file(), kept);
+
+    world.hall.Open_File();
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"Kept"));
+    world.platform.input_answers.push_back("Next");
+    world.hall.enter_hof(35.0f);
+    EXPECT_EQ(read_bytes(world.program_file()).substr(0, 48),
+              record("Next", bits::thirty_five) + record("Kept", bits::thirty));
+    EXPECT_EQ(read_bytes(world.data_file()), kept);
 }
 
 TEST(HofPlace, WithNoWritableFolderOneMessageSaysWhyAndTheTableLivesInMemory) {
