@@ -1,0 +1,11 @@
+// main(): the application and its main window.
+#include <QApplication>
+
+#include "app/main_form.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    kolpin::Main_Form form;
+    form.show();
+    return application.exec();
+}

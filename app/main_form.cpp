@@ -1,0 +1,319 @@
+// Main_Form: the main window's controls at their places, and the handlers that run the game.
+#include "app/main_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "hall_of_fame/hi_frm.h"
+
+namespace kolpin {
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor green(0, 255, 0);
+const QColor yellow(255, 255, 0);
+const QColor cyan(0, 255, 255);
+
+// The window's fonts: "MS Sans Serif" where it exists, otherwise a sans-serif face
+// of the same pixel size (8 point and 9.75 point at 96 dpi).
+QFont form_font(int pixel_size, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+void set_colours(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+}
+
+// The standard controls inside the black window keep the toolkit's own colours: every
+// role is set explicitly, so nothing of their parent's palette reaches them.
+void use_standard_colours(QWidget* widget) {
+    const QPalette standard = QGuiApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setColor(g, r, standard.color(g, r));
+        }
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const QRect& place, const QString& text,
+                   const QColor& colour, bool bold, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setAlignment(alignment);
+    if (bold) {
+        label->setFont(form_font(13, true));
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// A straight line of one pixel in one colour.
+QWidget* make_line(QWidget* parent, const char* name, int x1, int x2, int y) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(x1, y, x2 - x1 + 1, 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, green);
+    line->setPalette(palette);
+    return line;
+}
+
+// A dotted rectangle outline, drawn on its widget's edge.
+class DottedOutline : public QWidget {
+public:
+    DottedOutline(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(colour_, 1, Qt::DotLine));
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+
+private:
+    QColor colour_;
+};
+
+PictureSurface* make_surface(QWidget* parent, const char* name, const QRect& place,
+                             QSize image_size) {
+    auto* surface = new PictureSurface(image_size, parent);
+    surface->setObjectName(QString::fromLatin1(name));
+    surface->setGeometry(place);
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, black);
+    surface->setPalette(palette);
+    return surface;
+}
+
+QComboBox* make_list(QGroupBox* frame, const char* name) {
+    auto* list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->setGeometry(8, 16, 81, 21);
+    // The frame's white-on-black colours are for its caption; the list keeps the usual ones.
+    use_standard_colours(list);
+    return list;
+}
+
+QGroupBox* make_frame(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, white);
+    palette.setColor(QPalette::Text, white);
+    palette.setColor(QPalette::Window, black);
+    frame->setPalette(palette);
+    return frame;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, const QRect& place,
+                         const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    // The game's keys (Enter, the arrows) must never press a button.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    use_standard_colours(button);
+    return button;
+}
+
+}  // namespace
+
+Main_Form::Main_Form(std::string program_folder)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      platform_(std::move(program_folder)),
+      hall_(platform_),
+      game_(platform_, hall_) {
+    setObjectName(QStringLiteral("Main_Form"));
+    setWindowTitle(QString::fromLatin1(main_form_caption));
+    setFixedSize(414, 454);
+    setFont(form_font(11, false));
+    set_colours(this, white, black);
+    setAutoFillBackground(true);
+    build_controls();
+    load_icon();
+
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    game_.Form_Load();
+}
+
+Main_Form::~Main_Form() = default;
+
+void Main_Form::build_controls() {
+    QtControls controls;
+
+    // The board: a thin sunken border inside its 300 x 450 pixels; the board's
+    // own pixels start inside the border, so the last column and row are cut by it.
+    auto* area = new QFrame(this);
+    area->setObjectName(QStringLiteral("Area_Pic"));
+    area->setGeometry(0, 0, 300, 450);
+    area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    area->setLineWidth(1);
+    area->setAutoFillBackground(true);
+    QPalette area_palette = area->palette();
+    area_palette.setColor(QPalette::Window, black);
+    area->setPalette(area_palette);
+    const QRect inside = area->contentsRect();
+    controls.area_pic = make_surface(area, "Area_Board", inside, QSize(300, 450));
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Block_pic" + std::to_string(i);
+        // Children of the board surface: Qt clips them at the board's edges.
+        controls.block_pic[size_t(i)] =
+            make_surface(controls.area_pic, name.c_str(), QRect(56, -30, 30, 30), QSize(30, 30));
+    }
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Picture1"));
+    logo->setGeometry(312, 8, 97, 105);
+    logo->setPixmap(QPixmap(QString::fromStdString(platform_.program_folder() + "/logo.png")));
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    make_label(this, "Label1_0", QRect(312, 120, 97, 25), QStringLiteral("SCORE"), green, true,
+               centred);
+    controls.score_lbl =
+        make_label(this, "Score_lbl", QRect(312, 144, 97, 25), QString(), green, true, centred);
+    make_line(this, "Line1", 304, 408, 168);
+
+    auto* shape = new DottedOutline(green, this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(308, 176, 37, 121);
+    make_label(this, "Label2", QRect(312, 184, 25, 17), QStringLiteral("Next"), green, false,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Next_Pic" + std::to_string(i);
+        controls.next_pic[size_t(i)] =
+            make_surface(this, name.c_str(), QRect(312, 200 + 32 * i, 30, 30), QSize(30, 30));
+    }
+
+    make_label(this, "Label1_1", QRect(352, 176, 57, 25), QStringLiteral("STAGE"), yellow, true,
+               centred);
+    stage_lbl_ = make_label(this, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"),
+                            yellow, true, centred);
+    stage_lbl_->installEventFilter(this);
+    controls.stage_lbl = stage_lbl_;
+    make_line(this, "Line2", 352, 408, 216);
+    make_label(this, "Label1_2", QRect(352, 224, 57, 17), QStringLiteral("BLOCK"), cyan, true,
+               centred);
+    controls.remove_lbl =
+        make_label(this, "Remove_lbl", QRect(352, 240, 57, 17), QStringLiteral("0"), cyan, true,
+                   centred);
+    make_line(this, "Line3", 352, 408, 264);
+
+    auto* check = new QCheckBox(QStringLiteral("Rolling"), this);
+    check->setObjectName(QStringLiteral("Check1"));
+    check->setGeometry(352, 272, 57, 25);
+    check->setChecked(true);
+    check->setFocusPolicy(Qt::NoFocus);
+    set_colours(check, white, black);
+    controls.check1 = check;
+
+    auto* frame1 = make_frame(this, "Frame1", QRect(312, 304, 97, 41),
+                              QStringLiteral("Choose Picture"));
+    controls.list1 = make_list(frame1, "List1");
+    auto* frame2 = make_frame(this, "Frame2", QRect(312, 352, 97, 41), QStringLiteral("Start at :"));
+    controls.combo1 = make_list(frame2, "Combo1");
+
+    auto* start = make_button(this, "Start_Btn", QRect(312, 400, 97, 25),
+                              QStringLiteral("Start Game"));
+    connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
+    controls.start_btn = start;
+    auto* hi_score = make_button(this, "Command1", QRect(312, 424, 97, 25),
+                                 QStringLiteral("Hi Score / Pause"));
+    connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    platform_.attach(controls);
+}
+
+void Main_Form::load_icon() {
+    QIcon icon;
+    const QDir folder(QString::fromStdString(platform_.program_folder() + "/icons"));
+    for (const QString& file :
+         folder.entryList({QStringLiteral("kolpin-*.png")}, QDir::Files, QDir::Name)) {
+        icon.addFile(folder.filePath(file));
+    }
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
+}
+
+void Main_Form::Start_Btn_Click() {
+    // The game runs inside this handler; a click that reaches it again while a game
+    // runs (a queued second click) must not start a game inside the game.
+    if (running_) {
+        return;
+    }
+    running_ = true;
+    // A close during the game hides the window while the loop finishes its turn;
+    // the program then ends through the game's own closing steps, not because the
+    // last window went away.
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const bool quit_on_close = application && application->quitOnLastWindowClosed();
+    if (application) {
+        application->setQuitOnLastWindowClosed(false);
+    }
+    game_.Start_Btn_Click();
+    if (application && !platform_.ending()) {
+        application->setQuitOnLastWindowClosed(quit_on_close);
+    }
+    running_ = false;
+}
+
+void Main_Form::Command1_Click() {
+    // Modal: during a game the loop's turn waits inside this call until the window closes.
+    Hi_Frm form(hall_, this);
+    form.exec();
+}
+
+void Main_Form::closeEvent(QCloseEvent* event) {
+    game_.Form_Unload();
+    // The window is only hidden, never destroyed here: the rest of a running turn
+    // still draws into its controls, unseen.
+    event->accept();
+}
+
+bool Main_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stage_lbl_ && event->type() == QEvent::MouseButtonDblClick) {
+        hall_.Stage_Lbl_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kolpin

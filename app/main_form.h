@@ -1,0 +1,50 @@
+// Main_Form: the game's main window: board, preview, counters, options, buttons and their handlers.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "core/game.h"
+#include "hall_of_fame/hall_of_fame.h"
+#include "platform/qt_platform.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace kolpin {
+
+// The main window's caption.
+inline constexpr const char* main_form_caption = "Kolpin Ver 2.20  by the Kolpin developers";
+
+class Main_Form : public QWidget {
+public:
+    // program_folder empty: the executable's folder (tests pass a folder of their own).
+    explicit Main_Form(std::string program_folder = {});
+    ~Main_Form() override;
+
+    Game& game() { return game_; }
+    QtPlatform& platform() { return platform_; }
+    bool game_running() const { return running_; }
+
+    // The handlers, as the controls call them.
+    void Start_Btn_Click();
+    void Command1_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_controls();
+    void load_icon();
+
+    QtPlatform platform_;
+    HallOfFame hall_;
+    Game game_;
+    bool running_ = false;
+    QLabel* stage_lbl_ = nullptr;
+};
+
+}  // namespace kolpin

@@ -1,0 +1,75 @@
+// Hi_Frm: lays out the 21 labels of the Hall of Fame window and fills them from the table.
+#include "hall_of_fame/hi_frm.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "audio/track_credits.h"
+#include "core/score_text.h"
+
+namespace kolpin {
+
+void CaptionLabel::setCaption(const QString& caption) {
+    caption_ = caption;
+    QString shown = caption;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setText(shown);
+}
+
+Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      hall_(hall) {
+    setObjectName(QStringLiteral("Hi_Frm"));
+    setWindowTitle(QStringLiteral("Hall of Fame"));
+    setFixedSize(311, 333);
+    setModal(true);
+
+    for (int i = 0; i < label_count; ++i) {
+        auto* label = new CaptionLabel(this);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 0));
+        palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        label->setPalette(palette);
+        if (i < 10) {
+            label->setGeometry(8, 8 + 24 * i, 145, 25);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (i < 20) {
+            label->setGeometry(160, 8 + 24 * (i - 10), 145, 25);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        } else {
+            label->setGeometry(8, 256, 297, 73);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        Label1[size_t(i)] = label;
+    }
+
+    // Centred on the screen, not on the main window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    Form_Load();
+}
+
+void Hi_Frm::Form_Load() {
+    QString credits = QStringLiteral("SPECIAL CREDIT");
+    for (int track = 0; track < 4; ++track) {
+        credits += QLatin1Char('\r');
+        credits += QStringLiteral("Music #%1: ").arg(track + 1);
+        credits += QString::fromUtf8(track_credits[track]);
+    }
+    Label1[20]->setCaption(credits);
+
+    for (int i = 0; i < hof_entries; ++i) {
+        const hof_record& entry = hall_.hof[size_t(i)];
+        Label1[size_t(i)]->setCaption(QStringLiteral(" %1. ").arg(i + 1) +
+                                      QString::fromStdWString(entry.name));
+        Label1[size_t(10 + i)]->setCaption(QString::fromStdString(score_text(entry.score)));
+    }
+}
+
+}  // namespace kolpin

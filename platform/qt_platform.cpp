@@ -1,0 +1,414 @@
+// QtPlatform: the game's services over Qt 6 widgets, images, event loops and dialogs.
+#include "platform/qt_platform.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTime>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#ifdef KOLPIN_HAVE_MEDIA
+#include "audio/media_service.h"
+#endif
+
+namespace kolpin {
+
+namespace {
+
+constexpr int64_t tick_step_ns = int64_t(tick_step_ms * 1'000'000.0);
+static_assert(tick_step_ns == 15'625'000, "a step is 15.625 ms exactly");
+
+const QString program_title = QStringLiteral("Kolpin");
+
+// Answer of the media command when the game is built without its media service:
+// every command fails, so the game runs silent.
+[[maybe_unused]] constexpr int32_t no_media_device = 262;
+
+std::string executable_folder() {
+    // /proc/self/exe names the executable with every link resolved.
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    const QString path = exe.canonicalFilePath();
+    if (!path.isEmpty()) {
+        return QFileInfo(path).absolutePath().toStdString();
+    }
+    return QDir(QCoreApplication::applicationDirPath()).canonicalPath().toStdString();
+}
+
+}  // namespace
+
+PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
+    : QWidget(parent), image_(image_size, QImage::Format_RGB32) {
+    image_.fill(Qt::black);
+    // The image covers the whole widget: Qt need not paint a background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // On high-DPI screens the tiles are scaled by whole pixels, so the pixel art stays sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), image_);
+}
+
+QtPlatform::QtPlatform(std::string program_folder)
+    : program_folder_(program_folder.empty() ? executable_folder() : std::move(program_folder)),
+      random_(uint64_t(QDateTime::currentMSecsSinceEpoch())) {
+    clock_.start();
+    if (QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // Keys pressed while another program has the keyboard are not seen: when no
+        // window of ours is active, every key reads as up.
+        connect(gui, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state != Qt::ApplicationActive) {
+                        held_keys_.clear();
+                    }
+                });
+    }
+#ifdef KOLPIN_HAVE_MEDIA
+    media_ = std::make_unique<MediaService>(program_folder_);
+#endif
+    const QByteArray log_path = qgetenv("KOLPIN_TURN_LOG");
+    if (!log_path.isEmpty()) {
+        turn_log_ = std::fopen(log_path.constData(), "w");
+    }
+}
+
+QtPlatform::~QtPlatform() {
+    if (turn_log_) {
+        std::fclose(turn_log_);
+    }
+}
+
+uint32_t QtPlatform::tick_count() {
+    const int64_t steps = now_ns() / tick_step_ns;
+    // Step n reads floor(n x 15.625) ms; the cast keeps the count modulo 2^32.
+    const uint32_t reading = uint32_t(uint64_t(steps) * 15625u / 1000u);
+    previous_reading_ = last_reading_;
+    last_reading_ = reading;
+    return reading;
+}
+
+void QtPlatform::sleep_until_next_step() {
+    const int64_t now = now_ns();
+    const int64_t next = (now / tick_step_ns + 1) * tick_step_ns;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(next - now));
+}
+
+void QtPlatform::pump_events() {
+    pumped_since_poll_ = true;
+    if (ending_) {
+        // After quit every nested event loop returns at once; without this sleep a
+        // waiting caller would spin until the clock moves.
+        sleep_until_next_step();
+        return;
+    }
+    if (last_reading_ != previous_reading_) {
+        // The caller has just seen the clock move and will test it after this pump:
+        // serve what is pending and let it go on at once.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // The caller waits for the clock: serve events as they come until the next step.
+    const int64_t now = now_ns();
+    const int64_t next = (now / tick_step_ns + 1) * tick_step_ns;
+    const int wait_ms = int((next - now + 999'999) / 1'000'000);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    timer.start(wait_ms);
+    if (loop.exec() != 1) {
+        // The loop ended without its timer: the application is quitting.
+        ending_ = true;
+        sleep_until_next_step();
+    }
+}
+
+int16_t QtPlatform::virtual_key(int qt_key) {
+    switch (qt_key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return vk::Return;
+        case Qt::Key_Left:
+            return vk::Left;
+        case Qt::Key_Up:
+            return vk::Up;
+        case Qt::Key_Right:
+            return vk::Right;
+        case Qt::Key_Down:
+            return vk::Down;
+        default:
+            break;
+    }
+    // Letters and digits have the same codes in both.
+    if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) ||
+        (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) {
+        return int16_t(qt_key);
+    }
+    return 0;
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Auto-repeat says nothing new: the key has been held since its first press.
+        if (!key->isAutoRepeat()) {
+            const int16_t code = virtual_key(key->key());
+            if (code != 0) {
+                if (type == QEvent::KeyPress) {
+                    held_keys_.insert(code);
+                } else {
+                    held_keys_.erase(code);
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int16_t QtPlatform::key_state(int16_t virtual_key) {
+    if (turn_log_ && pumped_since_poll_) {
+        // The first key poll after a wait is the start of a turn's work.
+        std::fprintf(turn_log_, "%lld\n", static_cast<long long>(now_ns() / 1000));
+        std::fflush(turn_log_);
+    }
+    pumped_since_poll_ = false;
+    return held_keys_.count(virtual_key) ? key_state_down : int16_t(0);
+}
+
+PictureSurface* QtPlatform::surface(Picture target) const {
+    switch (target) {
+        case Picture::Area_Pic:
+            return controls_.area_pic;
+        case Picture::Block_pic0:
+        case Picture::Block_pic1:
+        case Picture::Block_pic2:
+            return controls_.block_pic[size_t(int(target) - int(Picture::Block_pic0))];
+        case Picture::Next_Pic0:
+        case Picture::Next_Pic1:
+        case Picture::Next_Pic2:
+            return controls_.next_pic[size_t(int(target) - int(Picture::Next_Pic0))];
+    }
+    return nullptr;
+}
+
+QLabel* QtPlatform::label(Label target) const {
+    switch (target) {
+        case Label::Score_lbl:
+            return controls_.score_lbl;
+        case Label::Stage_Lbl:
+            return controls_.stage_lbl;
+        case Label::Remove_lbl:
+            return controls_.remove_lbl;
+    }
+    return nullptr;
+}
+
+QComboBox* QtPlatform::list(Control target) const {
+    if (target == Control::List1) {
+        return controls_.list1;
+    }
+    if (target == Control::Combo1) {
+        return controls_.combo1;
+    }
+    return nullptr;
+}
+
+void QtPlatform::copy_cell(Picture target, int16_t x, int16_t y, int16_t source_x) {
+    PictureSurface* to = surface(target);
+    if (!to || sprite_.isNull()) {
+        return;
+    }
+    QPainter painter(&to->image());
+    // Opaque: the strip's own background inside the cell is copied with it.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(x, y), sprite_, QRect(source_x, 0, cell_pixels, cell_pixels));
+    // Like any persistent image, it shows at the next paint; refresh shows it at once.
+    to->update(x, y, cell_pixels, cell_pixels);
+}
+
+void QtPlatform::clear_surface(Picture target) {
+    if (PictureSurface* to = surface(target)) {
+        to->image().fill(Qt::black);
+        to->update();
+    }
+}
+
+void QtPlatform::refresh(Picture target) {
+    if (PictureSurface* to = surface(target)) {
+        to->repaint();
+    }
+}
+
+void QtPlatform::refresh(Label target) {
+    if (QLabel* to = label(target)) {
+        to->repaint();
+    }
+}
+
+void QtPlatform::move_block_pic(int16_t i, int16_t left, int16_t top) {
+    if (i < 0 || i > 2) {
+        return;
+    }
+    if (PictureSurface* block = controls_.block_pic[size_t(i)]) {
+        block->move(left, top);
+    }
+}
+
+void QtPlatform::set_label_text(Label target, const std::string& text) {
+    if (QLabel* to = label(target)) {
+        to->setText(QString::fromStdString(text));
+    }
+}
+
+void QtPlatform::set_enabled(Control target, bool enabled) {
+    QWidget* widget = nullptr;
+    switch (target) {
+        case Control::Start_Btn:
+            widget = controls_.start_btn;
+            break;
+        case Control::List1:
+            widget = controls_.list1;
+            break;
+        case Control::Combo1:
+            widget = controls_.combo1;
+            break;
+        case Control::Check1:
+            widget = controls_.check1;
+            break;
+    }
+    if (widget) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void QtPlatform::add_list_item(Control target, const std::string& text) {
+    if (QComboBox* to = list(target)) {
+        to->addItem(QString::fromStdString(text));
+    }
+}
+
+int16_t QtPlatform::list_index(Control target) {
+    QComboBox* from = list(target);
+    return from ? int16_t(from->currentIndex()) : int16_t(-1);
+}
+
+void QtPlatform::set_list_index(Control target, int16_t index) {
+    if (QComboBox* to = list(target)) {
+        to->setCurrentIndex(index);
+    }
+}
+
+int16_t QtPlatform::check_value() {
+    if (!controls_.check1) {
+        return 0;
+    }
+    switch (controls_.check1->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+bool QtPlatform::load_picture(const std::string& path) {
+    QImage picture;
+    if (!picture.load(QString::fromStdString(path))) {
+        return false;
+    }
+    // One pixel format for every strip, so the copies never convert.
+    sprite_ = picture.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons buttons,
+                                      const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, title.empty() ? program_title : QString::fromStdString(title),
+                    QString::fromStdString(text));
+    box.setWindowModality(Qt::ApplicationModal);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.exec();
+    // A box closed without a button (done(), the application quitting) gives no
+    // button: that counts as No, the answer that changes nothing.
+    QAbstractButton* clicked = box.clickedButton();
+    if (buttons == MessageButtons::YesNo) {
+        return clicked && box.standardButton(clicked) == QMessageBox::Yes ? MessageAnswer::Yes
+                                                                          : MessageAnswer::No;
+    }
+    return MessageAnswer::Ok;
+}
+
+std::string QtPlatform::input_box(const std::string& prompt) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(program_title);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+int16_t QtPlatform::random_kind() {
+    const float seconds = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    return random_.draw(seconds);
+}
+
+std::string QtPlatform::data_folder() {
+    // $XDG_DATA_HOME, by default ~/.local/share.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (base + QStringLiteral("/kolpin")).toStdString();
+}
+
+void QtPlatform::end_program() {
+    ending_ = true;
+    QCoreApplication::exit(0);
+}
+
+int32_t QtPlatform::media_command(const std::string& command, char* reply, int32_t reply_length) {
+#ifdef KOLPIN_HAVE_MEDIA
+    return media_->command(command, reply, reply_length);
+#else
+    (void)command;
+    if (reply && reply_length > 0) {
+        reply[0] = '\0';
+    }
+    return no_media_device;
+#endif
+}
+
+}  // namespace kolpin

@@ -1,0 +1,129 @@
+// QtPlatform: the Platform over Qt 6: a stepped clock, a pump that blocks, held keys, persistent images, dialogs.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/random_kind.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QAbstractButton;
+
+namespace kolpin {
+
+class MediaService;
+
+// The tick count advances in steps of this many milliseconds (64 steps a second),
+// the counter the game's pace was tuned on.
+inline constexpr double tick_step_ms = 15.625;
+
+// A picture surface with a persistent image: drawing goes into the image, a paint
+// shows it. The image may be larger than the widget (the board inside its border);
+// what lies outside is clipped.
+class PictureSurface : public QWidget {
+public:
+    PictureSurface(QSize image_size, QWidget* parent);
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+// The window's controls the game reaches through the platform.
+struct QtControls {
+    PictureSurface* area_pic = nullptr;
+    std::array<PictureSurface*, 3> block_pic{};
+    std::array<PictureSurface*, 3> next_pic{};
+    QLabel* score_lbl = nullptr;
+    QLabel* stage_lbl = nullptr;
+    QLabel* remove_lbl = nullptr;
+    QAbstractButton* start_btn = nullptr;
+    QComboBox* list1 = nullptr;
+    QComboBox* combo1 = nullptr;
+    QCheckBox* check1 = nullptr;
+};
+
+class QtPlatform : public QObject, public Platform {
+public:
+    // program_folder empty: the folder of the running executable, links resolved.
+    explicit QtPlatform(std::string program_folder = {});
+    ~QtPlatform() override;
+
+    // The window hands over its controls once it has built them.
+    void attach(const QtControls& controls) { controls_ = controls; }
+    // The sprite strip Sprite_Pic holds (never shown).
+    const QImage& sprite() const { return sprite_; }
+    // True once the program is ending: the pump then serves nothing and only sleeps.
+    bool ending() const { return ending_; }
+
+    uint32_t tick_count() override;
+    void pump_events() override;
+    int16_t key_state(int16_t virtual_key) override;
+    void copy_cell(Picture target, int16_t x, int16_t y, int16_t source_x) override;
+    void clear_surface(Picture target) override;
+    void refresh(Picture target) override;
+    void refresh(Label target) override;
+    void move_block_pic(int16_t i, int16_t left, int16_t top) override;
+    void set_label_text(Label target, const std::string& text) override;
+    void set_enabled(Control target, bool enabled) override;
+    void add_list_item(Control list, const std::string& text) override;
+    int16_t list_index(Control list) override;
+    void set_list_index(Control list, int16_t index) override;
+    int16_t check_value() override;
+    bool load_picture(const std::string& path) override;
+    MessageAnswer message_box(const std::string& text, MessageButtons buttons,
+                              const std::string& title) override;
+    std::string input_box(const std::string& prompt) override;
+    int16_t random_kind() override;
+    std::string program_folder() override { return program_folder_; }
+    std::string data_folder() override;
+    void end_program() override;
+    int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
+
+    // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
+    static int16_t virtual_key(int qt_key);
+
+protected:
+    // Keeps the record of held keys from every key event of the application.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PictureSurface* surface(Picture target) const;
+    QLabel* label(Label target) const;
+    QComboBox* list(Control target) const;
+    int64_t now_ns() const { return clock_.nsecsElapsed(); }
+    void sleep_until_next_step();
+
+    std::string program_folder_;
+    QtControls controls_;
+    QImage sprite_;
+    QElapsedTimer clock_;
+    // The two latest tick readings: when they are equal the caller is waiting for the
+    // clock to move, and the pump blocks until it does.
+    uint32_t previous_reading_ = 0;
+    uint32_t last_reading_ = 1;
+    std::set<int16_t> held_keys_;
+    RandomKind random_;
+    bool ending_ = false;
+    std::unique_ptr<MediaService> media_;
+    // KOLPIN_TURN_LOG: one line per loop turn (microseconds since start), for the benchmark.
+    std::FILE* turn_log_ = nullptr;
+    bool pumped_since_poll_ = false;
+};
+
+}  // namespace kolpin
