@@ -1,0 +1,70 @@
+// make_art: draws every picture of the game into an output folder.
+//
+//   make_art OUT   writes OUT/assets/Images/sprite01.gif .. sprite05.gif,
+//                  OUT/assets/logo.png, OUT/assets/icons/kolpin-*.png and kolpin.svg,
+//                  and the contact sheet OUT/docs/picture-sets.png.
+// Run with the source folder as OUT to renew the committed files.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+#include "gif_file.h"
+#include "icon.h"
+#include "logo.h"
+#include "sheet.h"
+#include "strip.h"
+#include "tiles.h"
+
+namespace {
+
+bool report(const QString& error) {
+    if (error.isEmpty()) return true;
+    std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
+    return false;
+}
+
+QString save_png(const QImage& image, const QString& path) {
+    return image.save(path, "PNG") ? QString() : QStringLiteral("cannot write %1").arg(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_art OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    for (const char* sub : {"assets/Images", "assets/icons", "docs"})
+        if (!out.mkpath(QString::fromLatin1(sub)))
+            return report(QStringLiteral("cannot create %1").arg(out.filePath(sub))) ? 0 : 1;
+
+    bool ok = true;
+    QList<QImage> strips;
+    for (int n = 0; n < 5; ++n) {
+        strips << art::render_strip(art::kPictureSets[n]);
+        const QString name = QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'));
+        // The marked picture gets a palette of its own, so it is the same in every set.
+        const QList<art::PaletteShare> shares = {{QRect(0, 0, 180, 30), 192},
+                                                 {QRect(180, 0, 30, 30), 64}};
+        ok = report(art::write_gif(strips.last(), shares, out.filePath(name))) && ok;
+    }
+    const QImage logo = art::render_logo();
+    ok = report(save_png(logo, out.filePath("assets/logo.png"))) && ok;
+    for (int size : art::kIconSizes)
+        ok = report(save_png(art::render_icon(size),
+                             out.filePath(QStringLiteral("assets/icons/kolpin-%1.png").arg(size)))) &&
+             ok;
+    ok = report(art::write_icon_svg(out.filePath("assets/icons/kolpin.svg"))) && ok;
+    QList<QImage> as_read;
+    for (int n = 0; n < 5; ++n)
+        as_read << QImage(out.filePath(QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'))));
+    ok = report(save_png(art::render_sheet(as_read, logo),
+                         out.filePath("docs/picture-sets.png"))) &&
+         ok;
+    return ok ? 0 : 1;
+}
