@@ -13,7 +13,9 @@ constexpr int16_t first_track = 1;
 constexpr int16_t last_track = 4;
 constexpr int32_t status_reply_length = 25;
 
-bool is_track(int16_t track) { return track >= first_track && track <= last_track; }
+bool is_track(int16_t track) {
+    return track >= first_track && track <= last_track;
+}
 }  // namespace
 
 void Game::play_music(int16_t track) {

@@ -7,7 +7,9 @@
 namespace kolpin {
 
 namespace {
-int16_t cell_of(int16_t pixels) { return int16_t(std::floor(pixels / double(cell_pixels))); }
+int16_t cell_of(int16_t pixels) {
+    return int16_t(std::floor(pixels / double(cell_pixels)));
+}
 
 constexpr int16_t hidden_top = -30;  // a box wholly above the board
 constexpr int16_t last_track = 4;

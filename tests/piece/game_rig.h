@@ -1,4 +1,5 @@
-// GameRig: a whole game over the scripted fake, counted in turns, with its Hall of Fame in a temp folder.
+// GameRig: a whole game over the scripted fake, counted in turns, with its Hall of Fame in a temp
+// folder.
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ namespace kolpin::test {
 using Kinds = std::array<int16_t, 3>;
 
 class GameRig {
-public:
+  public:
     GameRig();
     ~GameRig();
     GameRig(const GameRig&) = delete;

@@ -17,7 +17,7 @@ struct Sent {
 };
 
 class MusicTest : public ::testing::Test {
-protected:
+  protected:
     MusicTest() {
         platform.media_handler = [this](const std::string& command, char* reply,
                                         int32_t length) -> int32_t {
@@ -79,13 +79,13 @@ TEST_F(MusicTest, LoopMusicRestartsOnlyAStoppedTrack) {
         {"stopped\0"s, 0, true},
         {"STOPPED\0"s, 0, true},
         {"  Stopped \0"s, 0, true},
-        {"stopped"s, 0, true},                // no zero: the blanks that follow are trimmed
-        {std::string(25, 'S') , 0, false},     // 25 characters and no zero, read no further
+        {"stopped"s, 0, true},             // no zero: the blanks that follow are trimmed
+        {std::string(25, 'S'), 0, false},  // 25 characters and no zero, read no further
         {"stopped" + std::string(18, 'x'), 0, true},
         {"playing\0"s, 0, false},
         {"stop\0"s, 0, false},
         {"\0"s, 0, false},
-        {"stopped\0"s, 263, false},           // the status query failed
+        {"stopped\0"s, 263, false},  // the status query failed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("reply \"" + c.reply + "\", result " + std::to_string(c.result));

@@ -9,11 +9,13 @@
 namespace kolpin::test {
 namespace {
 
-BoardRows empty_board() { return BoardRows(15, ".........."); }
+BoardRows empty_board() {
+    return BoardRows(15, "..........");
+}
 
 // A game object at the spawn height, as first_data leaves it, over an empty board.
 class PieceTest : public ::testing::Test {
-protected:
+  protected:
     PieceTest() {
         game.first_data();
         set_board(game.state, empty_board());
@@ -49,7 +51,15 @@ TEST_F(PieceTest, KeyboardPollsFollowTheKeyTable) {
     platform.label_refreshes.clear();
     const std::vector<Poll> polls = {
         {{}, 1, 60, -60, {0, 1, 2}, 8, 0, "0", 0, "quiet: nothing to do"},
-        {{vk::Left, vk::Right}, 1, 60, -60, {0, 1, 2}, 0, 0, "0", 0,
+        {{vk::Left, vk::Right},
+         1,
+         60,
+         -60,
+         {0, 1, 2},
+         0,
+         0,
+         "0",
+         0,
          "Left moves, Right moves back, at once after the quiet spell"},
         {{vk::Left}, 7, 60, -60, {0, 1, 2}, 7, 0, "0", 0, "seven polls test nothing"},
         {{vk::Left}, 1, 30, -60, {0, 1, 2}, 0, 0, "0", 0, "the 8th poll acts"},
@@ -61,11 +71,27 @@ TEST_F(PieceTest, KeyboardPollsFollowTheKeyTable) {
         {{vk::Down}, 1, 0, -30, {2, 0, 1}, 0, 0, "0", 0, "Down moves one cell"},
         {{}, 8, 0, -30, {2, 0, 1}, 8, 0, "0", 0, ""},
         {{vk::Return}, 1, 0, -30, {2, 0, 1}, 8, 0, "0", 0, "Enter while running: nothing"},
-        {{vk::P, vk::Return}, 1, 0, -30, {2, 0, 1}, 0, 0, "250", 2,
+        {{vk::P, vk::Return},
+         1,
+         0,
+         -30,
+         {2, 0, 1},
+         0,
+         0,
+         "250",
+         2,
          "P pauses and Enter resumes in the same call"},
         {{}, 8, 0, -30, {2, 0, 1}, 8, 0, "250", 2, ""},
         {{vk::P}, 1, 0, -30, {2, 0, 1}, 0, -1, "PAUSE", 3, "P pauses"},
-        {{vk::Right, vk::Down, vk::Up}, 8, 0, -30, {2, 0, 1}, 8, -1, "PAUSE", 3,
+        {{vk::Right, vk::Down, vk::Up},
+         8,
+         0,
+         -30,
+         {2, 0, 1},
+         8,
+         -1,
+         "PAUSE",
+         3,
          "paused: the piece keys are not tested and do not reset the count"},
         {{vk::P}, 1, 0, -30, {2, 0, 1}, 0, -1, "PAUSE", 3, "P while paused: only the count"},
         {{}, 8, 0, -30, {2, 0, 1}, 8, -1, "PAUSE", 3, ""},
@@ -102,19 +128,50 @@ struct Collision {
 };
 
 TEST_F(PieceTest, CollisionTestsLookAtTheBottomCellsNeighbours) {
-    BoardRows row_0_beside = empty_board();
-    row_0_beside[0] = "....1.....";
-    BoardRows beside_upper = empty_board();
-    beside_upper[10] = beside_upper[11] = "......2...";
-    beside_upper[13] = beside_upper[14] = ".....3....";
-    BoardRows floor = empty_board();
-    floor[14] = "2........2";
+    // clang-format off
+    const BoardRows row_0_beside = {
+        "....1.....",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    };
+    // clang-format on
+    // clang-format off
+    const BoardRows beside_upper = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "......2...",
+        "......2...",
+        "..........",
+        ".....3....",
+        ".....3....",
+    };
+    // clang-format on
     const std::vector<Collision> cases = {
         {empty_board(), 150, -60, -1, -1, -1, "spawn over an empty board"},
         {row_0_beside, 150, -60, -1, 0, -1, "at spawn height a tile in row 0 blocks"},
         {beside_upper, 150, 300, 0, -1, -1, "beside the upper cells a tile is not seen"},
-        {floor, 0, 360, 0, 0, -1, "column 0 on the floor"},
-        {floor, 270, 360, 0, -1, 0, "column 9 on the floor"},
+        {empty_board(), 0, 360, 0, 0, -1, "column 0 on the floor"},
+        {empty_board(), 270, 360, 0, -1, 0, "column 9 on the floor"},
     };
     for (const Collision& c : cases) {
         SCOPED_TRACE(c.why);
@@ -149,16 +206,63 @@ struct StageClearLanding {
 };
 
 TEST_F(PieceTest, StageClearLandingOnTheFloorOrAtTheSpawn) {
-    BoardRows floor_board = empty_board();
-    floor_board[14] = "3........3";
-    const BoardRows column = {"..........", ".....2....", ".....0....", ".....1....",
-                              ".....2....", ".....0....", ".....1....", ".....2....",
-                              ".....0....", ".....1....", ".....2....", ".....0....",
-                              ".....1....", ".....2....", "2....0...."};
-    const BoardRows column_swept = {"..........", "..........", "..........", "..........",
-                                    "..........", "..........", ".....0....", ".....1....",
-                                    ".....0....", ".....1....", ".....0....", ".....1....",
-                                    ".....0....", ".....1....", ".....0...."};
+    // clang-format off
+    const BoardRows floor_board = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "3........3",
+    };
+    // clang-format on
+    // clang-format off
+    const BoardRows column = {
+        "..........",
+        ".....2....",
+        ".....0....",
+        ".....1....",
+        ".....2....",
+        ".....0....",
+        ".....1....",
+        ".....2....",
+        ".....0....",
+        ".....1....",
+        ".....2....",
+        ".....0....",
+        ".....1....",
+        ".....2....",
+        "2....0....",
+    };
+    // clang-format on
+    // clang-format off
+    const BoardRows column_swept = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+    };
+    // clang-format on
     const std::vector<StageClearLanding> cases = {
         {floor_board, 360, floor_board, 0.0f, 0, "on the floor of an empty column"},
         {column, -60, column_swept, 360.0f, 6, "at the spawn, six 2s swept"},
@@ -191,8 +295,7 @@ TEST_F(PieceTest, StageClearLandingOnTheFloorOrAtTheSpawn) {
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_EQ(g.state.stage_up, flag_false);
         EXPECT_EQ(g.state.stage, 1) << "no stage test after a stage-clear landing";
-        EXPECT_EQ((Kinds{g.state.block[0], g.state.block[1], g.state.block[2]}),
-                  (Kinds{3, 4, 5}));
+        EXPECT_EQ((Kinds{g.state.block[0], g.state.block[1], g.state.block[2]}), (Kinds{3, 4, 5}));
         EXPECT_EQ((Kinds{g.state.next_block[0], g.state.next_block[1], g.state.next_block[2]}),
                   (Kinds{1, 1, 2}));
         EXPECT_EQ(g.state.block_y, -60);

@@ -43,16 +43,85 @@ void expect_closed_window(const FakePlatform& platform) {
 // runs up to row 1, and the fifth cannot leave its spawn: game over.
 TEST(WholeGame, LevelSixWithDownHeldEndsInOneGameOver) {
     GameRig rig;
+    // clang-format off
     const BoardRows start = {
-        "..........", "..........", "..........", "..........", "..........",
-        "..........", "..........", "..........", "..........",
-        "0120050023",  // 9
-        "2345012345",  // 10
-        "4501234501",  // 11
-        "0123450123",  // 12
-        "2345012345",  // 13
-        "4501234501",  // 14
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "0120050023",
+        "2345012345",
+        "4501234501",
+        "0123450123",
+        "2345012345",
+        "4501234501",
     };
+    // clang-format on
+    // The first landing: three 5s marked, the 0 on top still to fall.
+    // clang-format off
+    const BoardRows first_wave = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        ".....0....",
+        ".....f....",
+        ".....f....",
+        "01200f0023",
+        "2345012345",
+        "4501234501",
+        "0123450123",
+        "2345012345",
+        "4501234501",
+    };
+    // clang-format on
+    // The 0 has fallen into row 9: the second wave.
+    // clang-format off
+    const BoardRows second_wave = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "012aaaaa23",
+        "2345012345",
+        "4501234501",
+        "0123450123",
+        "2345012345",
+        "4501234501",
+    };
+    // clang-format on
+    // Three more pieces stacked up to row 1; the fifth never entered the board.
+    // clang-format off
+    const BoardRows at_game_over = {
+        "..........",
+        ".....2....",
+        ".....3....",
+        ".....4....",
+        ".....2....",
+        ".....3....",
+        ".....4....",
+        ".....2....",
+        ".....3....",
+        "012..4..23",
+        "2345012345",
+        "4501234501",
+        "0123450123",
+        "2345012345",
+        "4501234501",
+    };
+    // clang-format on
     rig.platform.scripted_kinds = start_row_kinds(start, 5);
     append_pieces(rig.platform.scripted_kinds,
                   {{0, 5, 5}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {1, 1, 1}, {5, 4, 3}});
@@ -72,26 +141,12 @@ TEST(WholeGame, LevelSixWithDownHeldEndsInOneGameOver) {
     ASSERT_FALSE(rig.platform.board_drawings.empty());
     EXPECT_EQ(rig.platform.board_drawings.front(), drawing(start)) << "the start rows, drawn";
     EXPECT_EQ(marked_drawings(rig.platform),
-              (std::vector<std::string>{
-                  drawing({"..........", "..........", "..........", "..........",
-                           "..........", "..........",
-                           ".....0....",  // 6: the top tile waits for its fall
-                           ".....f....", ".....f....", "01200f0023", "2345012345",
-                           "4501234501", "0123450123", "2345012345", "4501234501"}),
-                  drawing({"..........", "..........", "..........", "..........",
-                           "..........", "..........", "..........", "..........",
-                           "..........", "012aaaaa23", "2345012345", "4501234501",
-                           "0123450123", "2345012345", "4501234501"}),
-              }));
+              (std::vector<std::string>{drawing(first_wave), drawing(second_wave)}));
     EXPECT_EQ(scores, (std::vector<float>{0.0f, 90.0f, 340.0f}));
     EXPECT_EQ(rig.game.state.score, 340.0f);
     EXPECT_EQ(rig.game.state.removed, 8);
     EXPECT_EQ(rig.game.state.stage, 1);
-    EXPECT_TRUE(board_is(rig.game.state,
-                         {"..........", ".....2....", ".....3....", ".....4....", ".....2....",
-                          ".....3....", ".....4....", ".....2....", ".....3....", "012..4..23",
-                          "2345012345", "4501234501", "0123450123", "2345012345",
-                          "4501234501"}));
+    EXPECT_TRUE(board_is(rig.game.state, at_game_over));
     EXPECT_EQ(rig.game.state.stop_game, flag_true);
     EXPECT_EQ(rig.game.state.quit_app, flag_false);
     EXPECT_EQ(rig.game.state.block_y, -60) << "the lost piece stays at its spawn";
@@ -134,14 +189,89 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
     GameRig rig;
     append_pieces(rig.platform.scripted_kinds, {{3, 4, 4}, {1, 2, 5}, {0, 1, 2}});
     rig.platform.held_keys = {vk::Down};
-    bool installed = false;
+    // clang-format off
+    const BoardRows installed = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "5.........",
+        "3..12421.3",
+    };
+    // clang-format on
+    // The three 4s gone, the 3 above them fallen into their place.
+    // clang-format off
+    const BoardRows stage_complete = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "5.........",
+        "3..12321.3",
+    };
+    // clang-format on
+    // Every 3 marked by the stage-clear piece that rests on one.
+    // clang-format off
+    const BoardRows swept = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "5.........",
+        "a..12a21.a",
+    };
+    // clang-format on
+    // clang-format off
+    const BoardRows after_sweep = {
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "5..12.21..",
+    };
+    // clang-format on
+    bool installed_yet = false;
     rig.platform.on_pump = [&] {
-        if (!installed) {
-            installed = true;
-            BoardRows board(13, "..........");
-            board.push_back("5.........");
-            board.push_back("3..12421.3");
-            set_board(rig.game.state, board);
+        if (!installed_yet) {
+            installed_yet = true;
+            set_board(rig.game.state, installed);
             rig.game.state.removed = 97;
         }
     };
@@ -159,12 +289,7 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
             EXPECT_EQ(s.fall_delay, 90.0f);
             EXPECT_EQ(rig.platform.labels[Label::Stage_Lbl], "2");
             EXPECT_EQ(rig.platform.labels[Label::Score_lbl], "90");
-            EXPECT_TRUE(board_is(s, [] {
-                BoardRows b(13, "..........");
-                b.push_back("5.........");
-                b.push_back("3..12321.3");
-                return b;
-            }()));
+            EXPECT_TRUE(board_is(s, stage_complete));
         }
         if (std::count(rig.platform.media_commands.begin(), rig.platform.media_commands.end(),
                        "play BGM2 from 0") == 1) {
@@ -175,13 +300,8 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
     rig.play(0, c.rolling);
 
     ASSERT_TRUE(seen_stage_clear_piece);
-    BoardRows swept(14, "..........");
-    swept.push_back("a..12a21.a");
-    swept[13] = "5.........";
     EXPECT_EQ(marked_drawings(rig.platform).back(), drawing(swept));
-    BoardRows after(14, "..........");
-    after.push_back("5..12.21..");
-    EXPECT_TRUE(board_is(rig.game.state, after));
+    EXPECT_TRUE(board_is(rig.game.state, after_sweep));
     EXPECT_EQ(rig.game.state.score, 180.0f);
     EXPECT_EQ(rig.game.state.removed, 3);
     EXPECT_EQ(rig.game.state.stage_up, flag_false);
@@ -192,12 +312,12 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
     EXPECT_EQ(rig.game.state.next_block[2], 2);
     EXPECT_EQ(rig.game.state.bgm_no, 2);
 
-    EXPECT_EQ(rig.media_commands_but_status(),
-              (std::vector<std::string>{"open BGM01.mid alias BGM1", "play BGM1 from 0",
-                                        "stop BGM1", "close BGM1", "open BGM02.mid alias BGM2",
-                                        "play BGM2 from 0",
-                                        // Q, then the end of the loop
-                                        "stop BGM2", "close BGM2", "stop BGM2", "close BGM2"}));
+    EXPECT_EQ(
+        rig.media_commands_but_status(),
+        (std::vector<std::string>{"open BGM01.mid alias BGM1", "play BGM1 from 0", "stop BGM1",
+                                  "close BGM1", "open BGM02.mid alias BGM2", "play BGM2 from 0",
+                                  // Q, then the end of the loop
+                                  "stop BGM2", "close BGM2", "stop BGM2", "close BGM2"}));
     std::vector<std::string> pictures;
     for (const std::string& name : c.pictures) {
         pictures.push_back(rig.dir.string() + "/Images/" + name);
@@ -208,9 +328,10 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
     EXPECT_EQ(rig.platform.end_program_calls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rolling, StageClearGame,
-                         ::testing::Values(StageClearCase{true, {"sprite01.gif", "sprite02.gif"}, 2},
-                                           StageClearCase{false, {"sprite01.gif"}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Rolling, StageClearGame,
+    ::testing::Values(StageClearCase{true, {"sprite01.gif", "sprite02.gif"}, 2},
+                      StageClearCase{false, {"sprite01.gif"}, 1}));
 
 // Level 1 without keys until turn 150: the piece falls on the 101st turn; P pauses at
 // turn 151, Enter resumes at 171, P pauses again at 172 and Q, tested once key_delay
@@ -233,16 +354,19 @@ TEST(WholeGame, GravityCountsTurnsAndStandsStillWhilePaused) {
         }
         auto& keys = rig.platform.held_keys;
         keys.clear();
-        if (turn == 150 || turn == 171) keys = {vk::P};
-        if (turn == 170) keys = {vk::Return};
-        if (turn >= 172) keys = {vk::Q};
+        if (turn == 150 || turn == 171)
+            keys = {vk::P};
+        if (turn == 170)
+            keys = {vk::Return};
+        if (turn >= 172)
+            keys = {vk::Q};
     };
 
     rig.play(0);
 
     const std::vector<std::pair<int, Seen>> expected = {
-        {100, {-60, 100.0f, 0, "0"}},  {101, {-30, 0.0f, 0, "0"}},
-        {150, {-30, 49.0f, 0, "0"}},   {151, {-30, 49.0f, -1, "PAUSE"}},
+        {100, {-60, 100.0f, 0, "0"}},     {101, {-30, 0.0f, 0, "0"}},
+        {150, {-30, 49.0f, 0, "0"}},      {151, {-30, 49.0f, -1, "PAUSE"}},
         {170, {-30, 49.0f, -1, "PAUSE"}}, {171, {-30, 50.0f, 0, "0"}},
         {172, {-30, 50.0f, -1, "PAUSE"}}, {179, {-30, 50.0f, -1, "PAUSE"}},
         {180, {-30, 50.0f, -1, "PAUSE"}},
@@ -257,11 +381,11 @@ TEST(WholeGame, GravityCountsTurnsAndStandsStillWhilePaused) {
     }
     EXPECT_EQ(rig.turns, 180);
     EXPECT_EQ(rig.game.state.quit_app, flag_true);
-    EXPECT_EQ(rig.trace_from("media:stop BGM1"),
-              (std::vector<std::string>{"media:stop BGM1", "media:close BGM1",
-                                        "media:STATUS BGM1 MODE", "media:stop BGM1",
-                                        "media:close BGM1", "clear:area", "clear:next0",
-                                        "clear:next1", "clear:next2", "end"}));
+    EXPECT_EQ(
+        rig.trace_from("media:stop BGM1"),
+        (std::vector<std::string>{"media:stop BGM1", "media:close BGM1", "media:STATUS BGM1 MODE",
+                                  "media:stop BGM1", "media:close BGM1", "clear:area",
+                                  "clear:next0", "clear:next1", "clear:next2", "end"}));
     expect_closed_window(rig.platform);
     EXPECT_EQ(rig.platform.end_program_calls, 1);
     EXPECT_FALSE(rig.platform.enabled.at(Control::Start_Btn)) << "the program ends instead";
@@ -278,15 +402,30 @@ TEST_P(DownEndsTheGame, OneMessageAndOnePrompt) {
     const bool close_first = GetParam();
     GameRig rig;
     rig.platform.held_keys = {vk::Down};
+    // clang-format off
+    const BoardRows column_to_row_1 = {
+        "..........",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+        ".....0....",
+        ".....1....",
+    };
+    // clang-format on
     bool installed = false;
     rig.platform.on_pump = [&] {
         if (!installed) {
             installed = true;
-            BoardRows board = {"..........", ".....0....", ".....1....", ".....0....",
-                               ".....1....", ".....0....", ".....1....", ".....0....",
-                               ".....1....", ".....0....", ".....1....", ".....0....",
-                               ".....1....", ".....0....", ".....1...."};
-            set_board(rig.game.state, board);
+            set_board(rig.game.state, column_to_row_1);
             rig.game.state.fall_delay = 7.0f;
         }
         if (close_first && rig.turns == 7 && rig.game.state.quit_app == flag_false) {
@@ -316,8 +455,8 @@ TEST(WholeGame, SeededGameEndsInItsRecordedBoardAndScore) {
     rig.platform.clock_seconds = 43200.0f;
     rig.after_turn = [&](int turn) {
         static const std::vector<std::set<int16_t>> pattern = {
-            {vk::Down}, {vk::Left, vk::Down}, {vk::Up}, {vk::Down}, {vk::Right},
-            {vk::Right, vk::Down}, {vk::Left, vk::Up}, {vk::Down},
+            {vk::Down},  {vk::Left, vk::Down},  {vk::Up},           {vk::Down},
+            {vk::Right}, {vk::Right, vk::Down}, {vk::Left, vk::Up}, {vk::Down},
         };
         rig.platform.held_keys = pattern[size_t(turn / 10) % pattern.size()];
     };
@@ -327,11 +466,26 @@ TEST(WholeGame, SeededGameEndsInItsRecordedBoardAndScore) {
     EXPECT_EQ(rig.platform.messages.size(), 1u) << "the game ends by a game over";
     EXPECT_EQ(rig.turns, 880);
     EXPECT_EQ(rig.game.state.score, 1480.0f);
-    EXPECT_TRUE(board_is(rig.game.state,
-                         {"..........", "..........", "....0.....", "....41....", "....41....",
-                          "....304...", "...3014...", "...2211...", "...5532...", "5.031402.5",
-                          "0.354314.0", "0.114144.3", "1.00311214", "5352405212",
-                          "0355015423"}));
+    // clang-format off
+    const BoardRows recorded = {
+        "..........",
+        "..........",
+        "....0.....",
+        "....41....",
+        "....41....",
+        "....304...",
+        "...3014...",
+        "...2211...",
+        "...5532...",
+        "5.031402.5",
+        "0.354314.0",
+        "0.114144.3",
+        "1.00311214",
+        "5352405212",
+        "0355015423",
+    };
+    // clang-format on
+    EXPECT_TRUE(board_is(rig.game.state, recorded));
 }
 
 }  // namespace
