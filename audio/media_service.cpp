@@ -268,7 +268,7 @@ bool MediaService::start_engine() {
     fluid_settings_setint(s, "synth.polyphony", 96);
     fluid_settings_setint(s, "synth.chorus.active", 0);
     fluid_settings_setint(s, "synth.reverb.active", 1);
-    fluid_settings_setnum(s, "synth.gain", 0.5);
+    fluid_settings_setnum(s, "synth.gain", 0.8);
     fluid_settings_setstr(s, "player.timing-source", "sample");
     // Larger periods mean fewer wake-ups of the audio thread; latency does not matter for music.
     fluid_settings_setint(s, "audio.period-size", 1024);

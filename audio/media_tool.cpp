@@ -36,6 +36,9 @@ int render(int count, char** files) {
         }
         double sum = 0.0, peak = 0.0;
         long frames = 0, clipped = 0;
+        // Loudness of each whole second, to show gaps and bursts.
+        double second_sum = 0.0, quietest = 1e9, loudest = 0.0;
+        const long second = long(service.sample_rate());
         const long limit = long(service.sample_rate() * 600);
         while (status_of(service, "piece") == "playing" && frames < limit) {
             service.render(left.data(), right.data(), block);
@@ -46,13 +49,22 @@ int render(int count, char** files) {
                     if (std::fabs(v) >= 1.0f) ++clipped;
                 }
             }
+            for (int i = 0; i < block; ++i) second_sum += double(left[i]) * left[i] + double(right[i]) * right[i];
             frames += block;
+            if (frames % second < block) {
+                double window = std::sqrt(second_sum / double(2 * second));
+                quietest = std::min(quietest, window);
+                loudest = std::max(loudest, window);
+                second_sum = 0.0;
+            }
         }
         service.command("close piece", nullptr, 0);
         double rms = std::sqrt(sum / double(2 * std::max(frames, 1L)));
-        std::printf("%s: %.2f s, RMS %.4f (%.1f dBFS), peak %.4f (%.1f dBFS), %ld clipped samples\n",
+        std::printf("%s: %.2f s, RMS %.4f (%.1f dBFS), peak %.4f (%.1f dBFS), %ld clipped samples,"
+                    " RMS of each second %.1f to %.1f dBFS\n",
                     file.c_str(), double(frames) / service.sample_rate(), rms,
-                    20 * std::log10(rms + 1e-12), peak, 20 * std::log10(peak + 1e-12), clipped);
+                    20 * std::log10(rms + 1e-12), peak, 20 * std::log10(peak + 1e-12), clipped,
+                    20 * std::log10(quietest + 1e-12), 20 * std::log10(loudest + 1e-12));
     }
     return failures == 0 ? 0 : 1;
 }

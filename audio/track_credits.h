@@ -3,12 +3,13 @@
 
 namespace kolpin {
 
-// Title followed by the composer's credit in angle brackets, for tracks 1 to 4.
+// Title followed by the composer's credit in angle brackets, for tracks 1 to 4. Each line,
+// after its "Music #n: " prefix, stays under 40 characters to fit the credits box.
 inline constexpr const char* track_credits[4] = {
-    "Track one <Kolpin>",
-    "Track two <Kolpin>",
-    "Track three <Kolpin>",
-    "Track four <Kolpin>",
+    "Still Water <Kolpin team>",
+    "Paper Lanterns <Kolpin team>",
+    "Falling Petals <Kolpin team>",
+    "Rising Tide <Kolpin team>",
 };
 
 }  // namespace kolpin
