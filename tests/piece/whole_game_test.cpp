@@ -182,6 +182,10 @@ struct StageClearCase {
     int16_t pic_no_after;
 };
 
+void PrintTo(const StageClearCase& c, std::ostream* os) {
+    *os << (c.rolling ? "Rolling ticked" : "Rolling unticked");
+}
+
 class StageClearGame : public ::testing::TestWithParam<StageClearCase> {};
 
 TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
@@ -331,7 +335,8 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
 INSTANTIATE_TEST_SUITE_P(
     Rolling, StageClearGame,
     ::testing::Values(StageClearCase{true, {"sprite01.gif", "sprite02.gif"}, 2},
-                      StageClearCase{false, {"sprite01.gif"}, 1}));
+                      StageClearCase{false, {"sprite01.gif"}, 1}),
+    [](const auto& info) { return std::string(info.param.rolling ? "Ticked" : "Unticked"); });
 
 // Level 1 without keys until turn 150: the piece falls on the 101st turn; P pauses at
 // turn 151, Enter resumes at 171, P pauses again at 172 and Q, tested once key_delay
@@ -396,31 +401,33 @@ TEST(WholeGame, GravityCountsTurnsAndStandsStillWhilePaused) {
 // Column 5 stands up to row 1 and fall_delay is 7: at turn 8 Down finds no room and
 // ends the game, and move_block in the same turn tries to fall once more. With the
 // window closed during that turn's wait the game over still shows and asks.
+// Column 5 stands up to row 1: a piece at its spawn cannot fall.
+// clang-format off
+const BoardRows column_to_row_1 = {
+    "..........",
+    ".....0....",
+    ".....1....",
+    ".....0....",
+    ".....1....",
+    ".....0....",
+    ".....1....",
+    ".....0....",
+    ".....1....",
+    ".....0....",
+    ".....1....",
+    ".....0....",
+    ".....1....",
+    ".....0....",
+    ".....1....",
+};
+// clang-format on
+
 class DownEndsTheGame : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DownEndsTheGame, OneMessageAndOnePrompt) {
     const bool close_first = GetParam();
     GameRig rig;
     rig.platform.held_keys = {vk::Down};
-    // clang-format off
-    const BoardRows column_to_row_1 = {
-        "..........",
-        ".....0....",
-        ".....1....",
-        ".....0....",
-        ".....1....",
-        ".....0....",
-        ".....1....",
-        ".....0....",
-        ".....1....",
-        ".....0....",
-        ".....1....",
-        ".....0....",
-        ".....1....",
-        ".....0....",
-        ".....1....",
-    };
-    // clang-format on
     bool installed = false;
     rig.platform.on_pump = [&] {
         if (!installed) {
@@ -445,6 +452,76 @@ TEST_P(DownEndsTheGame, OneMessageAndOnePrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowClosedEarlierInTheTurn, DownEndsTheGame, ::testing::Bool());
+
+// A game lost, then a second game from the same window: it starts from the picture set
+// chosen in the list and its own game over shows and asks again.
+TEST(WholeGame, SecondGameStartsAfreshAndEndsInItsOwnGameOver) {
+    GameRig rig;
+    rig.platform.held_keys = {vk::Down};
+    bool installed = false;
+    rig.platform.on_pump = [&] {
+        if (!installed) {
+            installed = true;
+            set_board(rig.game.state, column_to_row_1);
+        }
+    };
+    rig.play(0, true, 0);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+
+    installed = false;
+    rig.platform.loaded_pictures.clear();
+    rig.platform.set_list_index(Control::List1, 4);
+    rig.platform.on_pump = [&] {
+        if (!installed) {
+            installed = true;
+            const GameState& s = rig.game.state;
+            EXPECT_EQ(s.score, 0.0f);
+            EXPECT_EQ(s.stage, 1);
+            EXPECT_EQ(s.removed, 0);
+            EXPECT_EQ(s.stop_game, flag_false);
+            EXPECT_EQ(s.fall_delay, 100.0f);
+            set_board(rig.game.state, column_to_row_1);
+        }
+    };
+    rig.game.Start_Btn_Click();
+
+    EXPECT_EQ(rig.platform.loaded_pictures,
+              std::vector<std::string>{rig.dir.string() + "/Images/sprite05.gif"});
+    EXPECT_EQ(rig.game.state.pic_no, 5);
+    EXPECT_EQ(rig.platform.messages.size(), 2u);
+    EXPECT_EQ(rig.platform.input_prompts.size(), 2u);
+    EXPECT_TRUE(rig.platform.enabled.at(Control::Start_Btn));
+}
+
+// Without its picture set no game starts: load_picture_set has told the player, the
+// counters show what first_data wrote, and the options are offered again.
+TEST(WholeGame, StartWithoutPictureSetGivesTheControlsBack) {
+    GameRig rig;
+    rig.platform.picture_loads = false;
+
+    rig.play(2, true, 1);
+
+    EXPECT_EQ(rig.platform.list_items.at(Control::List1),
+              (std::vector<std::string>{"Fruit", "Biscuit", "Flower", "Vegetable", "Jewelry"}));
+    EXPECT_EQ(rig.platform.list_items.at(Control::Combo1),
+              (std::vector<std::string>{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5",
+                                        "Level 6"}));
+    EXPECT_EQ(rig.platform.loaded_pictures,
+              std::vector<std::string>{rig.dir.string() + "/Images/sprite02.gif"});
+    EXPECT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.pumps, 0) << "the game loop never ran";
+    EXPECT_TRUE(rig.platform.media_commands.empty());
+    EXPECT_EQ(rig.platform.kinds_drawn, 0);
+    for (const auto& [label, text] : std::vector<std::pair<Label, std::string>>{
+             {Label::Score_lbl, "0"}, {Label::Stage_Lbl, "1"}, {Label::Remove_lbl, "0"}}) {
+        EXPECT_EQ(rig.platform.labels.at(label), text);
+        EXPECT_EQ(rig.platform.label_refreshes.at(label), 1);
+    }
+    for (const Control control :
+         {Control::Start_Btn, Control::List1, Control::Combo1, Control::Check1}) {
+        EXPECT_TRUE(rig.platform.enabled.at(control));
+    }
+}
 
 // A game from the seeded random source with a fixed pattern of held keys. The board
 // and score below were recorded from one run; a change of the rules that moves them
