@@ -62,12 +62,11 @@ void banana(QPainter& p) {
 void grapes(QPainter& p) {
     const QColor purple(140, 70, 215);
     p.setPen(QPen(kStem, 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(15, 7), QPointF(14, 2.5));
-    leaf(p, QPointF(15, 5), QPointF(24, 2.5), 0.4);
-    const QPointF order[] = {{8, 10},   {15, 10}, {22, 10}, {11.5, 16},
-                             {18.5, 16}, {15, 22}, {15, 27.2}};
+    p.drawLine(QPointF(15, 8.5), QPointF(14, 3.5));
+    leaf(p, QPointF(15, 6.5), QPointF(24, 4), 0.4);
+    const QPointF order[] = {{8, 12}, {15, 12}, {22, 12}, {11.5, 18}, {18.5, 18}, {15, 24}};
     for (QPointF c : order) {
-        const double r = c.y() > 26 ? 3.0 : 4.0;
+        const double r = 4.1;
         const QPainterPath b = circle(c, r);
         fill_lit(p, b, purple, c + QPointF(-1.3, -1.3), r + 1.5);
         outline(p, b, darker(purple, 0.6), 0.6);

@@ -12,6 +12,7 @@ namespace {
 
 // Darker than this (sum of red, green and blue) counts as the board's black.
 constexpr int kNearBlack = 24;
+constexpr int kRefineRounds = 4;
 
 // Quantises `area` of `rgb` into palette entries first..first+colours-1,
 // writing the indices into `index` (one byte per pixel of the whole picture).
@@ -35,18 +36,52 @@ bool quantise(const QImage& rgb, const PaletteShare& share, int first,
                           out.data(), palette.data() + first) == GIF_ERROR)
         return false;
 
+    // giflib maps each pixel to the box of the median cut it fell in, which leaves
+    // visible steps of a wrong shade along smooth gradients. A few rounds of
+    // nearest-colour assignment and re-centring (k-means) settle every pixel on the
+    // palette entry closest to it.
+    const auto nearest = [&](size_t i) {
+        int best = 0;
+        long best_d = -1;
+        for (int k = 0; k < colours; ++k) {
+            const GifColorType& c = palette[first + k];
+            const long dr = red[i] - c.Red, dg = green[i] - c.Green, db = blue[i] - c.Blue;
+            const long d = dr * dr + dg * dg + db * db;
+            if (best_d < 0 || d < best_d) {
+                best_d = d;
+                best = k;
+            }
+        }
+        return static_cast<GifByteType>(best);
+    };
+    for (int round = 0; round < kRefineRounds; ++round) {
+        for (size_t i = 0; i < n; ++i) out[i] = nearest(i);
+        std::vector<long> sr(colours, 0), sg(colours, 0), sb(colours, 0), count(colours, 0);
+        for (size_t i = 0; i < n; ++i) {
+            sr[out[i]] += red[i];
+            sg[out[i]] += green[i];
+            sb[out[i]] += blue[i];
+            ++count[out[i]];
+        }
+        for (int k = 0; k < colours; ++k)
+            if (count[k] > 0)
+                palette[first + k] = GifColorType{
+                    static_cast<GifByteType>((sr[k] + count[k] / 2) / count[k]),
+                    static_cast<GifByteType>((sg[k] + count[k] / 2) / count[k]),
+                    static_cast<GifByteType>((sb[k] + count[k] / 2) / count[k])};
+    }
+
     // The board behind the tiles is pure black: the darkest entry, if nearly
     // black, becomes exactly black, so a cell never shows a dark grey square.
-    std::vector<bool> used(share.colours, false);
-    for (GifByteType i : out) used[i] = true;
-    int darkest = -1;
+    int darkest = 0;
     const auto sum = [&](int k) {
         const GifColorType& c = palette[first + k];
         return c.Red + c.Green + c.Blue;
     };
-    for (int i = 0; i < share.colours; ++i)
-        if (used[i] && (darkest < 0 || sum(i) < sum(darkest))) darkest = i;
-    if (darkest >= 0 && sum(darkest) < kNearBlack) palette[first + darkest] = GifColorType{0, 0, 0};
+    for (int k = 1; k < colours; ++k)
+        if (sum(k) < sum(darkest)) darkest = k;
+    if (sum(darkest) < kNearBlack) palette[first + darkest] = GifColorType{0, 0, 0};
+    for (size_t i = 0; i < n; ++i) out[i] = nearest(i);
 
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)

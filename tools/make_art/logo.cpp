@@ -84,15 +84,15 @@ QImage render_logo() {
     const QPointF dot(46, 43);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 80));
-    p.drawPath(regular_star(dot, 8, 6.5, 2.2, 0));
+    p.drawPath(regular_star(dot, 8, 7.5, 2.6, 0));
     p.setBrush(Qt::white);
-    p.drawPath(regular_star(dot, 4, 5.5, 1.4, 0));
-    p.drawEllipse(dot, 1.8, 1.8);
+    p.drawPath(regular_star(dot, 4, 6.5, 1.5, 0));
+    p.drawEllipse(dot, 2.1, 2.1);
 
     // The six jewels, one of each kind.
     for (int kind = 0; kind < 6; ++kind) {
         p.save();
-        p.translate(3.5 + kind * 15.0, 90);
+        p.translate(3.5 + kind * 15.0, 90.5);
         p.scale(14.0 / kCell, 14.0 / kCell);
         paint_jewelry(p, kind);
         p.restore();

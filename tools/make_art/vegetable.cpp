@@ -40,14 +40,15 @@ void carrot(QPainter& p) {
         fill_vertical(p, leaf, lighter(kGreen, 0.3), darker(kGreen, 0.2));
     }
     QPainterPath root(QPointF(3.5, 27));
-    root.cubicTo(8, 22, 15, 10, 17.5, 7.5);
-    root.cubicTo(20, 6, 24, 10, 22.5, 12.5);
-    root.cubicTo(20, 15.5, 8, 24, 3.5, 27);
-    body(p, root, orange, QPointF(14, 11), 14);
+    root.cubicTo(7, 21, 12, 10, 15.5, 6.5);
+    root.cubicTo(19, 3.5, 26.5, 10, 24, 13.5);
+    root.cubicTo(21, 17, 9, 24, 3.5, 27);
+    body(p, root, orange, QPointF(13, 10), 14);
+    gloss(p, QPointF(13, 11), 1.2, 2.6, 150);
     p.setPen(QPen(darker(orange, 0.35), 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(12, 15), QPointF(15, 17));
-    p.drawLine(QPointF(9, 20), QPointF(11.5, 21.5));
-    p.drawLine(QPointF(16, 11), QPointF(19, 13));
+    p.drawLine(QPointF(12, 14), QPointF(15.5, 16.5));
+    p.drawLine(QPointF(8.5, 19.5), QPointF(11.5, 21.5));
+    p.drawLine(QPointF(16, 9.5), QPointF(20, 12.5));
 }
 
 void aubergine(QPainter& p) {
