@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/score_text.h"
 #include "hall_of_fame/hall_of_fame.h"
+#include "piece/cells.h"
 
 namespace kolpin {
 
@@ -99,7 +100,7 @@ void Game::main_routine() {
     stop_music(state.bgm_no);
     platform.clear_surface(Picture::Area_Pic);
     for (int16_t i = 0; i < 3; ++i) {
-        platform.move_block_pic(i, state.block_x, -30);
+        platform.move_block_pic(i, state.block_x, hidden_top);
         platform.clear_surface(Next_Pic(i));
     }
     platform.set_label_text(Label::Score_lbl, "");

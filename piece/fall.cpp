@@ -1,16 +1,10 @@
 // Gravity for the falling piece and the three collision tests it and the keys use.
-#include <cmath>
-
 #include "core/game.h"
+#include "piece/cells.h"
 
 namespace kolpin {
 
 namespace {
-// Board cell of a pixel position: floor toward minus infinity, so -60 is row -2.
-int16_t cell_of(int16_t pixels) {
-    return int16_t(std::floor(pixels / double(cell_pixels)));
-}
-
 // The test result for one examined cell; a row above the board holds nothing.
 int16_t free_cell(const GameState& state, int16_t col, int16_t row) {
     if (row < 0) {

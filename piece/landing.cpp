@@ -1,17 +1,11 @@
 // The end of a piece's fall: game over, a normal landing or the stage-clear landing.
-#include <cmath>
-
 #include "core/game.h"
 #include "hall_of_fame/hall_of_fame.h"
+#include "piece/cells.h"
 
 namespace kolpin {
 
 namespace {
-int16_t cell_of(int16_t pixels) {
-    return int16_t(std::floor(pixels / double(cell_pixels)));
-}
-
-constexpr int16_t hidden_top = -30;  // a box wholly above the board
 constexpr int16_t last_track = 4;
 constexpr int16_t last_picture_set = 5;
 }  // namespace
