@@ -93,4 +93,25 @@ std::string drawing(const BoardRows& rows) {
     return text;
 }
 
+std::vector<std::string> marked_drawings(const FakePlatform& platform) {
+    std::vector<std::string> marked;
+    for (const std::string& text : platform.board_drawings) {
+        if (text.find('*') != std::string::npos) {
+            marked.push_back(text);
+        }
+    }
+    return marked;
+}
+
+void expect_closed_window(const FakePlatform& platform) {
+    EXPECT_EQ(platform.area_pic_text(), drawing(BoardRows(15, "..........")));
+    EXPECT_EQ(platform.next_pic, (std::array<int16_t, 3>{-1, -1, -1}));
+    for (const auto& [left, top] : platform.block_pic_pos) {
+        EXPECT_EQ(top, -30);
+    }
+    for (const Label label : {Label::Score_lbl, Label::Stage_Lbl, Label::Remove_lbl}) {
+        EXPECT_EQ(platform.labels.at(label), "");
+    }
+}
+
 }  // namespace kolpin::test

@@ -56,4 +56,14 @@ void append_pieces(std::deque<int16_t>& kinds, const std::vector<Kinds>& pieces)
 // A board as the fake's Area_Pic text shows it: '*' for every marked cell.
 std::string drawing(const BoardRows& rows);
 
+// The Area_Pic drawings that show marked cells, in order.
+std::vector<std::string> marked_drawings(const FakePlatform& platform);
+// The window after the closing steps: black board, empty preview and counters,
+// the piece's boxes out of sight.
+void expect_closed_window(const FakePlatform& platform);
+
+inline const std::string lost = "message:Sorry! You have lost";
+inline const std::string hof_prompt =
+    "Congratulation! You entered the hall of Fame. Please enter your name.";
+
 }  // namespace kolpin::test
