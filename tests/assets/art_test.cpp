@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -20,14 +19,17 @@ namespace {
 const QString kSource = QStringLiteral(KOLPIN_SOURCE_DIR);
 constexpr int kCell = 30;
 
-QString strip_name(int n) { return QStringLiteral("assets/Images/sprite%1.gif").arg(n, 2, 10, QChar('0')); }
+QString strip_name(int n) {
+    return QStringLiteral("assets/Images/sprite%1.gif").arg(n, 2, 10, QChar('0'));
+}
 
 // Every file the generator writes and the repository keeps.
 QStringList committed_files() {
     QStringList files;
     for (int n = 1; n <= 5; ++n) files << strip_name(n);
     files << QStringLiteral("assets/logo.png");
-    for (int size : {16, 32, 48, 64, 128, 256}) files << QStringLiteral("assets/icons/kolpin-%1.png").arg(size);
+    for (int size : {16, 32, 48, 64, 128, 256})
+        files << QStringLiteral("assets/icons/kolpin-%1.png").arg(size);
     files << QStringLiteral("assets/icons/kolpin.svg") << QStringLiteral("docs/picture-sets.png");
     return files;
 }
@@ -70,7 +72,8 @@ TEST_P(StripTest, HasSevenOpaqueCellsOnABlackBoard) {
     int transparent = 0;
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(argb.pixel(x, y)) != 255) ++transparent;
+            if (qAlpha(argb.pixel(x, y)) != 255)
+                ++transparent;
     EXPECT_EQ(transparent, 0) << "cells are copied opaquely: every pixel must be painted";
 
     // The tiles stand on the board's black: the corners of each tile cell are black,
@@ -79,8 +82,8 @@ TEST_P(StripTest, HasSevenOpaqueCellsOnABlackBoard) {
         for (QPoint corner : {QPoint(0, 0), QPoint(kCell - 1, 0), QPoint(0, kCell - 1),
                               QPoint(kCell - 1, kCell - 1)}) {
             const QRgb c = argb.pixel(cell * kCell + corner.x(), corner.y());
-            EXPECT_EQ(c & 0xffffff, 0u) << "cell " << cell << " corner " << corner.x() << ','
-                                        << corner.y();
+            EXPECT_EQ(c & 0xffffff, 0u)
+                << "cell " << cell << " corner " << corner.x() << ',' << corner.y();
         }
 }
 
@@ -143,7 +146,8 @@ TEST(Generator, ReproducesEveryCommittedFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

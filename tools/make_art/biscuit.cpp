@@ -128,8 +128,9 @@ void iced_ring(QPainter& p) {
     }
     wave.closeSubpath();
     icing(p, wave.subtracted(circle(QPointF(15, 15), 5.6)), QColor(250, 250, 245));
-    sprinkles(p, {QPointF(9, 10), QPointF(20, 8.5), QPointF(22, 17), QPointF(14, 23),
-                  QPointF(7.5, 17.5), QPointF(16.5, 8)},
+    sprinkles(p,
+              {QPointF(9, 10), QPointF(20, 8.5), QPointF(22, 17), QPointF(14, 23),
+               QPointF(7.5, 17.5), QPointF(16.5, 8)},
               QColor(230, 40, 120));
     sprinkles(p, {QPointF(12, 7.5), QPointF(23, 13), QPointF(19, 22), QPointF(9.5, 21.5)},
               QColor(40, 140, 255));
@@ -139,12 +140,24 @@ void iced_ring(QPainter& p) {
 
 void paint_biscuit(QPainter& p, int kind) {
     switch (kind) {
-        case 0: chip_cookie(p); break;
-        case 1: cracker(p); break;
-        case 2: iced_heart(p); break;
-        case 3: iced_star(p); break;
-        case 4: gingerbread(p); break;
-        default: iced_ring(p); break;
+        case 0:
+            chip_cookie(p);
+            break;
+        case 1:
+            cracker(p);
+            break;
+        case 2:
+            iced_heart(p);
+            break;
+        case 3:
+            iced_star(p);
+            break;
+        case 4:
+            gingerbread(p);
+            break;
+        default:
+            iced_ring(p);
+            break;
     }
 }
 

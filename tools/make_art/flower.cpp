@@ -1,7 +1,6 @@
 // The "Flower" set: tulip, daisy, forget-me-not, bluebell, rose, lily.
 // Every bloom has soft petals shaded from a light heart to a deeper rim.
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
 
@@ -19,8 +18,7 @@ QPointF polar(QPointF c, double r, double deg) {
 }
 
 // A petal from the centre outwards: `length` long, `width` wide, pointing at `deg`.
-QPainterPath petal(QPointF c, double from, double length, double width, double deg,
-                   bool pointed) {
+QPainterPath petal(QPointF c, double from, double length, double width, double deg, bool pointed) {
     const QPointF base = polar(c, from, deg);
     const QPointF tip = polar(c, from + length, deg);
     const double a = deg * std::numbers::pi / 180.0;
@@ -83,7 +81,8 @@ void tulip(QPainter& p) {
 void daisy(QPainter& p) {
     const QPointF c(15, 15);
     QPainterPath petals;
-    for (int i = 0; i < 14; ++i) petals = petals.united(petal(c, 2, 11.5, 1.7, i * 360.0 / 14, false));
+    for (int i = 0; i < 14; ++i)
+        petals = petals.united(petal(c, 2, 11.5, 1.7, i * 360.0 / 14, false));
     bloom(p, petals, c, 14, QColor(255, 255, 255), QColor(215, 220, 240));
     centre(p, c, 4.2, QColor(255, 200, 20));
 }
@@ -162,12 +161,24 @@ void lily(QPainter& p) {
 
 void paint_flower(QPainter& p, int kind) {
     switch (kind) {
-        case 0: tulip(p); break;
-        case 1: daisy(p); break;
-        case 2: forget_me_not(p); break;
-        case 3: bluebell(p); break;
-        case 4: rose(p); break;
-        default: lily(p); break;
+        case 0:
+            tulip(p);
+            break;
+        case 1:
+            daisy(p);
+            break;
+        case 2:
+            forget_me_not(p);
+            break;
+        case 3:
+            bluebell(p);
+            break;
+        case 4:
+            rose(p);
+            break;
+        default:
+            lily(p);
+            break;
     }
 }
 

@@ -93,8 +93,8 @@ void watermelon(QPainter& p) {
     fill_lit(p, flesh, QColor(250, 60, 80), c + QPointF(0, 2), 12);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 20, 20));
-    for (QPointF s : {QPointF(9, 14), QPointF(15, 16.5), QPointF(21, 14), QPointF(12, 11.5),
-                      QPointF(18, 11.5)})
+    for (QPointF s :
+         {QPointF(9, 14), QPointF(15, 16.5), QPointF(21, 14), QPointF(12, 11.5), QPointF(18, 11.5)})
         p.drawEllipse(s, 0.9, 1.4);
     p.setPen(QPen(QColor(20, 90, 20), 0.6));
     p.setBrush(Qt::NoBrush);
@@ -109,8 +109,8 @@ void orange(QPainter& p) {
     outline(p, ball, darker(col, 0.5), 0.7);
     p.setPen(Qt::NoPen);
     p.setBrush(darker(col, 0.2));
-    for (QPointF d : {QPointF(20, 20), QPointF(17, 24), QPointF(22, 15), QPointF(12, 23),
-                      QPointF(8, 18)})
+    for (QPointF d :
+         {QPointF(20, 20), QPointF(17, 24), QPointF(22, 15), QPointF(12, 23), QPointF(8, 18)})
         p.drawEllipse(d, 0.45, 0.45);
     gloss(p, c + QPointF(-4.5, -4), 3.5, 2.5, 190);
     p.setBrush(kStem);
@@ -137,12 +137,24 @@ void pear(QPainter& p) {
 
 void paint_fruit(QPainter& p, int kind) {
     switch (kind) {
-        case 0: cherries(p); break;
-        case 1: banana(p); break;
-        case 2: grapes(p); break;
-        case 3: watermelon(p); break;
-        case 4: orange(p); break;
-        default: pear(p); break;
+        case 0:
+            cherries(p);
+            break;
+        case 1:
+            banana(p);
+            break;
+        case 2:
+            grapes(p);
+            break;
+        case 3:
+            watermelon(p);
+            break;
+        case 4:
+            orange(p);
+            break;
+        default:
+            pear(p);
+            break;
     }
 }
 

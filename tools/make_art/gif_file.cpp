@@ -4,7 +4,6 @@
 #include <gif_lib.h>
 
 #include <QFile>
-
 #include <vector>
 
 namespace art {
@@ -65,10 +64,10 @@ bool quantise(const QImage& rgb, const PaletteShare& share, int first,
         }
         for (int k = 0; k < colours; ++k)
             if (count[k] > 0)
-                palette[first + k] = GifColorType{
-                    static_cast<GifByteType>((sr[k] + count[k] / 2) / count[k]),
-                    static_cast<GifByteType>((sg[k] + count[k] / 2) / count[k]),
-                    static_cast<GifByteType>((sb[k] + count[k] / 2) / count[k])};
+                palette[first + k] =
+                    GifColorType{static_cast<GifByteType>((sr[k] + count[k] / 2) / count[k]),
+                                 static_cast<GifByteType>((sg[k] + count[k] / 2) / count[k]),
+                                 static_cast<GifByteType>((sb[k] + count[k] / 2) / count[k])};
     }
 
     // The board behind the tiles is pure black: the darkest entry, if nearly
@@ -79,8 +78,10 @@ bool quantise(const QImage& rgb, const PaletteShare& share, int first,
         return c.Red + c.Green + c.Blue;
     };
     for (int k = 1; k < colours; ++k)
-        if (sum(k) < sum(darkest)) darkest = k;
-    if (sum(darkest) < kNearBlack) palette[first + darkest] = GifColorType{0, 0, 0};
+        if (sum(k) < sum(darkest))
+            darkest = k;
+    if (sum(darkest) < kNearBlack)
+        palette[first + darkest] = GifColorType{0, 0, 0};
     for (size_t i = 0; i < n; ++i) out[i] = nearest(i);
 
     for (int y = 0; y < a.height(); ++y)
@@ -107,20 +108,23 @@ QString write_gif(const QImage& image, const QList<PaletteShare>& shares, const 
     }
 
     ColorMapObject* map = GifMakeMapObject(256, palette.data());
-    if (map == nullptr) return QStringLiteral("out of memory writing %1").arg(path);
+    if (map == nullptr)
+        return QStringLiteral("out of memory writing %1").arg(path);
     const QByteArray file_name = QFile::encodeName(path);
     int error = 0;
     GifFileType* gif = EGifOpenFileName(file_name.constData(), false, &error);
     if (gif == nullptr) {
         GifFreeMapObject(map);
-        return QStringLiteral("cannot write %1: %2").arg(path, QString::fromUtf8(GifErrorString(error)));
+        return QStringLiteral("cannot write %1: %2")
+            .arg(path, QString::fromUtf8(GifErrorString(error)));
     }
     bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map) != GIF_ERROR &&
               EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) != GIF_ERROR;
     for (int y = 0; ok && y < h; ++y)
         ok = EGifPutLine(gif, index.data() + static_cast<size_t>(y) * w, w) != GIF_ERROR;
     GifFreeMapObject(map);
-    if (EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
+    if (EGifCloseFile(gif, &error) == GIF_ERROR)
+        ok = false;
     return ok ? QString() : QStringLiteral("cannot write %1").arg(path);
 }
 

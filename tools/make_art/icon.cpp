@@ -22,8 +22,8 @@ struct Tile {
 
 const QColor kBackTop(52, 36, 110);
 const QColor kBackBottom(14, 10, 40);
-const Tile kTiles[] = {{5, QColor(235, 45, 70)}, {23.5, QColor(255, 205, 30)},
-                       {42, QColor(40, 140, 245)}};
+const Tile kTiles[] = {
+    {5, QColor(235, 45, 70)}, {23.5, QColor(255, 205, 30)}, {42, QColor(40, 140, 245)}};
 constexpr double kTileX = 17, kTileW = 30, kTileH = 17, kTileR = 4.5;
 const QPointF kSpark(51, 13);
 constexpr int kSparkPoints = 4;
@@ -33,7 +33,9 @@ QPolygonF spark() {
     return regular_star(kSpark, kSparkPoints, kSparkOuter, kSparkInner, 0).toFillPolygon();
 }
 
-QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
+QString hex(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ QString write_icon_svg(const QString& path) {
         return QStringLiteral("cannot write %1").arg(path);
     QTextStream s(&file);
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 "
+         "64\">\n"
       << "  <defs>\n"
       << "    <linearGradient id=\"back\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n"
       << "      <stop offset=\"0\" stop-color=\"" << hex(kBackTop) << "\"/>\n"
@@ -85,7 +88,11 @@ QString write_icon_svg(const QString& path) {
     }
     s << "  <polygon fill=\"#ffffff\" points=\"";
     const QPolygonF star = spark();
-    for (int i = 0; i + 1 < star.size() || (i < star.size() && star[i] != star.first()); ++i)
+    // The fill polygon repeats its first point at the end; SVG closes it by itself.
+    qsizetype count = star.size();
+    if (count > 1 && star.last() == star.first())
+        --count;
+    for (qsizetype i = 0; i < count; ++i)
         s << (i ? " " : "") << QString::number(star[i].x(), 'f', 2) << ','
           << QString::number(star[i].y(), 'f', 2);
     s << "\"/>\n</svg>\n";

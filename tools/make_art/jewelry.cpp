@@ -90,7 +90,7 @@ void sapphire_square(QPainter& p) {
 void emerald(QPainter& p) {
     const QColor green(20, 190, 90);
     // A tall step cut: an octagon with a rectangular table.
-    const QList<QPointF> o = {{10, 2}, {20, 2}, {24.5, 6.5}, {24.5, 23.5},
+    const QList<QPointF> o = {{10, 2},  {20, 2},  {24.5, 6.5}, {24.5, 23.5},
                               {20, 28}, {10, 28}, {5.5, 23.5}, {5.5, 6.5}};
     const QList<QPointF> t = {{11.5, 7.5}, {18.5, 7.5}, {18.5, 22.5}, {11.5, 22.5}};
     QPainterPath rim;
@@ -109,8 +109,8 @@ void emerald(QPainter& p) {
 void amethyst(QPainter& p) {
     const QColor violet(200, 130, 255);
     // A pear cut: a drop with its point up, faceted around an oval table.
-    const QList<QPointF> o = {{15, 2},  {19.5, 8},  {24, 15}, {23.5, 22.5}, {15, 28},
-                              {6.5, 22.5}, {6, 15}, {10.5, 8}};
+    const QList<QPointF> o = {{15, 2},  {19.5, 8},   {24, 15}, {23.5, 22.5},
+                              {15, 28}, {6.5, 22.5}, {6, 15},  {10.5, 8}};
     const QList<QPointF> t = {{15, 9}, {19, 16}, {15, 23}, {11, 16}};
     QPainterPath rim(QPointF(15, 2));
     rim.cubicTo(18, 7, 25, 11, 25, 18.5);
@@ -154,12 +154,24 @@ void pearl(QPainter& p) {
 
 void paint_jewelry(QPainter& p, int kind) {
     switch (kind) {
-        case 0: ruby_heart(p); break;
-        case 1: topaz_triangle(p); break;
-        case 2: sapphire_square(p); break;
-        case 3: emerald(p); break;
-        case 4: amethyst(p); break;
-        default: pearl(p); break;
+        case 0:
+            ruby_heart(p);
+            break;
+        case 1:
+            topaz_triangle(p);
+            break;
+        case 2:
+            sapphire_square(p);
+            break;
+        case 3:
+            emerald(p);
+            break;
+        case 4:
+            amethyst(p);
+            break;
+        default:
+            pearl(p);
+            break;
     }
 }
 

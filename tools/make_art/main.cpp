@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-
 #include <cstdio>
 
 #include "gif_file.h"
@@ -20,7 +19,8 @@
 namespace {
 
 bool report(const QString& error) {
-    if (error.isEmpty()) return true;
+    if (error.isEmpty())
+        return true;
     std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
     return false;
 }
@@ -32,7 +32,8 @@ QString save_png(const QImage& image, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_art OUTPUT_FOLDER\n");
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     QList<QImage> strips;
     for (int n = 0; n < 5; ++n) {
         strips << art::render_strip(art::kPictureSets[n]);
-        const QString name = QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'));
+        const QString name =
+            QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'));
         // The marked picture gets a palette of its own, so it is the same in every set.
         const QList<art::PaletteShare> shares = {{QRect(0, 0, 180, 30), 192},
                                                  {QRect(180, 0, 30, 30), 64}};
@@ -56,15 +58,17 @@ int main(int argc, char** argv) {
     const QImage logo = art::render_logo();
     ok = report(save_png(logo, out.filePath("assets/logo.png"))) && ok;
     for (int size : art::kIconSizes)
-        ok = report(save_png(art::render_icon(size),
-                             out.filePath(QStringLiteral("assets/icons/kolpin-%1.png").arg(size)))) &&
+        ok = report(
+                 save_png(art::render_icon(size),
+                          out.filePath(QStringLiteral("assets/icons/kolpin-%1.png").arg(size)))) &&
              ok;
     ok = report(art::write_icon_svg(out.filePath("assets/icons/kolpin.svg"))) && ok;
     QList<QImage> as_read;
     for (int n = 0; n < 5; ++n)
-        as_read << QImage(out.filePath(QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'))));
-    ok = report(save_png(art::render_sheet(as_read, logo),
-                         out.filePath("docs/picture-sets.png"))) &&
-         ok;
+        as_read << QImage(out.filePath(
+            QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'))));
+    ok =
+        report(save_png(art::render_sheet(as_read, logo), out.filePath("docs/picture-sets.png"))) &&
+        ok;
     return ok ? 0 : 1;
 }

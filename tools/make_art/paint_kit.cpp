@@ -1,9 +1,8 @@
 // Small drawing helpers shared by the tile painters.
 #include "paint_kit.h"
 
-#include <QRadialGradient>
 #include <QLinearGradient>
-
+#include <QRadialGradient>
 #include <cmath>
 #include <numbers>
 
@@ -15,8 +14,12 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                   ch(a.alpha(), b.alpha()));
 }
 
-QColor lighter(const QColor& c, double t) { return mix(c, QColor(255, 255, 255, c.alpha()), t); }
-QColor darker(const QColor& c, double t) { return mix(c, QColor(0, 0, 0, c.alpha()), t); }
+QColor lighter(const QColor& c, double t) {
+    return mix(c, QColor(255, 255, 255, c.alpha()), t);
+}
+QColor darker(const QColor& c, double t) {
+    return mix(c, QColor(0, 0, 0, c.alpha()), t);
+}
 
 QColor with_alpha(const QColor& c, int alpha) {
     QColor r = c;
@@ -63,7 +66,9 @@ void outline(QPainter& p, const QPainterPath& shape, const QColor& c, double wid
     p.strokePath(shape, pen);
 }
 
-QPainterPath circle(QPointF c, double r) { return ellipse(c, r, r); }
+QPainterPath circle(QPointF c, double r) {
+    return ellipse(c, r, r);
+}
 
 QPainterPath ellipse(QPointF c, double rx, double ry) {
     QPainterPath path;

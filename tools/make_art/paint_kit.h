@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
-
 #include <initializer_list>
 
 namespace art {
@@ -23,8 +22,7 @@ QColor with_alpha(const QColor& c, int alpha);
 void fill_lit(QPainter& p, const QPainterPath& shape, const QColor& base, QPointF light_at,
               double radius);
 // A vertical light-to-dark fill over the shape's bounds.
-void fill_vertical(QPainter& p, const QPainterPath& shape, const QColor& top,
-                   const QColor& bottom);
+void fill_vertical(QPainter& p, const QPainterPath& shape, const QColor& top, const QColor& bottom);
 // A soft white highlight ellipse.
 void gloss(QPainter& p, QPointF centre, double rx, double ry, int alpha = 150);
 void outline(QPainter& p, const QPainterPath& shape, const QColor& c, double width);

@@ -102,8 +102,8 @@ void broccoli(QPainter& p) {
     stalk.closeSubpath();
     body(p, stalk, QColor(170, 220, 120), QPointF(14, 18), 10);
     QPainterPath crown;
-    for (QPointF c : {QPointF(8, 12), QPointF(15, 8), QPointF(22, 12), QPointF(11, 15.5),
-                      QPointF(19, 15.5)})
+    for (QPointF c :
+         {QPointF(8, 12), QPointF(15, 8), QPointF(22, 12), QPointF(11, 15.5), QPointF(19, 15.5)})
         crown = crown.united(circle(c, 5.5));
     body(p, crown, green, QPointF(12, 7), 13);
     p.setPen(Qt::NoPen);
@@ -130,19 +130,32 @@ void garlic(QPainter& p) {
     cloves.cubicTo(20, 14, 21, 21, 19, 26);
     p.drawPath(cloves);
     p.setPen(QPen(QColor(200, 180, 140), 0.7, Qt::SolidLine, Qt::RoundCap));
-    for (double x : {12.0, 14.0, 16.0, 18.0}) p.drawLine(QPointF(x, 26.5), QPointF(x + (x - 15) * 0.4, 29));
+    for (double x : {12.0, 14.0, 16.0, 18.0})
+        p.drawLine(QPointF(x, 26.5), QPointF(x + (x - 15) * 0.4, 29));
 }
 
 }  // namespace
 
 void paint_vegetable(QPainter& p, int kind) {
     switch (kind) {
-        case 0: tomato(p); break;
-        case 1: carrot(p); break;
-        case 2: aubergine(p); break;
-        case 3: corn(p); break;
-        case 4: broccoli(p); break;
-        default: garlic(p); break;
+        case 0:
+            tomato(p);
+            break;
+        case 1:
+            carrot(p);
+            break;
+        case 2:
+            aubergine(p);
+            break;
+        case 3:
+            corn(p);
+            break;
+        case 4:
+            broccoli(p);
+            break;
+        default:
+            garlic(p);
+            break;
     }
 }
 
