@@ -262,11 +262,15 @@ void Main_Form::build_controls() {
 }
 
 void Main_Form::load_icon() {
+    // The sizes are built into the program; an icons folder beside it may add more.
     QIcon icon;
-    const QDir folder(QString::fromStdString(platform_.program_folder() + "/icons"));
-    for (const QString& file :
-         folder.entryList({QStringLiteral("kolpin-*.png")}, QDir::Files, QDir::Name)) {
-        icon.addFile(folder.filePath(file));
+    for (const QString& place : {QStringLiteral(":/icons"),
+                                 QString::fromStdString(platform_.program_folder() + "/icons")}) {
+        const QDir folder(place);
+        for (const QString& file :
+             folder.entryList({QStringLiteral("kolpin-*.png")}, QDir::Files, QDir::Name)) {
+            icon.addFile(folder.filePath(file));
+        }
     }
     if (!icon.isNull()) {
         setWindowIcon(icon);

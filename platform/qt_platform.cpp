@@ -192,7 +192,6 @@ int16_t QtPlatform::key_state(int16_t virtual_key) {
     if (turn_log_ && pumped_since_poll_) {
         // The first key poll after a wait is the start of a turn's work.
         std::fprintf(turn_log_, "%lld\n", static_cast<long long>(now_ns() / 1000));
-        std::fflush(turn_log_);
     }
     pumped_since_poll_ = false;
     return held_keys_.count(virtual_key) ? key_state_down : int16_t(0);

@@ -1,0 +1,108 @@
+// Window test rig: a program folder of its own, scripted answers to modal windows, timed steps.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kolpin::test {
+
+// A temporary program folder holding links to the built pictures and logo, so a game
+// can run and save HoF.dat without touching the build tree's copy.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(bool with_pictures = true) {
+        const QString built = QStringLiteral(KOLPIN_RUNTIME_DIR);
+        if (with_pictures) {
+            QFile::link(built + QStringLiteral("/Images"), dir_.filePath(QStringLiteral("Images")));
+        }
+        QFile::link(built + QStringLiteral("/logo.png"), dir_.filePath(QStringLiteral("logo.png")));
+    }
+    std::string path() const { return QDir(dir_.path()).canonicalPath().toStdString(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// What a modal window showed when it was answered.
+struct ModalSeen {
+    QString kind;  // "message", "input" or the object name of another dialog
+    QString title;
+    QString text;
+};
+
+// Answers every modal window that opens while it lives: message boxes with their
+// default button (or done(0) when told), input boxes with the given names in turn.
+class ModalAnswerer {
+public:
+    ModalAnswerer() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+    std::vector<ModalSeen> seen;
+    std::vector<QString> names;  // typed into input boxes, in turn; none left: Cancel
+    bool close_without_button = false;
+    // Called for a modal window that is neither a message box nor an input box;
+    // it returns true once it has closed the window.
+    std::function<bool(QWidget*)> other;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back({QStringLiteral("message"), box->windowTitle(), box->text()});
+            if (close_without_button) {
+                box->done(0);
+            } else {
+                box->defaultButton()->click();
+            }
+        } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            seen.push_back({QStringLiteral("input"), input->windowTitle(), input->labelText()});
+            if (names.empty()) {
+                input->reject();
+            } else {
+                input->setTextValue(names.front());
+                names.erase(names.begin());
+                input->accept();
+            }
+        } else if (other && other(modal)) {
+            seen.push_back({modal->objectName(), modal->windowTitle(), QString()});
+        }
+    }
+    QTimer timer_;
+};
+
+// Runs the application's event loop until something calls exit, or fails after
+// limit_ms; true when the loop was ended by the program, not by the limit.
+inline bool run_event_loop(int limit_ms) {
+    bool timed_out = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&timed_out] {
+        timed_out = true;
+        QCoreApplication::exit(1);
+    });
+    limit.start(limit_ms);
+    QApplication::exec();
+    return !timed_out;
+}
+
+// Runs step after delay_ms in whatever event loop is running then.
+inline void after(int delay_ms, std::function<void()> step) {
+    QTimer::singleShot(delay_ms, QCoreApplication::instance(), std::move(step));
+}
+
+}  // namespace kolpin::test
