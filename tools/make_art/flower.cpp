@@ -124,12 +124,12 @@ void bluebell(QPainter& p) {
 
 void rose(QPainter& p) {
     const QPointF c(15, 15);
-    const QColor pink(255, 120, 175);
+    const QColor pink(255, 95, 165);
     QPainterPath outer;
     for (int i = 0; i < 5; ++i) outer = outer.united(circle(polar(c, 6, -90 + i * 72 + 36), 7));
     leaf(p, QPointF(22, 22), QPointF(29, 28), 0.35);
     leaf(p, QPointF(8, 22), QPointF(1, 28), 0.35);
-    bloom(p, outer, c, 13, lighter(pink, 0.2), darker(pink, 0.25));
+    bloom(p, outer, c, 13, lighter(pink, 0.45), darker(pink, 0.1));
     // The inner petals wind inwards as a spiral.
     QPainterPath spiral;
     const int steps = 60;
@@ -147,8 +147,8 @@ void rose(QPainter& p) {
 void lily(QPainter& p) {
     const QPointF c(15, 15);
     QPainterPath petals;
-    for (int i = 0; i < 6; ++i) petals = petals.united(petal(c, 0, 14, 3, -90 + i * 60, true));
-    bloom(p, petals, c, 14, QColor(255, 245, 150), QColor(255, 150, 0));
+    for (int i = 0; i < 6; ++i) petals = petals.united(petal(c, 0, 14, 3.8, -90 + i * 60, true));
+    bloom(p, petals, c, 14, QColor(255, 250, 185), QColor(255, 165, 15));
     p.setPen(QPen(QColor(200, 90, 0), 0.6));
     for (int i = 0; i < 6; ++i) p.drawLine(polar(c, 2, -90 + i * 60), polar(c, 9, -90 + i * 60));
     p.setPen(Qt::NoPen);
