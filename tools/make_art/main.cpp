@@ -29,6 +29,10 @@ QString save_png(const QImage& image, const QString& path) {
     return image.save(path, "PNG") ? QString() : QStringLiteral("cannot write %1").arg(path);
 }
 
+QString strip_path(int n) {
+    return QStringLiteral("assets/Images/sprite%1.gif").arg(n, 2, 10, QChar('0'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,34 +45,31 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     for (const char* sub : {"assets/Images", "assets/icons", "docs"})
-        if (!out.mkpath(QString::fromLatin1(sub)))
-            return report(QStringLiteral("cannot create %1").arg(out.filePath(sub))) ? 0 : 1;
+        if (!out.mkpath(QString::fromLatin1(sub))) {
+            report(QStringLiteral("cannot create %1").arg(out.filePath(sub)));
+            return 1;
+        }
 
     bool ok = true;
-    QList<QImage> strips;
-    for (int n = 0; n < 5; ++n) {
-        strips << art::render_strip(art::kPictureSets[n]);
-        const QString name =
-            QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'));
-        // The marked picture gets a palette of its own, so it is the same in every set.
-        const QList<art::PaletteShare> shares = {{QRect(0, 0, 180, 30), 192},
-                                                 {QRect(180, 0, 30, 30), 64}};
-        ok = report(art::write_gif(strips.last(), shares, out.filePath(name))) && ok;
-    }
+    // The marked picture gets a palette of its own, so it is the same in every set.
+    const QList<art::PaletteShare> shares = {{QRect(0, 0, 180, 30), 192},
+                                             {QRect(180, 0, 30, 30), 64}};
+    for (int n = 1; n <= 5; ++n)
+        ok &= report(art::write_gif(art::render_strip(art::kPictureSets[n - 1]), shares,
+                                    out.filePath(strip_path(n))));
     const QImage logo = art::render_logo();
-    ok = report(save_png(logo, out.filePath("assets/logo.png"))) && ok;
-    for (int size : art::kIconSizes)
-        ok = report(
-                 save_png(art::render_icon(size),
-                          out.filePath(QStringLiteral("assets/icons/kolpin-%1.png").arg(size)))) &&
-             ok;
-    ok = report(art::write_icon_svg(out.filePath("assets/icons/kolpin.svg"))) && ok;
+    ok &= report(save_png(logo, out.filePath("assets/logo.png")));
+    for (int size : art::kIconSizes) {
+        const QString name = QStringLiteral("assets/icons/kolpin-%1.png").arg(size);
+        ok &= report(save_png(art::render_icon(size), out.filePath(name)));
+    }
+    ok &= report(art::write_icon_svg(out.filePath("assets/icons/kolpin.svg")));
+    if (!ok)
+        return 1;
+
+    // The sheet shows the strips as the game reads them: after the reduction to 256 colours.
     QList<QImage> as_read;
-    for (int n = 0; n < 5; ++n)
-        as_read << QImage(out.filePath(
-            QStringLiteral("assets/Images/sprite%1.gif").arg(n + 1, 2, 10, QChar('0'))));
-    ok =
-        report(save_png(art::render_sheet(as_read, logo), out.filePath("docs/picture-sets.png"))) &&
-        ok;
+    for (int n = 1; n <= 5; ++n) as_read << QImage(out.filePath(strip_path(n)));
+    ok &= report(save_png(art::render_sheet(as_read, logo), out.filePath("docs/picture-sets.png")));
     return ok ? 0 : 1;
 }
