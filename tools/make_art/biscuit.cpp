@@ -1,5 +1,5 @@
-// The "Biscuit" set: chocolate-chip round, cracker, iced heart, iced star,
-// gingerbread man, iced ring. All share a baked dough edge and sugar icing.
+// The "Biscuit" set: chip cookie, cracker, iced heart, iced star, gingerbread man, iced ring.
+// All share a baked dough edge and sugar icing.
 #include <cmath>
 #include <numbers>
 

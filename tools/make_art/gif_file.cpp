@@ -1,4 +1,4 @@
-// Writing a picture as a GIF with giflib: median-cut palettes, no transparency.
+// Writing a picture as a GIF with giflib: median-cut palettes refined by k-means, no transparency.
 #include "gif_file.h"
 
 #include <gif_lib.h>

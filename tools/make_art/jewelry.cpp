@@ -1,6 +1,5 @@
-// The "Jewelry" set: ruby heart, topaz triangle, sapphire square, emerald,
-// amethyst brilliant, pearl. The gems are cut in facets, each facet a shade of
-// the stone's colour, with a white glint.
+// The "Jewelry" set: ruby heart, topaz triangle, sapphire square, emerald, amethyst drop, pearl.
+// The gems are cut in facets, each facet a shade of the stone's colour, with a white glint.
 #include <QList>
 #include <QRadialGradient>
 

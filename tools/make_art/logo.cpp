@@ -1,5 +1,4 @@
-// The game's logo: "Kol" over "pin" in rounded strokes, a burst for the dot of
-// the i, and the six jewels of the last picture set underneath.
+// The game's logo: "Kol" over "pin" in rounded strokes, a burst for the i's dot, six jewels.
 #include "logo.h"
 
 #include <QLinearGradient>
