@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Benchmarks the release build of the game under Xvfb: start-up, CPU at Idle and in a game,
+# memory in a game and the length of a loop turn. Prints medians of several runs.
+# Usage: bench/run.sh [RUNS]   (default 3; each run takes about 50 seconds)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+runs="${1:-3}"
+seconds=20
+
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel --target kolpin kolpin_assets >/dev/null
+app="$PWD/build-release/app"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+mkdir -p "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -r "$app" "$work/app"
+
+hz="$(getconf CLK_TCK)"
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+main_window() { xdotool search --onlyvisible --name '^Kolpin Ver 2\.20' 2>/dev/null | head -n 1; }
+median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# Starts the game; prints its pid, and the milliseconds until its window was mapped.
+launch() {
+    local log="$1" start now pid
+    start="$(date +%s%N)"
+    (cd "$work/app" && KOLPIN_TURN_LOG="$log" XDG_DATA_HOME="$work/data" \
+        XDG_RUNTIME_DIR="$work/runtime" exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
+    pid=$!
+    until [ -n "$(main_window)" ]; do :; done
+    now="$(date +%s%N)"
+    echo "$pid $(( (now - start) / 1000000 ))"
+}
+
+quit_game() {
+    local pid="$1"
+    # Q held across a few turns ends the game and the program.
+    xdotool keydown q
+    sleep 0.3
+    xdotool keyup q
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# A first start warms the file cache; it is not counted.
+read -r pid _ < <(launch /dev/null)
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+: >"$work/startup"; : >"$work/idle"; : >"$work/game"; : >"$work/rss"; : >"$work/mean"; : >"$work/p99"
+for run in $(seq "$runs"); do
+    log="$work/turns-$run.log"
+    read -r pid startup_ms < <(launch "$log")
+    pids+=("$pid")
+    echo "$startup_ms" >>"$work/startup"
+    sleep 1
+    a="$(cpu_ticks "$pid")"; sleep "$seconds"; b="$(cpu_ticks "$pid")"
+    awk -v t=$((b - a)) -v hz="$hz" -v s="$seconds" 'BEGIN {print 100 * t / hz / s}' >>"$work/idle"
+
+    window="$(main_window)"
+    xdotool mousemove --window "$window" 360 412 click 1
+    sleep 1
+    a="$(cpu_ticks "$pid")"; sleep "$seconds"; b="$(cpu_ticks "$pid")"
+    awk -v t=$((b - a)) -v hz="$hz" -v s="$seconds" 'BEGIN {print 100 * t / hz / s}' >>"$work/game"
+    awk '/^VmRSS/ {print $2 / 1024}' "/proc/$pid/status" >>"$work/rss"
+
+    xdotool windowfocus --sync "$window"
+    quit_game "$pid"
+    # Turn lengths in milliseconds, from the turn log (microseconds), without the first turns.
+    awk 'NR > 1 {print ($1 - last) / 1000} {last = $1}' "$log" | tail -n +10 >"$work/turns"
+    awk '{s += $1} END {print s / NR}' "$work/turns" >>"$work/mean"
+    sort -g "$work/turns" | awk '{v[NR] = $1} END {i = int(NR * 0.99); if (i < 1) i = 1; print v[i]}' >>"$work/p99"
+    echo "run $run: start-up $startup_ms ms, idle $(tail -n 1 "$work/idle")%," \
+         "game $(tail -n 1 "$work/game")%, RSS $(tail -n 1 "$work/rss") MiB," \
+         "turns $(wc -l <"$work/turns"), mean $(tail -n 1 "$work/mean") ms, p99 $(tail -n 1 "$work/p99") ms"
+done
+
+echo
+echo "Medians of $runs runs:"
+printf '  %-46s %8s   goal\n' "measure" "median"
+printf '  %-46s %8.2f   <= 1\n' "CPU, game running, no input (% of one core)" "$(median <"$work/game")"
+printf '  %-46s %8.2f   0\n' "CPU at Idle (% of one core)" "$(median <"$work/idle")"
+printf '  %-46s %8.1f   <= 60\n' "resident memory during a game (MiB)" "$(median <"$work/rss")"
+printf '  %-46s %8.0f   <= 150\n' "start to window mapped, warm (ms)" "$(median <"$work/startup")"
+printf '  %-46s %8.3f   15.625\n' "turn length, mean (ms)" "$(median <"$work/mean")"
+printf '  %-46s %8.3f   <= 16.5\n' "turn length, 99th percentile (ms)" "$(median <"$work/p99")"
