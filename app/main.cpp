@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    kolpin::use_program_font();
     kolpin::Main_Form form;
     form.show();
     return application.exec();

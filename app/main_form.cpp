@@ -25,16 +25,6 @@ const QColor green(0, 255, 0);
 const QColor yellow(255, 255, 0);
 const QColor cyan(0, 255, 255);
 
-// The window's fonts: "MS Sans Serif" where it exists, otherwise a sans-serif face
-// of the same pixel size (8 point and 9.75 point at 96 dpi).
-QFont form_font(int pixel_size, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixel_size);
-    font.setBold(bold);
-    return font;
-}
-
 void set_colours(QWidget* widget, const QColor& text, const QColor& background) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, text);
@@ -64,7 +54,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QRect& place, const 
     label->setGeometry(place);
     label->setAlignment(alignment);
     if (bold) {
-        label->setFont(form_font(13, true));
+        label->setFont(program_font(13, true));
     }
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -159,7 +149,6 @@ Main_Form::Main_Form(std::string program_folder)
     setObjectName(QStringLiteral("Main_Form"));
     setWindowTitle(QString::fromLatin1(main_form_caption));
     setFixedSize(414, 454);
-    setFont(form_font(11, false));
     set_colours(this, white, black);
     setAutoFillBackground(true);
     build_controls();

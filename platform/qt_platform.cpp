@@ -2,6 +2,7 @@
 #include "platform/qt_platform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,6 +53,17 @@ std::string executable_folder() {
 }
 
 }  // namespace
+
+QFont program_font(int pixel_size, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    // Pixels, not points: the layout is in pixels whatever the screen's dpi.
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+void use_program_font() { QApplication::setFont(program_font()); }
 
 PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
     : QWidget(parent), image_(image_size, QImage::Format_RGB32) {

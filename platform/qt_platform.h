@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QWidget>
@@ -43,6 +44,11 @@ protected:
 private:
     QImage image_;
 };
+
+// The program's default font, for every window and dialog: "MS Sans Serif" where it
+// exists, otherwise a sans-serif face of its pixel size (8 point at 96 dpi, 11 pixels).
+QFont program_font(int pixel_size = 11, bool bold = false);
+void use_program_font();
 
 // The window's controls the game reaches through the platform.
 struct QtControls {

@@ -63,9 +63,11 @@ TEST_F(HiFrmTest, CreditsJoinedByCarriageReturnsShowAsFiveLines) {
     // Qt draws a lone carriage return as a blank; the shown text breaks the lines there.
     EXPECT_EQ(form.Label1[20]->text().split(QLatin1Char('\n')).size(), 5);
     EXPECT_FALSE(form.Label1[20]->text().contains(QLatin1Char('\r')));
-    // The five lines fit the box.
-    const QFontMetrics metrics(form.Label1[20]->font());
-    EXPECT_LE(5 * metrics.lineSpacing(), form.Label1[20]->contentsRect().height());
+    // The five lines fit the box in the program's font.
+    const CaptionLabel* box = form.Label1[20];
+    const QRect drawn = QFontMetrics(box->font())
+                            .boundingRect(box->contentsRect(), int(box->alignment()), box->text());
+    EXPECT_TRUE(box->contentsRect().contains(drawn)) << drawn.height();
 }
 
 TEST_F(HiFrmTest, WindowAndLabelPlaces) {

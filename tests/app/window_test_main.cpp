@@ -3,12 +3,15 @@
 
 #include <QApplication>
 
+#include "platform/qt_platform.h"
+
 int main(int argc, char** argv) {
     // Test discovery runs this binary at build time without the test environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    kolpin::use_program_font();
     // Each test ends its own event loop; a window closing must not end a later one.
     application.setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);
