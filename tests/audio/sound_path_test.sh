@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The real sound path: a click on Start Game plays track 1 into a private sound server within a
+# second; without any sound server the game plays silently and shows no message.
+# Usage: sound_path_test.sh KOLPIN (the built game, with its pictures and tracks beside it).
+set -euo pipefail
+
+game="$1"
+work="$(mktemp -d)"
+pids=()
+
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local limit=$(($1 * 10))
+    shift
+    for ((n = 0; n < limit; n++)); do
+        if "$@"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Ends one process this script started, by its id, and forgets it.
+stop_process() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    local kept=() pid
+    for pid in "${pids[@]}"; do
+        [ "$pid" = "$1" ] || kept+=("$pid")
+    done
+    pids=("${kept[@]}")
+}
+
+# RMS amplitude (0 to 1) of a raw recording: signed 16-bit, mono, 32 kHz. An empty recording
+# (the null sink's monitor sends nothing while nothing plays) reads 0.
+rms_of() {
+    [ -s "$1" ] || { echo 0; return; }
+    sox -t raw -r 32000 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
+}
+
+# Music is far above this bound (our quietest track measures about 0.045 RMS); a silent sink
+# records exact zeros.
+audible=0.003
+
+for tool in pulseaudio parec sox Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+
+# The game runs from a copy of its folder, so the build tree's HoF.dat is never touched.
+cp -r "$(dirname "$game")" "$work/app"
+rm -f "$work/app/HoF.dat"
+mkdir -p "$work/data" "$work/home" "$work/runtime" "$work/silent-runtime"
+chmod 700 "$work/runtime" "$work/silent-runtime"
+
+# A private sound server whose only output is a null sink; nothing reaches a speaker.
+XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
+    --disallow-module-loading --use-pid-file=no \
+    -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix \
+    >"$work/pulseaudio.log" 2>&1 &
+pulse_pid=$!
+pids+=("$pulse_pid")
+server="unix:$work/runtime/pulse/native"
+wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
+export HOME="$work/home"
+
+# Xvfb picks a free display and writes its number to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+main_window() { xdotool search --onlyvisible --name '^Kolpin' 2>/dev/null | head -n 1; }
+# Message boxes have the title "Kolpin" alone.
+has_message() { xdotool search --onlyvisible --name '^Kolpin$' >/dev/null 2>&1; }
+has_main() { [ -n "$(main_window)" ]; }
+
+# Records the null sink's monitor into $1 until stop_process "$recorder". A stream of zeros keeps
+# the sink running, so the recording runs at the sink's clock from its start on.
+start_recording() {
+    PULSE_SERVER="$server" pacat --playback --format=s16le --rate=32000 --channels=1 --raw \
+        --latency-msec=20 </dev/zero 2>>"$work/parec.log" &
+    filler=$!
+    pids+=("$filler")
+    PULSE_SERVER="$server" parec --device=kolpin_test.monitor --format=s16le --rate=32000 \
+        --channels=1 --raw --latency-msec=20 >"$1" 2>>"$work/parec.log" &
+    recorder=$!
+    pids+=("$recorder")
+}
+
+# RMS amplitude of $3 bytes of the recording $1 from byte $2 on (a second is 64000 bytes).
+rms_from() {
+    tail -c +"$(($2 + 1))" "$1" | head -c "$3" >"$work/segment.raw"
+    rms_of "$work/segment.raw"
+}
+
+# Starts the game with the sound server given in $1; its output goes to $2.
+start_game() {
+    (cd "$work/app" && XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$3" PULSE_SERVER="$1" \
+        exec ./kolpin) >"$2" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    wait_for 20 has_main || fail "the main window did not appear"
+}
+
+# Start_Btn: left 312, top 400, 97 x 25 in the client area; click its middle.
+click_start() { xdotool mousemove --window "$(main_window)" 360 412 click 1; }
+
+# With a sound server: silence before the click, music within a second after it.
+start_game "$server" "$work/game-sound.log" "$work/runtime"
+start_recording "$work/recording.raw"
+recorded_enough() { [ "$(stat -c %s "$work/recording.raw")" -ge 48000 ]; }
+# The first samples take about a second to arrive; from then on they flow at the sink's pace.
+wait_for 10 recorded_enough || fail "the recording did not start"
+click_at=$(($(stat -c %s "$work/recording.raw") / 2 * 2))
+click_start
+sleep 1.5
+stop_process "$recorder"
+stop_process "$filler"
+[ "$click_at" -ge 32000 ] || fail "less than half a second was recorded before the click"
+before="$(rms_from "$work/recording.raw" $((click_at - 32000)) 32000)"
+awk -v v="$before" -v b="$audible" 'BEGIN { exit !(v < b) }' ||
+    fail "the sink held sound before the click (RMS $before)"
+[ "$(stat -c %s "$work/recording.raw")" -ge $((click_at + 64000)) ] ||
+    fail "the recording stopped within a second of the click"
+after="$(rms_from "$work/recording.raw" "$click_at" 64000)"
+awk -v v="$after" -v b="$audible" 'BEGIN { exit !(v > b) }' ||
+    fail "no music within a second of Start Game (RMS $after)"
+# Seconds from the click to the first sound: the length that sox trims as leading silence.
+tail -c +"$((click_at + 1))" "$work/recording.raw" >"$work/after-click.raw"
+onset="$(sox -t raw -r 32000 -e signed -b 16 -c 1 "$work/after-click.raw" -n stat 2>&1 |
+    awk '/^Length/ { print $3 }')"
+sounding="$(sox -t raw -r 32000 -e signed -b 16 -c 1 "$work/after-click.raw" -t raw - \
+    silence 1 0.002 1% 2>/dev/null | wc -c)"
+onset="$(awk -v total="$onset" -v rest="$sounding" 'BEGIN { printf "%.2f", total - rest / 64000 }')"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended with sound"
+has_message && fail "a message box appeared with sound"
+echo "with a sound server: RMS $before in the half second before the click, $after in the second" \
+    "after it; first sound $onset s after the click"
+stop_process "$game_pid"
+
+# Without any sound server (and no sound card here): the game plays on, silent, and says nothing.
+stop_process "$pulse_pid"
+start_game "unix:$work/no-sound-server" "$work/game-silent.log" "$work/silent-runtime"
+click_start
+sleep 2
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended without a sound server"
+has_message && fail "a message box appeared without a sound server"
+if grep -Eiq 'alsa|fluid|pulse|audio|sound|midi|soundfont' "$work/game-silent.log"; then
+    fail "the game printed sound messages: $(head -n 3 "$work/game-silent.log")"
+fi
+echo "PASS: music within a second of Start Game; silent and quiet without a sound server"
