@@ -76,19 +76,19 @@ QWidget* make_line(QWidget* parent, const char* name, int x1, int x2, int y) {
 
 // A dotted rectangle outline, drawn on its widget's edge.
 class DottedOutline : public QWidget {
-public:
+  public:
     DottedOutline(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(colour_, 1, Qt::DotLine));
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
 
-private:
+  private:
     QColor colour_;
 };
 
@@ -113,7 +113,8 @@ QComboBox* make_list(QGroupBox* frame, const char* name) {
     return list;
 }
 
-QGroupBox* make_frame(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
+QGroupBox* make_frame(QWidget* parent, const char* name, const QRect& place,
+                      const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(place);
@@ -140,9 +141,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QRect& place,
 }  // namespace
 
 Main_Form::Main_Form(std::string program_folder)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       platform_(std::move(program_folder)),
       hall_(platform_),
       game_(platform_, hall_) {
@@ -213,16 +213,15 @@ void Main_Form::build_controls() {
 
     make_label(this, "Label1_1", QRect(352, 176, 57, 25), QStringLiteral("STAGE"), yellow, true,
                centred);
-    stage_lbl_ = make_label(this, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"),
-                            yellow, true, centred);
+    stage_lbl_ = make_label(this, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"), yellow,
+                            true, centred);
     stage_lbl_->installEventFilter(this);
     controls.stage_lbl = stage_lbl_;
     make_line(this, "Line2", 352, 408, 216);
     make_label(this, "Label1_2", QRect(352, 224, 57, 17), QStringLiteral("BLOCK"), cyan, true,
                centred);
-    controls.remove_lbl =
-        make_label(this, "Remove_lbl", QRect(352, 240, 57, 17), QStringLiteral("0"), cyan, true,
-                   centred);
+    controls.remove_lbl = make_label(this, "Remove_lbl", QRect(352, 240, 57, 17),
+                                     QStringLiteral("0"), cyan, true, centred);
     make_line(this, "Line3", 352, 408, 264);
 
     auto* check = new QCheckBox(QStringLiteral("Rolling"), this);
@@ -233,18 +232,19 @@ void Main_Form::build_controls() {
     set_colours(check, white, black);
     controls.check1 = check;
 
-    auto* frame1 = make_frame(this, "Frame1", QRect(312, 304, 97, 41),
-                              QStringLiteral("Choose Picture"));
+    auto* frame1 =
+        make_frame(this, "Frame1", QRect(312, 304, 97, 41), QStringLiteral("Choose Picture"));
     controls.list1 = make_list(frame1, "List1");
-    auto* frame2 = make_frame(this, "Frame2", QRect(312, 352, 97, 41), QStringLiteral("Start at :"));
+    auto* frame2 =
+        make_frame(this, "Frame2", QRect(312, 352, 97, 41), QStringLiteral("Start at :"));
     controls.combo1 = make_list(frame2, "Combo1");
 
-    auto* start = make_button(this, "Start_Btn", QRect(312, 400, 97, 25),
-                              QStringLiteral("Start Game"));
+    auto* start =
+        make_button(this, "Start_Btn", QRect(312, 400, 97, 25), QStringLiteral("Start Game"));
     connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
     controls.start_btn = start;
-    auto* hi_score = make_button(this, "Command1", QRect(312, 424, 97, 25),
-                                 QStringLiteral("Hi Score / Pause"));
+    auto* hi_score =
+        make_button(this, "Command1", QRect(312, 424, 97, 25), QStringLiteral("Hi Score / Pause"));
     connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     platform_.attach(controls);

@@ -19,7 +19,7 @@ namespace kolpin {
 inline constexpr const char* main_form_caption = "Kolpin Ver 2.20  by the Kolpin developers";
 
 class Main_Form : public QWidget {
-public:
+  public:
     // program_folder empty: the executable's folder (tests pass a folder of their own).
     explicit Main_Form(std::string program_folder = {});
     ~Main_Form() override;
@@ -32,11 +32,11 @@ public:
     void Start_Btn_Click();
     void Command1_Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void build_controls();
     void load_icon();
 

@@ -13,17 +13,17 @@ namespace kolpin {
 // A label whose caption may hold a carriage return alone as its line break. Qt draws
 // a lone "\r" as a blank, so the text shown has "\n" there; caption() keeps "\r".
 class CaptionLabel : public QLabel {
-public:
+  public:
     explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
 
-private:
+  private:
     QString caption_;
 };
 
 class Hi_Frm : public QDialog {
-public:
+  public:
     // Fills the captions from the table as it stands now.
     explicit Hi_Frm(const HallOfFame& hall, QWidget* parent = nullptr);
 
@@ -31,7 +31,7 @@ public:
     static constexpr int label_count = 21;
     std::array<CaptionLabel*, label_count> Label1{};
 
-private:
+  private:
     void Form_Load();
 
     const HallOfFame& hall_;

@@ -63,7 +63,9 @@ QFont program_font(int pixel_size, bool bold) {
     return font;
 }
 
-void use_program_font() { QApplication::setFont(program_font()); }
+void use_program_font() {
+    QApplication::setFont(program_font());
+}
 
 PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
     : QWidget(parent), image_(image_size, QImage::Format_RGB32) {
@@ -358,7 +360,8 @@ bool QtPlatform::load_picture(const std::string& path) {
 
 MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons buttons,
                                       const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, title.empty() ? program_title : QString::fromStdString(title),
+    QMessageBox box(QMessageBox::NoIcon,
+                    title.empty() ? program_title : QString::fromStdString(title),
                     QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MessageButtons::YesNo) {

@@ -1,4 +1,4 @@
-// QtPlatform: the Platform over Qt 6: a stepped clock, a pump that blocks, held keys, persistent images, dialogs.
+// QtPlatform: the Platform over Qt 6: stepped clock, blocking pump, held keys, images, dialogs.
 #pragma once
 
 #include <QElapsedTimer>
@@ -33,15 +33,15 @@ inline constexpr double tick_step_ms = 15.625;
 // shows it. The image may be larger than the widget (the board inside its border);
 // what lies outside is clipped.
 class PictureSurface : public QWidget {
-public:
+  public:
     PictureSurface(QSize image_size, QWidget* parent);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage image_;
 };
 
@@ -65,7 +65,7 @@ struct QtControls {
 };
 
 class QtPlatform : public QObject, public Platform {
-public:
+  public:
     // program_folder empty: the folder of the running executable, links resolved.
     explicit QtPlatform(std::string program_folder = {});
     ~QtPlatform() override;
@@ -104,11 +104,11 @@ public:
     // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
     static int16_t virtual_key(int qt_key);
 
-protected:
+  protected:
     // Keeps the record of held keys from every key event of the application.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     PictureSurface* surface(Picture target) const;
     QLabel* label(Label target) const;
     QComboBox* list(Control target) const;

@@ -1,8 +1,9 @@
 // Hi_Frm: the Hall of Fame window's labels, their places and their captions from the table.
+#include "hall_of_fame/hi_frm.h"
+
 #include <gtest/gtest.h>
 
 #include "audio/track_credits.h"
-#include "hall_of_fame/hi_frm.h"
 #include "platform/fake_platform.h"
 #include "window_rig.h"
 

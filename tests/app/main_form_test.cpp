@@ -1,4 +1,6 @@
-// Main_Form: the control table, the start of a game, the close, the held game behind the Hall of Fame.
+// Main_Form: the control table, a game started and closed, the game held behind the Hall of Fame.
+#include "app/main_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/main_form.h"
 #include "hall_of_fame/hi_frm.h"
 #include "window_rig.h"
 
@@ -42,7 +43,7 @@ QString caption_of(QWidget* widget) {
 
 struct ControlCase {
     const char* name;
-    QRect place;  // in the parent's pixels (List1 and Combo1 inside their frames)
+    QRect place;          // in the parent's pixels (List1 and Combo1 inside their frames)
     const char* caption;  // nullptr: the control has none
     QPalette::ColorRole role;
     QColor colour;  // invalid: the toolkit's own
@@ -119,8 +120,8 @@ TEST(MainFormTest, WindowPiecesFontsAndOptions) {
         EXPECT_EQ(block->geometry(), QRect(56, -30, 30, 30));
     }
 
-    for (const char* name : {"Label1_0", "Score_lbl", "Label1_1", "Stage_Lbl", "Label1_2",
-                             "Remove_lbl"}) {
+    for (const char* name :
+         {"Label1_0", "Score_lbl", "Label1_1", "Stage_Lbl", "Label1_2", "Remove_lbl"}) {
         SCOPED_TRACE(name);
         const QFont font = form.findChild<QLabel*>(QString::fromLatin1(name))->font();
         EXPECT_TRUE(font.bold());
@@ -129,8 +130,7 @@ TEST(MainFormTest, WindowPiecesFontsAndOptions) {
     // The game's keys never land on a button or the check box.
     for (const char* name : {"Start_Btn", "Command1", "Check1"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(name))->focusPolicy(),
-                  Qt::NoFocus);
+        EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
     }
 
     auto* check = form.findChild<QCheckBox*>(QStringLiteral("Check1"));
@@ -275,9 +275,9 @@ TEST(MainFormTest, LostGameAsksForANameAndGivesTheControlsBack) {
     EXPECT_EQ(answers.seen[0].text, QStringLiteral("Sorry! You have lost"));
     EXPECT_EQ(answers.seen[1].kind, QStringLiteral("input"));
     EXPECT_EQ(answers.seen[1].title, QStringLiteral("Kolpin"));
-    EXPECT_EQ(answers.seen[1].text,
-              QStringLiteral(
-                  "Congratulation! You entered the hall of Fame. Please enter your name."));
+    EXPECT_EQ(
+        answers.seen[1].text,
+        QStringLiteral("Congratulation! You entered the hall of Fame. Please enter your name."));
 
     QFile hof(folder.file(QStringLiteral("HoF.dat")));
     ASSERT_TRUE(hof.open(QIODevice::ReadOnly));

@@ -1,4 +1,4 @@
-// QtPlatform: the stepped clock, the held-key record, the cell copy, picture loads and dialog answers.
+// QtPlatform: stepped clock, held-key record, cell copy, picture loads and dialog answers.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -51,9 +51,9 @@ TEST(QtPlatformTest, KeyRecordFollowsPressesAndReleasesNotRepeats) {
         int qt_key;
         int16_t virtual_key;
     };
-    const Case keys[] = {{Qt::Key_Left, vk::Left},   {Qt::Key_Right, vk::Right},
-                         {Qt::Key_Up, vk::Up},       {Qt::Key_Down, vk::Down},
-                         {Qt::Key_P, vk::P},         {Qt::Key_Q, vk::Q},
+    const Case keys[] = {{Qt::Key_Left, vk::Left},     {Qt::Key_Right, vk::Right},
+                         {Qt::Key_Up, vk::Up},         {Qt::Key_Down, vk::Down},
+                         {Qt::Key_P, vk::P},           {Qt::Key_Q, vk::Q},
                          {Qt::Key_Return, vk::Return}, {Qt::Key_Enter, vk::Return}};
     for (const Case& key : keys) {
         SCOPED_TRACE(key.virtual_key);
@@ -75,7 +75,9 @@ TEST(QtPlatformTest, KeyRecordFollowsPressesAndReleasesNotRepeats) {
     EXPECT_EQ(platform.key_state(vk::Left), 0);
 }
 
-QImage cell_of(const QImage& image, int x, int y) { return image.copy(x, y, 30, 30); }
+QImage cell_of(const QImage& image, int x, int y) {
+    return image.copy(x, y, 30, 30);
+}
 
 TEST(QtPlatformTest, CellCopyIsOpaqueAndClearMakesBlack) {
     ProgramFolder folder;

@@ -18,7 +18,7 @@ namespace kolpin::test {
 // A temporary program folder holding links to the built pictures and logo, so a game
 // can run and save HoF.dat without touching the build tree's copy.
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(bool with_pictures = true) {
         const QString built = QStringLiteral(KOLPIN_RUNTIME_DIR);
         if (with_pictures) {
@@ -29,7 +29,7 @@ public:
     std::string path() const { return QDir(dir_.path()).canonicalPath().toStdString(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -43,7 +43,7 @@ struct ModalSeen {
 // Answers every modal window that opens while it lives: message boxes with their
 // default button (or done(0) when told), input boxes with the given names in turn.
 class ModalAnswerer {
-public:
+  public:
     ModalAnswerer() {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
@@ -56,7 +56,7 @@ public:
     // it returns true once it has closed the window.
     std::function<bool(QWidget*)> other;
 
-private:
+  private:
     void answer() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
