@@ -35,7 +35,8 @@ std::vector<std::string> split_words(const std::string& command) {
             ++i;
         } else if (command[i] == '"') {
             size_t end = command.find('"', i + 1);
-            if (end == std::string::npos) end = command.size();
+            if (end == std::string::npos)
+                end = command.size();
             words.push_back(command.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
@@ -50,7 +51,8 @@ std::vector<std::string> split_words(const std::string& command) {
 }
 
 void write_reply(const char* text, char* reply, int32_t reply_length) {
-    if (reply == nullptr || reply_length <= 0) return;
+    if (reply == nullptr || reply_length <= 0)
+        return;
     size_t length = std::min(std::strlen(text), size_t(reply_length - 1));
     std::memcpy(reply, text, length);
     reply[length] = '\0';
@@ -90,14 +92,18 @@ struct MediaService::Engine {
 
     ~Engine() {
         // The driver goes first: its thread renders the synthesizer the players feed.
-        if (driver != nullptr) delete_fluid_audio_driver(driver);
-        if (synth != nullptr) delete_fluid_synth(synth);
-        if (settings != nullptr) delete_fluid_settings(settings);
+        if (driver != nullptr)
+            delete_fluid_audio_driver(driver);
+        if (synth != nullptr)
+            delete_fluid_synth(synth);
+        if (settings != nullptr)
+            delete_fluid_settings(settings);
     }
 };
 
 struct MediaService::Piece {
     fluid_player_t* player = nullptr;
+    std::vector<char> data;  // the file's bytes, to find this player again for the same file
     // Written on the thread that renders (from the player's tick callback), read by command().
     std::atomic<int> tick{0};
     std::atomic<int> total_ticks{0};
@@ -106,7 +112,8 @@ struct MediaService::Piece {
     std::atomic<bool> under_way{false};
 
     ~Piece() {
-        if (player != nullptr) delete_fluid_player(player);
+        if (player != nullptr)
+            delete_fluid_player(player);
     }
 
     static int on_tick(void* data, int tick) {
@@ -115,7 +122,8 @@ struct MediaService::Piece {
         int total = fluid_player_get_total_ticks(piece->player);
         piece->tick.store(tick);
         piece->total_ticks.store(total);
-        if (total > 0 && tick < total) piece->under_way.store(true);
+        if (total > 0 && tick < total)
+            piece->under_way.store(true);
         return FLUID_OK;
     }
 };
@@ -133,48 +141,72 @@ MediaService::~MediaService() {
         engine_->driver = nullptr;
     }
     pieces_.clear();
+    closed_.clear();
     engine_.reset();
 }
 
 int32_t MediaService::command(const std::string& command, char* reply, int32_t reply_length) {
     write_reply("", reply, reply_length);
     std::vector<std::string> words = split_words(command);
-    if (words.empty()) return media_unrecognized_command;
+    if (words.empty())
+        return media_unrecognized_command;
     std::string verb = lower(words[0]);
-    if (verb == "open") return open(words);
-    if (verb == "play") return play(words);
-    if (verb == "stop") return stop(words);
-    if (verb == "close") return close(words);
-    if (verb == "status") return status(words, reply, reply_length);
+    if (verb == "open")
+        return open(words);
+    if (verb == "play")
+        return play(words);
+    if (verb == "stop")
+        return stop(words);
+    if (verb == "close")
+        return close(words);
+    if (verb == "status")
+        return status(words, reply, reply_length);
     return media_unrecognized_command;
 }
 
 // open FILE [type TYPE] [alias NAME]; without an alias the file name is the alias.
 int32_t MediaService::open(const std::vector<std::string>& words) {
-    if (words.size() < 2) return media_unrecognized_command;
+    if (words.size() < 2)
+        return media_unrecognized_command;
     std::string alias = words[1];
     for (size_t i = 2; i < words.size(); i += 2) {
         std::string keyword = lower(words[i]);
         if (i + 1 >= words.size() || (keyword != "alias" && keyword != "type"))
             return media_unrecognized_command;
-        if (keyword == "alias") alias = words[i + 1];
+        if (keyword == "alias")
+            alias = words[i + 1];
     }
     alias = lower(alias);
-    if (pieces_.count(alias) != 0) return media_duplicate_alias;
+    if (pieces_.count(alias) != 0)
+        return media_duplicate_alias;
 
     std::string path = locate(words[1]);
-    if (path.empty()) return media_file_not_found;
+    if (path.empty())
+        return media_file_not_found;
     std::ifstream in(path, std::ios::binary);
     std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) return media_file_not_found;
-    if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0) return media_bad_file;
+    if (!in.eof() && in.fail())
+        return media_file_not_found;
+    if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0)
+        return media_bad_file;
 
-    if (!start_engine()) return media_no_device;
+    if (!start_engine())
+        return media_no_device;
+    for (auto it = closed_.begin(); it != closed_.end(); ++it) {
+        if ((*it)->data == data) {
+            (*it)->under_way.store(false);
+            pieces_.emplace(alias, std::move(*it));
+            closed_.erase(it);
+            return media_ok;
+        }
+    }
     auto piece = std::make_unique<Piece>();
     piece->player = new_fluid_player(engine_->synth);
-    if (piece->player == nullptr) return media_no_device;
+    if (piece->player == nullptr)
+        return media_no_device;
     if (fluid_player_add_mem(piece->player, data.data(), data.size()) != FLUID_OK)
         return media_bad_file;
+    piece->data = std::move(data);
     fluid_player_set_tick_callback(piece->player, &Piece::on_tick, piece.get());
     pieces_.emplace(alias, std::move(piece));
     return media_ok;
@@ -182,16 +214,21 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
 
 // play NAME [from 0]: from the beginning when "from 0" is given or the piece has ended.
 int32_t MediaService::play(const std::vector<std::string>& words) {
-    if (words.size() != 2 && words.size() != 4) return media_unrecognized_command;
+    if (words.size() != 2 && words.size() != 4)
+        return media_unrecognized_command;
     bool from_start = false;
     if (words.size() == 4) {
-        if (lower(words[2]) != "from") return media_unrecognized_command;
-        if (words[3] != "0") return media_out_of_range;
+        if (lower(words[2]) != "from")
+            return media_unrecognized_command;
+        if (words[3] != "0")
+            return media_out_of_range;
         from_start = true;
     }
     Piece* piece = find(words[1]);
-    if (piece == nullptr) return media_unknown_alias;
-    if (!from_start && is_playing(*piece)) return media_ok;
+    if (piece == nullptr)
+        return media_unknown_alias;
+    if (!from_start && is_playing(*piece))
+        return media_ok;
     piece->under_way.store(false);
     // A player that has finished plays again only after a seek to its start.
     fluid_player_seek(piece->player, 0);
@@ -200,9 +237,11 @@ int32_t MediaService::play(const std::vector<std::string>& words) {
 }
 
 int32_t MediaService::stop(const std::vector<std::string>& words) {
-    if (words.size() != 2) return media_unrecognized_command;
+    if (words.size() != 2)
+        return media_unrecognized_command;
     Piece* piece = find(words[1]);
-    if (piece == nullptr) return media_unknown_alias;
+    if (piece == nullptr)
+        return media_unknown_alias;
     fluid_player_stop(piece->player);
     // Release whatever the player left sounding; the notes fade out as they would on their own.
     fluid_synth_all_notes_off(engine_->synth, -1);
@@ -210,11 +249,14 @@ int32_t MediaService::stop(const std::vector<std::string>& words) {
 }
 
 int32_t MediaService::close(const std::vector<std::string>& words) {
-    if (words.size() != 2) return media_unrecognized_command;
+    if (words.size() != 2)
+        return media_unrecognized_command;
     auto it = pieces_.find(lower(words[1]));
-    if (it == pieces_.end()) return media_unknown_alias;
+    if (it == pieces_.end())
+        return media_unknown_alias;
     fluid_player_stop(it->second->player);
     fluid_synth_all_notes_off(engine_->synth, -1);
+    closed_.push_back(std::move(it->second));
     pieces_.erase(it);
     return media_ok;
 }
@@ -222,10 +264,13 @@ int32_t MediaService::close(const std::vector<std::string>& words) {
 // status NAME mode: "playing" while the piece sounds, "stopped" once it has played its last note.
 int32_t MediaService::status(const std::vector<std::string>& words, char* reply,
                              int32_t reply_length) {
-    if (words.size() != 3) return media_unrecognized_command;
-    if (lower(words[2]) != "mode") return media_unrecognized_command;
+    if (words.size() != 3)
+        return media_unrecognized_command;
+    if (lower(words[2]) != "mode")
+        return media_unrecognized_command;
     Piece* piece = find(words[1]);
-    if (piece == nullptr) return media_unknown_alias;
+    if (piece == nullptr)
+        return media_unknown_alias;
     write_reply(is_playing(*piece) ? "playing" : "stopped", reply, reply_length);
     return media_ok;
 }
@@ -250,31 +295,38 @@ MediaService::Piece* MediaService::find(const std::string& alias) {
 std::string MediaService::locate(const std::string& file) const {
     std::filesystem::path path(file);
     if (path.has_parent_path()) {
-        if (is_file(path)) return file;
+        if (is_file(path))
+            return file;
         return find_ignoring_case(path.parent_path(), path.filename().string());
     }
-    for (const std::filesystem::path& folder : {std::filesystem::path("."),
-                                               std::filesystem::path(program_folder_)}) {
-        if (folder.empty()) continue;
-        if (is_file(folder / path)) return (folder / path).string();
+    for (const std::filesystem::path& folder :
+         {std::filesystem::path("."), std::filesystem::path(program_folder_)}) {
+        if (folder.empty())
+            continue;
+        if (is_file(folder / path))
+            return (folder / path).string();
         std::string found = find_ignoring_case(folder, file);
-        if (!found.empty()) return found;
+        if (!found.empty())
+            return found;
     }
     return "";
 }
 
 bool MediaService::start_engine() {
-    if (engine_) return true;
+    if (engine_)
+        return true;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         fluid_set_log_function(level, &quiet_log, nullptr);
 #ifdef KOLPIN_HAVE_ALSA
     snd_lib_error_set_handler(&quiet_alsa);
 #endif
-    if (!is_file(options_.soundfont)) return false;
+    if (!is_file(options_.soundfont))
+        return false;
 
     auto engine = std::make_unique<Engine>();
     engine->settings = new_fluid_settings();
-    if (engine->settings == nullptr) return false;
+    if (engine->settings == nullptr)
+        return false;
     fluid_settings_t* s = engine->settings;
     fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
     // A few voices are plenty for our tracks; fewer voices bound the worst-case cost per block.
@@ -290,15 +342,18 @@ bool MediaService::start_engine() {
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "game");
 
     engine->synth = new_fluid_synth(s);
-    if (engine->synth == nullptr) return false;
+    if (engine->synth == nullptr)
+        return false;
     if (options_.audio_output) {
         for (const char* driver : {"pulseaudio", "alsa"}) {
             fluid_settings_setstr(s, "audio.driver", driver);
             engine->driver = new_fluid_audio_driver(s, engine->synth);
-            if (engine->driver != nullptr) break;
+            if (engine->driver != nullptr)
+                break;
         }
         // No sound server and no sound card: the game runs on in silence.
-        if (engine->driver == nullptr) return false;
+        if (engine->driver == nullptr)
+            return false;
     }
     if (fluid_synth_sfload(engine->synth, options_.soundfont.c_str(), 1) == FLUID_FAILED)
         return false;
@@ -307,8 +362,10 @@ bool MediaService::start_engine() {
 }
 
 bool MediaService::is_playing(Piece& piece) {
-    if (fluid_player_get_status(piece.player) != FLUID_PLAYER_PLAYING) return false;
-    if (!piece.under_way.load()) return true;
+    if (fluid_player_get_status(piece.player) != FLUID_PLAYER_PLAYING)
+        return false;
+    if (!piece.under_way.load())
+        return true;
     return piece.tick.load() < piece.total_ticks.load();
 }
 

@@ -15,10 +15,10 @@ enum MediaError : int32_t {
     media_unrecognized_command = 261,  // no such command word, or a malformed command
     media_no_device = 262,             // no soundfont, no synthesizer or no audio output
     media_unknown_alias = 263,         // no open piece by that name
-    media_file_not_found = 275,
+    media_file_not_found = 275,        // not in the current folder nor in the program's
     media_out_of_range = 282,          // a start position the service does not serve
     media_bad_file = 284,              // the file is there but holds no MIDI piece
-    media_duplicate_alias = 289,
+    media_duplicate_alias = 289,       // the alias names a piece that is already open
 };
 
 struct MediaOptions {
@@ -34,7 +34,7 @@ struct MediaOptions {
 // audio output start on the first open, so a game that plays no music costs nothing. Called from
 // one thread (the game's); the music plays on FluidSynth's audio thread.
 class MediaService {
-public:
+  public:
     // Real-time output to the sound server (pulseaudio, then alsa).
     explicit MediaService(std::string program_folder);
     MediaService(std::string program_folder, MediaOptions options);
@@ -52,7 +52,7 @@ public:
     bool render(float* left, float* right, int frames);
     double sample_rate() const { return options_.sample_rate; }
 
-private:
+  private:
     struct Piece;
     struct Engine;
 
@@ -71,6 +71,10 @@ private:
     std::unique_ptr<Engine> engine_;
     // Keyed by the alias in small letters.
     std::map<std::string, std::unique_ptr<Piece>> pieces_;
+    // Closed pieces. The audio thread may be inside a player's callback at any moment, and
+    // FluidSynth does not guard a player's deletion against that, so a closed player is kept,
+    // silent, until the audio output has ended, and serves the next open of the same file.
+    std::vector<std::unique_ptr<Piece>> closed_;
 };
 
 }  // namespace kolpin

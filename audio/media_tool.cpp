@@ -1,8 +1,7 @@
 // kolpin_media_tool: renders MIDI files through the media service, or plays one in real time.
-//   kolpin_media_tool render FILE...    length, RMS and peak of each piece, rendered without a device
-//   kolpin_media_tool play FILE SECONDS plays and loops FILE on the sound server as the game does
-#include "audio/media_service.h"
-
+//   kolpin_media_tool render FILE...    length, RMS and peak of each piece, rendered without a
+//   device kolpin_media_tool play FILE SECONDS plays and loops FILE on the sound server as the game
+//   does
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,11 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "audio/media_service.h"
+
 namespace {
 
 std::string status_of(kolpin::MediaService& service, const std::string& alias) {
     char reply[25];
-    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0) return "";
+    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0)
+        return "";
     return reply;
 }
 
@@ -46,10 +48,12 @@ int render(int count, char** files) {
                 for (float v : {left[i], right[i]}) {
                     sum += double(v) * v;
                     peak = std::max(peak, double(std::fabs(v)));
-                    if (std::fabs(v) >= 1.0f) ++clipped;
+                    if (std::fabs(v) >= 1.0f)
+                        ++clipped;
                 }
             }
-            for (int i = 0; i < block; ++i) second_sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+            for (int i = 0; i < block; ++i)
+                second_sum += double(left[i]) * left[i] + double(right[i]) * right[i];
             frames += block;
             if (frames % second < block) {
                 double window = std::sqrt(second_sum / double(2 * second));
@@ -60,11 +64,12 @@ int render(int count, char** files) {
         }
         service.command("close piece", nullptr, 0);
         double rms = std::sqrt(sum / double(2 * std::max(frames, 1L)));
-        std::printf("%s: %.2f s, RMS %.4f (%.1f dBFS), peak %.4f (%.1f dBFS), %ld clipped samples,"
-                    " RMS of each second %.1f to %.1f dBFS\n",
-                    file.c_str(), double(frames) / service.sample_rate(), rms,
-                    20 * std::log10(rms + 1e-12), peak, 20 * std::log10(peak + 1e-12), clipped,
-                    20 * std::log10(quietest + 1e-12), 20 * std::log10(loudest + 1e-12));
+        std::printf(
+            "%s: %.2f s, RMS %.4f (%.1f dBFS), peak %.4f (%.1f dBFS), %ld clipped samples,"
+            " RMS of each second %.1f to %.1f dBFS\n",
+            file.c_str(), double(frames) / service.sample_rate(), rms, 20 * std::log10(rms + 1e-12),
+            peak, 20 * std::log10(peak + 1e-12), clipped, 20 * std::log10(quietest + 1e-12),
+            20 * std::log10(loudest + 1e-12));
     }
     return failures == 0 ? 0 : 1;
 }
@@ -96,8 +101,10 @@ int play(const std::string& file, double seconds) {
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "render" && argc > 2) return render(argc - 2, argv + 2);
-    if (mode == "play" && argc == 4) return play(argv[2], std::atof(argv[3]));
+    if (mode == "render" && argc > 2)
+        return render(argc - 2, argv + 2);
+    if (mode == "play" && argc == 4)
+        return play(argv[2], std::atof(argv[3]));
     std::fprintf(stderr, "usage: %s render FILE... | play FILE SECONDS\n", argv[0]);
     return 2;
 }

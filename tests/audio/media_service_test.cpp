@@ -40,7 +40,8 @@ struct Rendered {
 std::string mode(MediaService& service, const std::string& alias) {
     char reply[25];
     std::memset(reply, ' ', sizeof reply);
-    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0) return "<error>";
+    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0)
+        return "<error>";
     return reply;
 }
 
@@ -51,10 +52,12 @@ Rendered render_until_stopped(MediaService& service, const std::string& alias, d
     long frames = 0;
     while (mode(service, alias) == "playing" && frames < long(limit * service.sample_rate())) {
         service.render(left.data(), right.data(), block);
-        for (int i = 0; i < block; ++i) sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+        for (int i = 0; i < block; ++i)
+            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
         frames += block;
     }
-    return {double(frames) / service.sample_rate(), std::sqrt(sum / (2.0 * double(std::max(frames, 1L))))};
+    return {double(frames) / service.sample_rate(),
+            std::sqrt(sum / (2.0 * double(std::max(frames, 1L))))};
 }
 
 Rendered render_for(MediaService& service, double seconds) {
@@ -63,10 +66,12 @@ Rendered render_for(MediaService& service, double seconds) {
     long frames = 0;
     while (frames < long(seconds * service.sample_rate())) {
         service.render(left.data(), right.data(), block);
-        for (int i = 0; i < block; ++i) sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+        for (int i = 0; i < block; ++i)
+            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
         frames += block;
     }
-    return {double(frames) / service.sample_rate(), std::sqrt(sum / (2.0 * double(std::max(frames, 1L))))};
+    return {double(frames) / service.sample_rate(),
+            std::sqrt(sum / (2.0 * double(std::max(frames, 1L))))};
 }
 
 // Music sounds well above this; the tail of a released note a few seconds on is far below it.
@@ -143,8 +148,15 @@ TEST(MediaService, StopSilencesThePieceAndKeepsItOpen) {
 
     ASSERT_EQ(send(service, "close tune"), 0);
     EXPECT_EQ(mode(service, "tune"), "<error>");
-    // A closed alias can be opened again.
-    EXPECT_EQ(send(service, "open " + short_tune + " alias tune"), 0);
+    // A closed alias can be opened again, for another file or for the same one.
+    ASSERT_EQ(send(service, "open " + short_tune + " alias tune"), 0);
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    EXPECT_NEAR(render_until_stopped(service, "tune").seconds, 1.0135, 0.01);
+    ASSERT_EQ(send(service, "close tune"), 0);
+    ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+    EXPECT_EQ(mode(service, "tune"), "stopped");
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    EXPECT_NEAR(render_until_stopped(service, "tune").seconds, 2.0135, 0.01);
 }
 
 TEST(MediaService, LetterCaseIsIgnoredInCommandsAliasesAndFileNames) {
@@ -175,7 +187,8 @@ TEST(MediaService, ReplyIsCutToTheCallersBufferAndEndedByZero) {
         std::memset(buffer, '#', sizeof buffer);
         ASSERT_EQ(service.command("status tune mode", buffer, c.length), 0) << c.length;
         EXPECT_STREQ(buffer, c.expected) << c.length;
-        for (int i = c.length; i < 32; ++i) ASSERT_EQ(buffer[i], '#') << "written past " << c.length;
+        for (int i = c.length; i < 32; ++i)
+            ASSERT_EQ(buffer[i], '#') << "written past " << c.length;
     }
     // No buffer at all is fine too.
     EXPECT_EQ(service.command("status tune mode", nullptr, 0), 0);
@@ -193,7 +206,8 @@ TEST(MediaService, FailingCommandsReturnAnErrorAndChangeNothing) {
     };
     std::string missing = "open " + fixtures + "/no_such_tune.mid alias other";
     std::string junk = (std::filesystem::temp_directory_path() /
-                        ("kolpin_not_midi_" + std::to_string(::getpid()) + ".mid")).string();
+                        ("kolpin_not_midi_" + std::to_string(::getpid()) + ".mid"))
+                           .string();
     std::ofstream(junk) << "X:1\nT:not a MIDI file\n";
     std::string not_midi = "open " + junk + " alias other";
     std::string again = "open " + short_tune + " alias TUNE";

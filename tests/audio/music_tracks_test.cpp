@@ -1,11 +1,12 @@
-// Our four tracks, rendered through the media service with the system soundfont: length, level, seam.
-#include "audio/media_service.h"
-
+// Our four tracks, rendered through the media service with the system soundfont: length, level,
+// seam.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "audio/media_service.h"
 
 namespace {
 
@@ -20,13 +21,18 @@ struct Level {
 void add(Level& level, const std::vector<float>& left, const std::vector<float>& right) {
     for (size_t i = 0; i < left.size(); ++i) {
         level.rms += double(left[i]) * left[i] + double(right[i]) * right[i];
-        level.peak = std::max({level.peak, double(std::fabs(left[i])), double(std::fabs(right[i]))});
+        level.peak =
+            std::max({level.peak, double(std::fabs(left[i])), double(std::fabs(right[i]))});
     }
 }
 
-void finish(Level& level, long frames) { level.rms = std::sqrt(level.rms / (2.0 * double(frames))); }
+void finish(Level& level, long frames) {
+    level.rms = std::sqrt(level.rms / (2.0 * double(frames)));
+}
 
-double dbfs(double value) { return 20 * std::log10(value + 1e-12); }
+double dbfs(double value) {
+    return 20 * std::log10(value + 1e-12);
+}
 
 class MusicTracks : public testing::TestWithParam<const char*> {};
 
