@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -234,18 +235,27 @@ TEST(MainFormTest, HallOfFameWindowHoldsTheFallingPiece) {
         hall_was_open = dynamic_cast<Hi_Frm*>(QApplication::activeModalWidget()) != nullptr;
         top_when_opened = block_top(form);
     });
-    // A fall step at stage 1 is 100 turns, about 1.6 seconds.
-    after(2400, [&] {
+    // A fall step at stage 1 is 100 turns, about 1.6 seconds: the window stays open for
+    // nearly two of them.
+    QTimer watch;
+    QElapsedTimer since_close;
+    after(3400, [&] {
         top_before_close = block_top(form);
         if (QWidget* modal = QApplication::activeModalWidget()) {
             modal->close();
         }
+        since_close.start();
+        watch.start(50);
     });
-    after(4600, [&] {
+    // Once the window has closed the piece falls again (given ample time on a busy machine).
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         top_after = block_top(form);
-        form.close();
+        if (top_after != top_before_close || since_close.elapsed() > 10000) {
+            watch.stop();
+            form.close();
+        }
     });
-    ASSERT_TRUE(run_event_loop(15000));
+    ASSERT_TRUE(run_event_loop(30000));
     EXPECT_TRUE(hall_was_open);
     EXPECT_EQ(top_before_close, top_when_opened);
     EXPECT_GT(top_after, top_before_close);
