@@ -75,6 +75,8 @@ std::string find_ignoring_case(const std::filesystem::path& folder, const std::s
     return "";
 }
 
+constexpr uintmax_t max_file_bytes = 16 * 1024 * 1024;
+
 void quiet_log(int, const char*, void*) {}
 
 #ifdef KOLPIN_HAVE_ALSA
@@ -183,6 +185,10 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     std::string path = locate(words[1]);
     if (path.empty())
         return media_file_not_found;
+    // Our tracks are a few kilobytes; anything this large is no MIDI piece for the game.
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > max_file_bytes || error)
+        return media_bad_file;
     std::ifstream in(path, std::ios::binary);
     std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.eof() && in.fail())
@@ -212,7 +218,8 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     return media_ok;
 }
 
-// play NAME [from 0]: from the beginning when "from 0" is given or the piece has ended.
+// play NAME [from 0]: "from 0" starts the piece over; a bare play lets a playing piece go on
+// and starts any other at its beginning.
 int32_t MediaService::play(const std::vector<std::string>& words) {
     if (words.size() != 2 && words.size() != 4)
         return media_unrecognized_command;
