@@ -336,8 +336,8 @@ bool MediaService::start_engine() {
         return false;
     fluid_settings_t* s = engine->settings;
     fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
-    // A few voices are plenty for our tracks; fewer voices bound the worst-case cost per block.
-    fluid_settings_setint(s, "synth.polyphony", 96);
+    // Our tracks sound at most 56 voices at once; the bound keeps the cost of a block bounded.
+    fluid_settings_setint(s, "synth.polyphony", 64);
     fluid_settings_setint(s, "synth.chorus.active", 0);
     fluid_settings_setint(s, "synth.reverb.active", 1);
     fluid_settings_setnum(s, "synth.gain", 0.8);
