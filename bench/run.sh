@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Benchmarks the release build of the game under Xvfb: start-up, CPU at Idle and in a game,
 # memory in a game and the length of a loop turn. Prints medians of several runs.
-# Usage: bench/run.sh [RUNS]   (default 3; each run takes about 50 seconds)
+# Usage: bench/run.sh [RUNS] [--with-sound]   (default 3 runs of about 50 seconds each)
+# Without --with-sound no sound server is reachable and the game runs silent; with it the
+# music plays into a private PulseAudio null sink, so the synthesizer's cost is counted.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-runs="${1:-3}"
+runs=3
+with_sound=0
+for argument in "$@"; do
+    case "$argument" in
+        --with-sound) with_sound=1 ;;
+        *) runs="$argument" ;;
+    esac
+done
 seconds=20
 
 cmake --preset release >/dev/null
@@ -30,6 +39,14 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 mkdir -p "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 cp -r "$app" "$work/app"
+export PULSE_SERVER="unix:$work/pulse-native"
+if [ "$with_sound" = 1 ]; then
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
+        -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse-native" \
+        >"$work/pulse.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$work/pulse-native" ] && break; sleep 0.1; done
+fi
 
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -92,7 +109,7 @@ for run in $(seq "$runs"); do
 done
 
 echo
-echo "Medians of $runs runs:"
+echo "Medians of $runs runs ($([ "$with_sound" = 1 ] && echo "music into a null sink" || echo "silent")):"
 printf '  %-46s %8s   goal\n' "measure" "median"
 printf '  %-46s %8.2f   <= 1\n' "CPU, game running, no input (% of one core)" "$(median <"$work/game")"
 printf '  %-46s %8.2f   0\n' "CPU at Idle (% of one core)" "$(median <"$work/idle")"

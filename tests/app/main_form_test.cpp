@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "hall_of_fame/hi_frm.h"
 #include "window_rig.h"
@@ -326,6 +327,48 @@ TEST(MainFormTest, MissingPicturesNameTheFileAndLeaveTheControlsEnabled) {
     EXPECT_TRUE(idle.combo_enabled);
     EXPECT_TRUE(idle.check_enabled);
     EXPECT_FALSE(form.game_running());
+}
+
+// The double-click on the stage counter asks before it erases the Hall of Fame: Yes
+// (the default) writes ten "No Name" records, a box closed without an answer writes nothing.
+TEST(MainFormTest, DoubleClickOnTheStageCounterOffersTheReset) {
+    struct Case {
+        const char* what;
+        bool without_button;
+        bool file_written;
+    };
+    for (const Case& click :
+         {Case{"closed without an answer", true, false}, Case{"yes, the default", false, true}}) {
+        SCOPED_TRACE(click.what);
+        ProgramFolder folder;
+        Main_Form form(folder.path());
+        form.show();
+        ModalAnswerer answers;
+        answers.close_without_button = click.without_button;
+        auto* stage = form.findChild<QLabel*>(QStringLiteral("Stage_Lbl"));
+        after(0, [&] {
+            const QPointF inside(10, 5);
+            QMouseEvent press(QEvent::MouseButtonPress, inside, stage->mapToGlobal(inside),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent double_click(QEvent::MouseButtonDblClick, inside,
+                                     stage->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+            QApplication::sendEvent(stage, &press);
+            QApplication::sendEvent(stage, &double_click);
+            QCoreApplication::exit(0);
+        });
+        ASSERT_TRUE(run_event_loop(5000));
+        ASSERT_EQ(answers.seen.size(), 1u);
+        EXPECT_EQ(answers.seen[0].title, QStringLiteral("Reset High Score"));
+        EXPECT_EQ(answers.seen[0].text,
+                  QStringLiteral("Do you wish to erase the High Score record?"));
+        QFile hof(folder.file(QStringLiteral("HoF.dat")));
+        const bool written = hof.open(QIODevice::ReadOnly) && hof.size() == 240;
+        EXPECT_EQ(written, click.file_written);
+        if (written) {
+            EXPECT_EQ(hof.readAll().count("No Name             "), 10);
+        }
+    }
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ wait_for() {
 
 # The game runs from a copy of its folder, so the build tree's HoF.dat is never touched.
 cp -r "$app_source" "$work/app"
-rm -f "$work/app/HoF.dat"
+# No tracks: the test stays silent whatever sound the machine has.
+rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
 mkdir -p "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 
