@@ -57,7 +57,7 @@ rms_of() {
     sox -t raw -r 32000 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
 }
 
-# Music is far above this bound (our quietest track measures about 0.045 RMS); a silent sink
+# Music is far above this bound (our quietest track measures about 0.04 RMS); a silent sink
 # records exact zeros.
 audible=0.003
 
