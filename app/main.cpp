@@ -1,9 +1,20 @@
-// main(): the application and its main window.
+// main(): the command line, then the application and its main window.
 #include <QApplication>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "app/main_form.h"
 
 int main(int argc, char** argv) {
+    // Read before any window exists, so --help and --version work without a display.
+    switch (kolpin::read_command_line(argc, argv, std::cout, std::cerr)) {
+        case kolpin::CommandLineOutcome::exit_success:
+            return 0;
+        case kolpin::CommandLineOutcome::exit_usage_error:
+            return kolpin::usage_error_status;
+        case kolpin::CommandLineOutcome::run_game:
+            break;
+    }
     QApplication application(argc, argv);
     kolpin::use_program_font();
     kolpin::Main_Form form;

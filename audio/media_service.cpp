@@ -342,6 +342,9 @@ bool MediaService::start_engine() {
     fluid_settings_setint(s, "synth.reverb.active", 1);
     fluid_settings_setnum(s, "synth.gain", 0.8);
     fluid_settings_setstr(s, "player.timing-source", "sample");
+    // Load only the samples of the instruments the tracks use: the whole General MIDI
+    // soundfont would add some 150 MiB to the game.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     // Long periods (64 ms at 32 kHz) mean few wake-ups of the audio thread: measured 3.3% of a
     // core against 4.4% with 1024 frames. Latency hardly matters for background music.
     fluid_settings_setint(s, "audio.period-size", 2048);

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The installed game: lays out an install in a temporary prefix, validates its desktop files,
+# checks the command line, then plays a game from the installed launcher under Xvfb with the
+# program folder read-only, so the Hall of Fame must go to the player's data folder.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+
+build="$1"
+work="$(mktemp -d)"
+chmod 755 "$work"
+pids=()
+
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/kolpin.log" ] && sed 's/^/  kolpin: /' "$work/kolpin.log" >&2
+    exit 1
+}
+
+wait_for() {
+    local limit=$(( $1 * 10 ))
+    shift
+    for ((n = 0; n < limit; n++)); do
+        if "$@"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+
+program_dir="$prefix/lib/kolpin"
+for file in bin/kolpin lib/kolpin/kolpin lib/kolpin/logo.png lib/kolpin/BGM01.mid \
+    lib/kolpin/BGM04.mid lib/kolpin/Images/sprite01.gif lib/kolpin/Images/sprite05.gif \
+    share/applications/org.kolpin.Kolpin.desktop share/metainfo/org.kolpin.Kolpin.metainfo.xml \
+    share/icons/hicolor/16x16/apps/kolpin.png share/icons/hicolor/256x256/apps/kolpin.png \
+    share/icons/hicolor/scalable/apps/kolpin.svg share/man/man6/kolpin.6; do
+    [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -L "$prefix/bin/kolpin" ] || fail "bin/kolpin is not a link to the program"
+
+desktop-file-validate "$prefix/share/applications/org.kolpin.Kolpin.desktop" ||
+    fail "desktop entry does not validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
+    fail "AppStream metainfo does not validate"
+man -l "$prefix/share/man/man6/kolpin.6" >/dev/null 2>&1 || groff -man -Tutf8 \
+    "$prefix/share/man/man6/kolpin.6" >/dev/null || fail "the man page does not format"
+
+# The command line needs no display.
+help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --help)" || fail "--help failed"
+grep -q -- "--version" <<<"$help" || fail "--help does not list the options"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --version)" ||
+    fail "--version failed"
+[ "$version" = "kolpin 2.20" ] || fail "--version printed '$version'"
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --bogus >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown argument exits with $status"
+[ ! -s "$work/out" ] && grep -q "Usage" "$work/err" || fail "no usage message for an unknown argument"
+
+# The game as a player of an installed copy runs it: the program folder cannot be written.
+# As root, permissions do not bind, so the game runs as an unprivileged user instead.
+home="$work/home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+run_as=()
+if [ "$(id -u)" -eq 0 ]; then
+    player="nobody"
+    chown "$player" "$home" "$work/runtime"
+    run_as=(setpriv --reuid="$player" --regid="$(id -g "$player")" --clear-groups)
+else
+    chmod -R a-w "$program_dir"
+fi
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+(cd "$home" && env HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
+    "${run_as[@]}" "$prefix/bin/kolpin") >"$work/kolpin.log" 2>&1 &
+pids+=($!)
+game_pid=$!
+
+main_window() { xdotool search --onlyvisible --name '^Kolpin Ver 2\.20' 2>/dev/null | head -n 1; }
+dialog_window() { xdotool search --onlyvisible --name '^Kolpin$' 2>/dev/null | head -n 1; }
+has_main() { [ -n "$(main_window)" ]; }
+has_dialog() { [ -n "$(dialog_window)" ]; }
+
+wait_for 20 has_main || fail "the installed game opened no window"
+main="$(main_window)"
+xdotool mousemove --window "$main" 360 412 click 1
+sleep 1
+has_dialog && fail "a message came up at the start: the pictures were not found"
+
+# The falling piece's visible cell (column 5, row 0) shows a picture, not the black board.
+import -window "$main" "$work/shot.png"
+brightness="$(convert "$work/shot.png" -crop 30x30+152+2 +repage -colorspace Gray \
+    -format '%[fx:mean]' info:)"
+awk -v b="$brightness" 'BEGIN { exit !(b > 0.05) }' || fail "no tile drawn (brightness $brightness)"
+
+xdotool windowfocus --sync "$main"
+xdotool keydown Down
+if ! wait_for 180 has_dialog; then
+    xdotool keyup Down
+    fail "no game-over message"
+fi
+xdotool keyup Down
+message="$(dialog_window)"
+xdotool windowfocus --sync "$message"
+xdotool keydown Return
+sleep 0.2
+xdotool keyup Return
+other_dialog() { local w; w="$(dialog_window)"; [ -n "$w" ] && [ "$w" != "$message" ]; }
+wait_for 20 other_dialog || fail "no name prompt after the message"
+prompt="$(dialog_window)"
+xdotool windowfocus --sync "$prompt"
+xdotool type --delay 60 "Installed"
+xdotool keydown Return
+sleep 0.2
+xdotool keyup Return
+
+hof="$home/.local/share/kolpin/HoF.dat"
+saved() { [ -f "$hof" ] && grep -aq 'Installed           ' "$hof"; }
+wait_for 20 saved || fail "the Hall of Fame is not in the data folder"
+[ ! -e "$program_dir/HoF.dat" ] || fail "HoF.dat was written into the program folder"
+kill -0 "$game_pid" || fail "the game ended after the name"
+echo "PASS: installed, validated, command line, game played, Hall of Fame in the data folder"
