@@ -12,15 +12,15 @@ struct Step {
 
 // Indexed by direction 1..8; the pairs 1-2, 3-4, 5-8 and 6-7 are the two senses of one line.
 constexpr Step direction_steps[9] = {
-    {0, 0},   // unused
-    {-1, 0},  // 1 left
-    {1, 0},   // 2 right
-    {0, -1},  // 3 up
-    {0, 1},   // 4 down
-    {1, -1},  // 5 up and right
-    {-1, -1}, // 6 up and left
-    {1, 1},   // 7 down and right
-    {-1, 1},  // 8 down and left
+    {0, 0},    // unused
+    {-1, 0},   // 1 left
+    {1, 0},    // 2 right
+    {0, -1},   // 3 up
+    {0, 1},    // 4 down
+    {1, -1},   // 5 up and right
+    {-1, -1},  // 6 up and left
+    {1, 1},    // 7 down and right
+    {-1, 1},   // 8 down and left
 };
 
 bool on_board(int col, int row) {
@@ -28,7 +28,9 @@ bool on_board(int col, int row) {
 }
 
 // A marked tile keeps its kind; an empty cell has kind -1, which matches no tile.
-int16_t kind_of(int16_t code) { return code >= marked_offset ? int16_t(code - marked_offset) : code; }
+int16_t kind_of(int16_t code) {
+    return code >= marked_offset ? int16_t(code - marked_offset) : code;
+}
 
 }  // namespace
 

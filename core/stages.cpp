@@ -1,7 +1,7 @@
 // Stage progression every hundred removed tiles, and the sweep of the stage-clear piece.
-#include "core/game.h"
-
 #include <cmath>
+
+#include "core/game.h"
 
 namespace kolpin {
 

@@ -10,7 +10,7 @@ namespace kolpin {
 // position alone, so draws at one unchanged clock reading still differ and never
 // fall into a short cycle, whatever the clock reads.
 class RandomKind {
-public:
+  public:
     explicit RandomKind(uint64_t seed = 0x6b6f6c70696eULL) : position_(seed) {}
 
     // Restarts the sequence at a position chosen by the caller (tests, fixed games).
@@ -25,7 +25,7 @@ public:
     // Reseed, then floor(6 x r): a kind 0..5.
     int16_t draw(float seconds_since_midnight);
 
-private:
+  private:
     uint64_t next_bits();
     uint64_t position_;
     uint64_t key_ = 0;

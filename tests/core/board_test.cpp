@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/board_pairs.h"
+#include "tests/core/board_pictures.h"
 #include "tests/core/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
 
 class StartBoardTest : public GameFixture {
-protected:
+  protected:
     void clear_then_fill(int16_t start_level) {
         set_board(state, BoardRows(board_rows, "0123450123"));
         state.start_level = start_level;

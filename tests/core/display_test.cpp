@@ -2,19 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/board_pairs.h"
+#include "tests/core/board_pictures.h"
 #include "tests/core/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
 
 class DisplayTest : public GameFixture {};
-
-std::string picture(const BoardRows& rows) {
-    std::string text;
-    for (const std::string& row : rows) text += row + '\n';
-    return text;
-}
 
 TEST_F(DisplayTest, TheBoardIsDrawnFromItsCodesWithOneRefresh) {
     // Kinds show their own picture; every marked code, 10..15 and the sweep's 10,
@@ -28,7 +22,7 @@ TEST_F(DisplayTest, TheBoardIsDrawnFromItsCodesWithOneRefresh) {
 
     ASSERT_EQ(platform.board_drawings.size(), 1u);
     EXPECT_EQ(platform.board_drawings[0],
-              picture(on_floor({"0.........", "01..******", "2345012345"})));
+              drawing(on_floor({"0.........", "01..******", "2345012345"})));
     EXPECT_EQ(platform.trace, (std::vector<std::string>{"clear:area", "draw"}));
 }
 
@@ -36,7 +30,7 @@ TEST_F(DisplayTest, AnEmptyBoardDrawsBlack) {
     set_board(state, empty_board());
     game.display_area();
     ASSERT_EQ(platform.board_drawings.size(), 1u);
-    EXPECT_EQ(platform.board_drawings[0], picture(empty_board()));
+    EXPECT_EQ(platform.board_drawings[0], drawing(empty_board()));
 }
 
 TEST_F(DisplayTest, APictureSetIsLoadedFromTheImagesFolder) {

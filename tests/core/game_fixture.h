@@ -12,7 +12,7 @@ namespace kolpin::test {
 
 // The board rules never touch the Hall of Fame; it is here because a Game holds one.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     FakePlatform platform;
     HallOfFame hall{platform};
     Game game{platform, hall};
@@ -24,6 +24,8 @@ protected:
 };
 
 // The empty board, for tests that start from nothing.
-inline BoardRows empty_board() { return BoardRows(board_rows, std::string(board_columns, '.')); }
+inline BoardRows empty_board() {
+    return BoardRows(board_rows, std::string(board_columns, '.'));
+}
 
 }  // namespace kolpin::test

@@ -1,4 +1,6 @@
 // Tests of the random kind draw: range, variety at one clock reading, uniformity.
+#include "platform/random_kind.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include <set>
 
 #include "platform/fake_platform.h"
-#include "platform/random_kind.h"
 
 namespace kolpin {
 namespace {
@@ -18,7 +19,8 @@ double chi_square(const std::array<int64_t, N>& counts) {
     for (const int64_t c : counts) total += c;
     const double expected = double(total) / double(N);
     double statistic = 0.0;
-    for (const int64_t c : counts) statistic += (double(c) - expected) * (double(c) - expected) / expected;
+    for (const int64_t c : counts)
+        statistic += (double(c) - expected) * (double(c) - expected) / expected;
     return statistic;
 }
 
@@ -42,7 +44,8 @@ Tally tally(int draws, const std::function<int16_t()>& draw) {
             continue;
         }
         ++t.kinds[kind];
-        if (previous >= 0) ++t.pairs[previous * 6 + kind];
+        if (previous >= 0)
+            ++t.pairs[previous * 6 + kind];
         previous = kind;
     }
     return t;
@@ -56,7 +59,7 @@ TEST(RandomKind, TheBoundsRejectConstantTwoValuedAndCyclingSources) {
     const Tally cycling = tally(60000, [&] { return next = int16_t((next + 1) % 6); });
     EXPECT_GT(chi_square(constant.kinds), chi_square_5_dof);
     EXPECT_GT(chi_square(two_valued.kinds), chi_square_5_dof);
-    EXPECT_LT(chi_square(cycling.kinds), chi_square_5_dof);  // even counts...
+    EXPECT_LT(chi_square(cycling.kinds), chi_square_5_dof);   // even counts...
     EXPECT_GT(chi_square(cycling.pairs), chi_square_35_dof);  // ...but fixed successors
 }
 

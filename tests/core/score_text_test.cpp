@@ -1,7 +1,7 @@
 // Tests of the score text: plain digits below ten million, exponent form from there on.
-#include <gtest/gtest.h>
-
 #include "core/score_text.h"
+
+#include <gtest/gtest.h>
 
 namespace kolpin {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/board_pairs.h"
+#include "tests/core/board_pictures.h"
 #include "tests/core/game_fixture.h"
 
 namespace kolpin::test {
@@ -102,7 +102,7 @@ TEST_F(CheckWinTest, AChainFrom95To215RaisesOnceThenAgainAtTheNextLanding) {
 }
 
 class SweepTest : public GameFixture {
-protected:
+  protected:
     // The stage-clear piece in column col, its bottom cell in bottom_row.
     void place_piece(int col, int bottom_row) {
         state.block_x = int16_t(col * cell_pixels);
@@ -113,56 +113,43 @@ protected:
 TEST_F(SweepTest, SevenTilesOfTheKindUnderThePieceGoAsOneWaveAndAChainFollows) {
     // The piece rests on the 2 at column 5, row 12. The board holds seven 2s and no run;
     // column 4 alternates 1 and 2, so once its 2s are gone its three 1s stand in a column.
-    const BoardRows board = on_floor({
-        "....1.....",
-        "....2.....",
-        "..0.12....",
-        "3.2.2032..",
-        "0230132031",
+    // Swept tiles hold code 10 ('a') whatever their kind; drawn, they show marked ('*').
+    const std::vector<BoardRows> film = film_strip({
+        // before    swept       drawn       fallen      drawn       drawn
+        "....1.....  ....1.....  ....1.....  ..........  ..........  ..........",
+        "....2.....  ....a.....  ....*.....  ..........  ..........  ..........",
+        "..0.12....  ..0.1a....  ..0.1*....  ....1.....  ....*.....  ..........",
+        "3.2.2032..  3.a.a03a..  3.*.*03*..  3.0.10....  3.0.*0....  3.0..0....",
+        "0230132031  0a3013a031  0*3013*031  0.30133031  0.30*33031  0.30.33031",
     });
-    set_board(state, board);
+    const BoardRows& before = film[0];
+    const BoardRows& swept = film[1];
+    const BoardRows& fallen = film[3];
+    const BoardRows& at_rest = film[5];
+    set_board(state, before);
     place_piece(5, 11);
 
     // The caller's steps after a stage-clear landing on a tile.
     game.delete_stage_up();
-    // Every swept tile holds code 10, whatever its kind was.
-    EXPECT_TRUE(board_is(state, on_floor({
-                                    "....1.....",
-                                    "....a.....",
-                                    "..0.1a....",
-                                    "3.a.a03a..",
-                                    "0a3013a031",
-                                })));
+    EXPECT_TRUE(board_is(state, swept));
     game.display_area();
     game.wait_time(500);
     game.delete_pair();
     EXPECT_EQ(state.score, 490.0f);
     EXPECT_EQ(state.removed, 7);
     game.check_drop_block();
-    EXPECT_TRUE(board_is(state, on_floor({
-                                    "....1.....",
-                                    "3.0.10....",
-                                    "0.30133031",
-                                })));
+    EXPECT_TRUE(board_is(state, fallen));
     EXPECT_TRUE(board_is_settled(state));
     game.check_area();
 
-    EXPECT_TRUE(board_is(state, on_floor({"3.0..0....", "0.30.33031"})));
+    EXPECT_TRUE(board_is(state, at_rest));
     EXPECT_TRUE(board_is_settled(state));
     EXPECT_EQ(state.score, 490.0f + 90.0f);
     EXPECT_EQ(state.removed, 10);
 
-    const std::vector<BoardRows> drawings = {
-        on_floor({"....1.....", "....*.....", "..0.1*....", "3.*.*03*..", "0*3013*031"}),
-        on_floor({"....*.....", "3.0.*0....", "0.30*33031"}),
-        on_floor({"3.0..0....", "0.30.33031"}),
-    };
-    ASSERT_EQ(platform.board_drawings.size(), drawings.size());
-    for (size_t i = 0; i < drawings.size(); ++i) {
-        std::string expected;
-        for (const std::string& row : drawings[i]) expected += row + '\n';
-        EXPECT_EQ(platform.board_drawings[i], expected) << "drawing " << i;
-    }
+    const std::vector<std::string> drawings = {drawing(film[2]), drawing(film[4]),
+                                               drawing(film[5])};
+    EXPECT_EQ(platform.board_drawings, drawings);
     EXPECT_EQ(platform.pumps, 2 * pumps_per_wave_wait);
 }
 

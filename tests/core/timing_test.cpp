@@ -33,13 +33,14 @@ const WaitCase wait_cases[] = {
 };
 
 class WaitTimeTest : public GameFixture {
-protected:
+  protected:
     // A wait that never ends fails the test instead of hanging it.
     void SetUp() override {
         platform.on_pump = [this] { stop_runaway_wait(); };
     }
     void stop_runaway_wait() {
-        if (platform.pumps > 100000) throw std::runtime_error("the wait did not end");
+        if (platform.pumps > 100000)
+            throw std::runtime_error("the wait did not end");
     }
 };
 
@@ -63,7 +64,8 @@ TEST_F(WaitTimeTest, ACounterThatStandsStillKeepsTheWaitServingEvents) {
     platform.ticks = 5000;
     platform.ticks_per_pump = 0;
     platform.on_pump = [&] {
-        if (platform.pumps == 50) platform.ticks_per_pump = 1;
+        if (platform.pumps == 50)
+            platform.ticks_per_pump = 1;
         stop_runaway_wait();
     };
 

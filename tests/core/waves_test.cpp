@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/board_pairs.h"
+#include "tests/core/board_pictures.h"
 #include "tests/core/game_fixture.h"
 
 namespace kolpin::test {
@@ -102,11 +102,11 @@ TEST_F(DropBlockTest, ASettledBoardStaysAndTheFlagIsNeverCleared) {
     }
 }
 
+// A film strip: the board before check_area, then Area_Pic at each refresh, '*' the
+// marked picture. The last drawing is the board at rest.
 struct AreaCase {
     const char* name;
-    BoardRows before;
-    std::vector<BoardRows> drawings;  // Area_Pic at each refresh; '*' the marked picture
-    BoardRows after;
+    std::vector<std::string> film;
     float score;
     int16_t removed;
     int waves;
@@ -114,53 +114,85 @@ struct AreaCase {
 
 const std::vector<AreaCase> area_cases = {
     {"no run: one pass, one drawing",
-     on_floor({"3450123450", "0123450123"}),
-     {on_floor({"3450123450", "0123450123"})},
-     on_floor({"3450123450", "0123450123"}),
-     0.0f, 0, 0},
+     {
+         // before    drawn
+         "3450123450  3450123450",
+         "0123450123  0123450123",
+     },
+     0.0f,
+     0,
+     0},
     {"a run on top of the stacks: one wave, nothing falls",
-     on_floor({"...111....", "0123450123"}),
-     {on_floor({"...***....", "0123450123"}), on_floor({"0123450123"})},
-     on_floor({"0123450123"}),
-     90.0f, 3, 1},
+     {
+         // before    drawn       drawn
+         "...111....  ...***....  ..........",
+         "0123450123  0123450123  0123450123",
+     },
+     90.0f,
+     3,
+     1},
     {"a run carrying a stack: the stack falls, a second pass finds nothing",
-     on_floor({".2........", ".1........", "000......."}),
-     {on_floor({".2........", ".1........", "***......."}), on_floor({".2........", ".1........"}),
-      on_floor({".2........", ".1........"})},
-     on_floor({".2........", ".1........"}),
-     90.0f, 3, 1},
+     {
+         // before    drawn       drawn       drawn
+         ".2........  .2........  ..........  ..........",
+         ".1........  .1........  .2........  .2........",
+         "000.......  ***.......  .1........  .1........",
+     },
+     90.0f,
+     3,
+     1},
     {"two runs in one scan are one wave",
-     on_floor({"000.111...", "2345234523"}),
-     {on_floor({"***.***...", "2345234523"}), on_floor({"2345234523"})},
-     on_floor({"2345234523"}),
-     360.0f, 6, 1},
+     {
+         // before    drawn       drawn
+         "000.111...  ***.***...  ..........",
+         "2345234523  2345234523  2345234523",
+     },
+     360.0f,
+     6,
+     1},
     {"a run of four",
-     on_floor({"..2222....", "0101010101"}),
-     {on_floor({"..****....", "0101010101"}), on_floor({"0101010101"})},
-     on_floor({"0101010101"}),
-     160.0f, 4, 1},
+     {
+         // before    drawn       drawn
+         "..2222....  ..****....  ..........",
+         "0101010101  0101010101  0101010101",
+     },
+     160.0f,
+     4,
+     1},
     {"a cross of five",
-     on_floor({"....2.....", "...222....", "0101210101"}),
-     {on_floor({"....*.....", "...***....", "0101*10101"}), on_floor({"0101.10101"})},
-     on_floor({"0101.10101"}),
-     250.0f, 5, 1},
+     {
+         // before    drawn       drawn
+         "....2.....  ....*.....  ..........",
+         "...222....  ...***....  ..........",
+         "0101210101  0101*10101  0101.10101",
+     },
+     250.0f,
+     5,
+     1},
     // The three 0s go; the 1s above them fall beside the two on the floor: four in a row.
     {"a chain: three, then the fall forms four",
-     on_floor({".....5....", "...114....", "2110003232"}),
-     {on_floor({".....5....", "...114....", "211***3232"}),
-      on_floor({".....5....", "2111143232"}), on_floor({".....5....", "2****43232"}),
-      on_floor({".....5....", "2....43232"})},
-     on_floor({".....5....", "2....43232"}),
-     250.0f, 7, 2},
+     {
+         // before    drawn       drawn       drawn       drawn
+         ".....5....  .....5....  ..........  ..........  ..........",
+         "...114....  ...114....  .....5....  .....5....  .....5....",
+         "2110003232  211***3232  2111143232  2****43232  2....43232",
+     },
+     250.0f,
+     7,
+     2},
 };
 
-void PrintTo(const AreaCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AreaCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CheckAreaTest : public GameFixture, public ::testing::WithParamInterface<AreaCase> {};
 
 TEST_P(CheckAreaTest, ShowsEachWaveMarkedWaitsThenRemovesAndSettles) {
     const AreaCase& c = GetParam();
-    set_board(state, c.before);
+    const std::vector<BoardRows> frames = film_strip(c.film);
+    const std::vector<BoardRows> drawings(frames.begin() + 1, frames.end());
+    set_board(state, frames.front());
 
     // What the player sees during each wait: the number of drawings so far, and
     // whether the marks still stand on the board.
@@ -176,13 +208,11 @@ TEST_P(CheckAreaTest, ShowsEachWaveMarkedWaitsThenRemovesAndSettles) {
 
     game.check_area();
 
-    ASSERT_EQ(platform.board_drawings.size(), c.drawings.size());
-    for (size_t i = 0; i < c.drawings.size(); ++i) {
-        std::string expected;
-        for (const std::string& row : c.drawings[i]) expected += row + '\n';
-        EXPECT_EQ(platform.board_drawings[i], expected) << "drawing " << i;
+    ASSERT_EQ(platform.board_drawings.size(), drawings.size());
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        EXPECT_EQ(platform.board_drawings[i], drawing(drawings[i])) << "drawing " << i;
     }
-    EXPECT_TRUE(board_is(state, c.after));
+    EXPECT_TRUE(board_is(state, drawings.back()));
     EXPECT_TRUE(board_is_settled(state));
     EXPECT_EQ(state.score, c.score);
     EXPECT_EQ(state.removed, c.removed);
