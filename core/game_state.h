@@ -10,7 +10,7 @@ constexpr int16_t board_rows = 15;
 
 // Cell codes of the board.
 constexpr int16_t empty_cell = -1;
-constexpr int16_t marked_offset = 10;    // a marked tile holds its kind + 10
+constexpr int16_t marked_offset = 10;      // a marked tile holds its kind + 10
 constexpr int16_t stage_clear_cell = 100;  // a cell of the stage-clear piece; never in the board
 
 // Flags hold exactly these two values.
@@ -32,14 +32,14 @@ struct GameState {
     int16_t dropped = 0;
     int16_t matched = 0;
     int16_t rolling = 0;
-    int16_t block_x = 0;  // board pixels, left edge of the falling piece
-    int16_t block_y = 0;  // board pixels, top edge of its top cell; negative above the board
+    int16_t block_x = 0;         // board pixels, left edge of the falling piece
+    int16_t block_y = 0;         // board pixels, top edge of its top cell; negative above the board
     int16_t block[3] = {};       // index 0 is the top cell
     int16_t next_block[3] = {};  // index 0 is the top cell
-    float fall_count = 0.0f;  // loop turns
-    float fall_delay = 0.0f;  // loop turns
-    float key_count = 0.0f;   // loop turns
-    float key_delay = 0.0f;   // loop turns
+    float fall_count = 0.0f;     // loop turns
+    float fall_delay = 0.0f;     // loop turns
+    float key_count = 0.0f;      // loop turns
+    float key_delay = 0.0f;      // loop turns
 };
 
 }  // namespace kolpin

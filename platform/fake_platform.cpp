@@ -74,7 +74,9 @@ void FakePlatform::refresh(Picture target) {
     }
 }
 
-void FakePlatform::refresh(Label target) { ++label_refreshes[target]; }
+void FakePlatform::refresh(Label target) {
+    ++label_refreshes[target];
+}
 
 void FakePlatform::move_block_pic(int16_t i, int16_t left, int16_t top) {
     block_pic_pos[i] = {left, top};
@@ -97,7 +99,9 @@ int16_t FakePlatform::list_index(Control list) {
     return found == list_selection.end() ? int16_t(-1) : found->second;
 }
 
-void FakePlatform::set_list_index(Control list, int16_t index) { list_selection[list] = index; }
+void FakePlatform::set_list_index(Control list, int16_t index) {
+    list_selection[list] = index;
+}
 
 bool FakePlatform::load_picture(const std::string& path) {
     loaded_pictures.push_back(path);
@@ -143,8 +147,7 @@ void FakePlatform::end_program() {
     trace.push_back("end");
 }
 
-int32_t FakePlatform::media_command(const std::string& command, char* reply,
-                                    int32_t reply_length) {
+int32_t FakePlatform::media_command(const std::string& command, char* reply, int32_t reply_length) {
     media_commands.push_back(command);
     trace.push_back("media:" + command);
     if (media_handler) {

@@ -16,7 +16,7 @@
 namespace kolpin {
 
 class FakePlatform : public Platform {
-public:
+  public:
     struct Message {
         std::string text;
         MessageButtons buttons;

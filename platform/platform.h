@@ -16,8 +16,12 @@ enum class Picture : int16_t {
     Next_Pic1,
     Next_Pic2,
 };
-inline Picture Block_pic(int16_t i) { return Picture(int16_t(Picture::Block_pic0) + i); }
-inline Picture Next_Pic(int16_t i) { return Picture(int16_t(Picture::Next_Pic0) + i); }
+inline Picture Block_pic(int16_t i) {
+    return Picture(int16_t(Picture::Block_pic0) + i);
+}
+inline Picture Next_Pic(int16_t i) {
+    return Picture(int16_t(Picture::Next_Pic0) + i);
+}
 
 enum class Label : int16_t { Score_lbl, Stage_Lbl, Remove_lbl };
 
@@ -52,7 +56,7 @@ constexpr int16_t cell_pixels = 30;
 constexpr int16_t marked_picture_x = 180;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Milliseconds; later minus earlier, modulo 2^32, is the elapsed time.

@@ -8,28 +8,38 @@ namespace kolpin::test {
 
 namespace {
 int16_t code_of(char c) {
-    if (c == '.') return empty_cell;
-    if (c >= '0' && c <= '5') return int16_t(c - '0');
-    if (c >= 'a' && c <= 'f') return int16_t(marked_offset + (c - 'a'));
-    if (c == '#') return stage_clear_cell;
+    if (c == '.')
+        return empty_cell;
+    if (c >= '0' && c <= '5')
+        return int16_t(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return int16_t(marked_offset + (c - 'a'));
+    if (c == '#')
+        return stage_clear_cell;
     throw std::invalid_argument(std::string("not a board character: ") + c);
 }
 
 char char_of(int16_t code) {
-    if (code == empty_cell) return '.';
-    if (code >= 0 && code <= 5) return char('0' + code);
-    if (code >= 10 && code <= 15) return char('a' + (code - 10));
-    if (code == stage_clear_cell) return '#';
+    if (code == empty_cell)
+        return '.';
+    if (code >= 0 && code <= 5)
+        return char('0' + code);
+    if (code >= 10 && code <= 15)
+        return char('a' + (code - 10));
+    if (code == stage_clear_cell)
+        return '#';
     return '?';
 }
 }  // namespace
 
 void set_board(GameState& state, const BoardRows& rows) {
-    if (rows.size() != size_t(board_rows)) throw std::invalid_argument("a board has 15 rows");
+    if (rows.size() != size_t(board_rows))
+        throw std::invalid_argument("a board has 15 rows");
     for (int row = 0; row < board_rows; ++row) {
         if (rows[row].size() != size_t(board_columns))
             throw std::invalid_argument("a board row has 10 cells: " + rows[row]);
-        for (int col = 0; col < board_columns; ++col) state.area[col][row] = code_of(rows[row][col]);
+        for (int col = 0; col < board_columns; ++col)
+            state.area[col][row] = code_of(rows[row][col]);
     }
 }
 
@@ -45,7 +55,8 @@ BoardRows board_text(const GameState& state) {
 
 ::testing::AssertionResult board_is(const GameState& state, const BoardRows& expected) {
     const BoardRows actual = board_text(state);
-    if (actual == expected) return ::testing::AssertionSuccess();
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
     std::ostringstream out;
     out << "\n  expected      actual\n";
     for (int row = 0; row < board_rows; ++row) {
