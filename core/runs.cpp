@@ -35,6 +35,9 @@ int16_t kind_of(int16_t code) {
 }  // namespace
 
 void Game::check_dir(int16_t direction, int16_t row, int16_t col) {
+    if (direction < 1 || direction > 8) {
+        return;
+    }
     const Step step = direction_steps[direction];
     const int16_t kind = kind_of(state.area[col][row]);
 

@@ -88,5 +88,18 @@ TEST_F(StartBoardTest, EachLevelFillsItsRowsWithRandomKinds) {
     }
 }
 
+TEST_F(StartBoardTest, AStartLevelBeyondTheBoardFillsItWithoutWritingPastIt) {
+    state.score = 1234.0f;
+    state.stage = 3;
+    clear_then_fill(20);
+    EXPECT_EQ(platform.kinds_drawn, 150);
+    EXPECT_TRUE(board_is_settled(state));
+    for (const auto& column : state.area)
+        for (const int16_t code : column) EXPECT_NE(code, empty_cell);
+    // The fields behind the board are untouched.
+    EXPECT_EQ(state.score, 1234.0f);
+    EXPECT_EQ(state.stage, 3);
+}
+
 }  // namespace
 }  // namespace kolpin::test

@@ -340,6 +340,17 @@ const CheckDirCase check_dir_cases[] = {
     {"another kind at distance two", "001.......", 2, 0, "001.......", false},
 };
 
+TEST_F(CheckDirTest, ADirectionOutsideOneToEightDoesNothing) {
+    const BoardRows board = on_floor({"000.......", "000......."});
+    for (const int16_t direction : {0, 9, -1}) {
+        set_board(state, board);
+        state.matched = flag_false;
+        game.check_dir(direction, 14, 1);
+        EXPECT_TRUE(board_is(state, board)) << "direction " << direction;
+        EXPECT_EQ(state.matched, flag_false) << "direction " << direction;
+    }
+}
+
 TEST_F(CheckDirTest, OneCallOnTheFloor) {
     for (const CheckDirCase& c : check_dir_cases) {
         SCOPED_TRACE(c.name);
