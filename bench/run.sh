@@ -20,22 +20,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release --parallel --target kolpin kolpin_assets >/dev/null
 app="$PWD/build-release/app"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source tests/support/x_session.sh
+start_xvfb
 mkdir -p "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 cp -r "$app" "$work/app"
@@ -50,7 +36,6 @@ fi
 
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-main_window() { xdotool search --onlyvisible --name '^Kolpin Ver 2\.20' 2>/dev/null | head -n 1; }
 median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # Starts the game; prints its pid, and the milliseconds until its window was mapped.

@@ -4,51 +4,8 @@
 # Usage: sound_path_test.sh KOLPIN (the built game, with its pictures and tracks beside it).
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 game="$1"
-work="$(mktemp -d)"
-pids=()
-
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
-    done
-    exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local limit=$(($1 * 10))
-    shift
-    for ((n = 0; n < limit; n++)); do
-        if "$@"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Ends one process this script started, by its id, and forgets it.
-stop_process() {
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-    local kept=() pid
-    for pid in "${pids[@]}"; do
-        [ "$pid" = "$1" ] || kept+=("$pid")
-    done
-    pids=("${kept[@]}")
-}
 
 # RMS amplitude (0 to 1) of a raw recording: signed 16-bit, mono, 32 kHz. An empty recording
 # (the null sink's monitor sends nothing while nothing plays) reads 0.
@@ -83,16 +40,7 @@ server="unix:$work/runtime/pulse/native"
 wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
 export HOME="$work/home"
 
-# Xvfb picks a free display and writes its number to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-main_window() { xdotool search --onlyvisible --name '^Kolpin' 2>/dev/null | head -n 1; }
-# Message boxes have the title "Kolpin" alone.
-has_message() { xdotool search --onlyvisible --name '^Kolpin$' >/dev/null 2>&1; }
-has_main() { [ -n "$(main_window)" ]; }
+start_xvfb
 
 # Records the null sink's monitor into $1 until stop_process "$recorder". A stream of zeros keeps
 # the sink running, so the recording runs at the sink's clock from its start on.
@@ -122,9 +70,6 @@ start_game() {
     wait_for 20 has_main || fail "the main window did not appear"
 }
 
-# Start_Btn: left 312, top 400, 97 x 25 in the client area; click its middle.
-click_start() { xdotool mousemove --window "$(main_window)" 360 412 click 1; }
-
 # With a sound server: silence before the click, music within a second after it.
 start_game "$server" "$work/game-sound.log" "$work/runtime"
 start_recording "$work/recording.raw"
@@ -153,7 +98,7 @@ sounding="$(sox -t raw -r 32000 -e signed -b 16 -c 1 "$work/after-click.raw" -t 
     silence 1 0.002 1% 2>/dev/null | wc -c)"
 onset="$(awk -v total="$onset" -v rest="$sounding" 'BEGIN { printf "%.2f", total - rest / 64000 }')"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with sound"
-has_message && fail "a message box appeared with sound"
+has_dialog && fail "a message box appeared with sound"
 echo "with a sound server: RMS $before in the half second before the click, $after in the second" \
     "after it; first sound $onset s after the click"
 stop_process "$game_pid"
@@ -164,7 +109,7 @@ start_game "unix:$work/no-sound-server" "$work/game-silent.log" "$work/silent-ru
 click_start
 sleep 2
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended without a sound server"
-has_message && fail "a message box appeared without a sound server"
+has_dialog && fail "a message box appeared without a sound server"
 if grep -Eiq 'alsa|fluid|pulse|audio|sound|midi|soundfont' "$work/game-silent.log"; then
     fail "the game printed sound messages: $(head -n 3 "$work/game-silent.log")"
 fi

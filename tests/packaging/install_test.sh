@@ -5,39 +5,10 @@
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 build="$1"
-work="$(mktemp -d)"
+# An unprivileged player must reach the install inside the work folder.
 chmod 755 "$work"
-pids=()
-
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/kolpin.log" ] && sed 's/^/  kolpin: /' "$work/kolpin.log" >&2
-    exit 1
-}
-
-wait_for() {
-    local limit=$(( $1 * 10 ))
-    shift
-    for ((n = 0; n < limit; n++)); do
-        if "$@"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
@@ -86,10 +57,7 @@ else
     chmod -R a-w "$program_dir"
 fi
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 
 (cd "$home" && env HOME="$home" XDG_DATA_HOME="$home/.local/share" \
     XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
@@ -97,14 +65,9 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 pids+=($!)
 game_pid=$!
 
-main_window() { xdotool search --onlyvisible --name '^Kolpin Ver 2\.20' 2>/dev/null | head -n 1; }
-dialog_window() { xdotool search --onlyvisible --name '^Kolpin$' 2>/dev/null | head -n 1; }
-has_main() { [ -n "$(main_window)" ]; }
-has_dialog() { [ -n "$(dialog_window)" ]; }
-
 wait_for 20 has_main || fail "the installed game opened no window"
 main="$(main_window)"
-xdotool mousemove --window "$main" 360 412 click 1
+click_start
 sleep 1
 has_dialog && fail "a message came up at the start: the pictures were not found"
 
@@ -114,26 +77,7 @@ brightness="$(convert "$work/shot.png" -crop 30x30+152+2 +repage -colorspace Gra
     -format '%[fx:mean]' info:)"
 awk -v b="$brightness" 'BEGIN { exit !(b > 0.05) }' || fail "no tile drawn (brightness $brightness)"
 
-xdotool windowfocus --sync "$main"
-xdotool keydown Down
-if ! wait_for 180 has_dialog; then
-    xdotool keyup Down
-    fail "no game-over message"
-fi
-xdotool keyup Down
-message="$(dialog_window)"
-xdotool windowfocus --sync "$message"
-xdotool keydown Return
-sleep 0.2
-xdotool keyup Return
-other_dialog() { local w; w="$(dialog_window)"; [ -n "$w" ] && [ "$w" != "$message" ]; }
-wait_for 20 other_dialog || fail "no name prompt after the message"
-prompt="$(dialog_window)"
-xdotool windowfocus --sync "$prompt"
-xdotool type --delay 60 "Installed"
-xdotool keydown Return
-sleep 0.2
-xdotool keyup Return
+lose_game_and_enter_name "Installed"
 
 hof="$home/.local/share/kolpin/HoF.dat"
 saved() { [ -f "$hof" ] && grep -aq 'Installed           ' "$hof"; }

@@ -1,0 +1,98 @@
+# The shell side of the real-window tests: a work folder removed on exit, processes ended by
+# their ids, waits, a private Xvfb, and the game's windows, clicks and held keys.
+# Source it after `set -euo pipefail`. It sets $work, the work folder, and $pids, the processes
+# started (append to it); every log "$work"/*.log is shown when a check fails.
+
+work="$(mktemp -d)"
+pids=()
+
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local limit=$(($1 * 10)) n
+    shift
+    for ((n = 0; n < limit; n++)); do
+        if "$@"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Ends one process this script started, by its id, and forgets it.
+stop_process() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    local kept=() pid
+    for pid in "${pids[@]}"; do
+        [ "$pid" = "$1" ] || kept+=("$pid")
+    done
+    pids=("${kept[@]}")
+}
+
+# A private X server on a display it picks itself; exports DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+main_window() { xdotool search --onlyvisible --name '^Kolpin Ver 2\.20' 2>/dev/null | head -n 1; }
+# Message and input boxes have the title "Kolpin" alone.
+dialog_window() { xdotool search --onlyvisible --name '^Kolpin$' 2>/dev/null | head -n 1; }
+has_main() { [ -n "$(main_window)" ]; }
+has_dialog() { [ -n "$(dialog_window)" ]; }
+
+# Start_Btn: left 312, top 400, 97 x 25 in the client area; a click in its middle.
+click_start() { xdotool mousemove --window "$(main_window)" 360 412 click 1; }
+
+# The game polls held keys once a turn, so a key is held across several turns, never tapped.
+hold_key() {
+    xdotool keydown "$1"
+    sleep "${2:-0.2}"
+    xdotool keyup "$1"
+}
+
+# Holds Down in the running game until a piece rests above the board, closes the game-over
+# message and types the name $1 into the Hall of Fame prompt. There is no window manager, so
+# each window gets the keyboard explicitly.
+lose_game_and_enter_name() {
+    xdotool windowfocus --sync "$(main_window)"
+    xdotool keydown Down
+    if ! wait_for 180 has_dialog; then
+        xdotool keyup Down
+        fail "no game-over message"
+    fi
+    xdotool keyup Down
+    local message prompt
+    message="$(dialog_window)"
+    xdotool windowfocus --sync "$message"
+    hold_key Return
+    other_dialog() { local w; w="$(dialog_window)"; [ -n "$w" ] && [ "$w" != "$message" ]; }
+    wait_for 20 other_dialog || fail "no name prompt after the game-over message"
+    prompt="$(dialog_window)"
+    xdotool windowfocus --sync "$prompt"
+    xdotool type --delay 60 "$1"
+    hold_key Return
+}
