@@ -15,7 +15,7 @@ class HallOfFame;
 // ones the game gives them; they share the state and signal through flags.
 // Their bodies live beside the rules they belong to (core/, piece/, audio/, app/).
 class Game {
-public:
+  public:
     Game(Platform& platform, HallOfFame& hall) : platform(platform), hall(hall) {}
 
     GameState state;
@@ -58,12 +58,6 @@ public:
     // Landing and game over (piece/landing.cpp)
     void fill_area();
 
-private:
-    // The game-over steps have run in this game; first_data clears it.
-    bool game_over_shown_ = false;
-
-public:
-
     // Keyboard (piece/keyboard.cpp)
     void check_keyboard();
 
@@ -82,6 +76,10 @@ public:
 
     Platform& platform;
     HallOfFame& hall;
+
+  private:
+    // The game-over steps have run in this game; first_data clears it.
+    bool game_over_shown_ = false;
 };
 
 }  // namespace kolpin

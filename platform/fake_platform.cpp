@@ -1,6 +1,8 @@
 // FakePlatform: records what the game asks of its surroundings and answers from a script.
 #include "platform/fake_platform.h"
 
+#include <stdexcept>
+
 namespace kolpin {
 
 FakePlatform::FakePlatform() {
@@ -12,7 +14,9 @@ FakePlatform::FakePlatform() {
 }
 
 void FakePlatform::pump_events() {
-    ++pumps;
+    if (++pumps > max_pumps) {
+        throw std::runtime_error("the event pump ran more than max_pumps times");
+    }
     ticks += ticks_per_pump;
     if (on_pump) {
         on_pump();

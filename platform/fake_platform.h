@@ -28,6 +28,8 @@ class FakePlatform : public Platform {
     uint32_t ticks_per_pump = 16;
     std::function<void()> on_pump;
     int64_t pumps = 0;
+    // A wait that never ends fails the test at once instead of hanging it.
+    int64_t max_pumps = 10'000'000;
 
     // Keys held at the moment of a poll; a test changes the set between turns
     // (for example from on_pump, which runs inside every wait).
