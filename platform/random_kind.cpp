@@ -17,8 +17,9 @@ uint64_t mix(uint64_t z) {
 }  // namespace
 
 void RandomKind::reseed(float seconds_since_midnight) {
-    // The mix spreads the few bits that change between readings over the whole key.
-    key_ = mix(std::bit_cast<uint32_t>(seconds_since_midnight) ^ 0x6b696e64ULL);
+    // The clock is folded into the key, not put in its place: the key keeps what earlier
+    // readings made of it, and the mix spreads the few bits that change between readings.
+    key_ = mix(key_ ^ (std::bit_cast<uint32_t>(seconds_since_midnight) ^ 0x6b696e64ULL));
 }
 
 uint64_t RandomKind::next_bits() {

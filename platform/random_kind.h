@@ -6,7 +6,7 @@
 namespace kolpin {
 
 // A 64-bit generator in two parts: a position that only ever steps forward, and a
-// key taken from the last clock reading. A reseed replaces the key and leaves the
+// key that every clock reading is mixed into. A reseed changes the key and leaves the
 // position alone, so draws at one unchanged clock reading still differ and never
 // fall into a short cycle, whatever the clock reads.
 class RandomKind {
@@ -18,7 +18,7 @@ class RandomKind {
         position_ = seed;
         key_ = 0;
     }
-    // Takes a reading of the clock (seconds since midnight) as the key.
+    // Mixes a reading of the clock (seconds since midnight) into the key.
     void reseed(float seconds_since_midnight);
     // A uniform value in [0, 1).
     double next_unit();

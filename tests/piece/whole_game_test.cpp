@@ -255,25 +255,25 @@ TEST(WholeGame, SeededGameEndsInItsRecordedBoardAndScore) {
     rig.play(5);
 
     EXPECT_EQ(rig.platform.messages.size(), 1u) << "the game ends by a game over";
-    EXPECT_EQ(rig.turns, 880);
-    EXPECT_EQ(rig.game.state.score, 1480.0f);
+    EXPECT_EQ(rig.turns, 1000);
+    EXPECT_EQ(rig.game.state.score, 2250.0f);
     // clang-format off
     const BoardRows recorded = {
         "..........",
-        "..........",
-        "....0.....",
-        "....41....",
-        "....41....",
-        "....304...",
-        "...3014...",
-        "...2211...",
-        "...5532...",
-        "5.031402.5",
-        "0.354314.0",
-        "0.114144.3",
-        "1.00311214",
-        "5352405212",
-        "0355015423",
+        ".....20...",
+        "...5.23...",
+        "...0.40...",
+        "...4.22...",
+        "...0.24...",
+        "...2.10...",
+        "...2314.0.",
+        "..21020.1.",
+        "..34013.0.",
+        ".353241422",
+        ".013523530",
+        ".241325012",
+        "1302501451",
+        "0031504204",
     };
     // clang-format on
     EXPECT_TRUE(board_is(rig.game.state, recorded));
