@@ -27,8 +27,9 @@ desktop-file-validate "$prefix/share/applications/org.kolpin.Kolpin.desktop" ||
     fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
     fail "AppStream metainfo does not validate"
-man -l "$prefix/share/man/man6/kolpin.6" >/dev/null 2>&1 || groff -man -Tutf8 \
-    "$prefix/share/man/man6/kolpin.6" >/dev/null || fail "the man page does not format"
+# The man page formats without a single warning.
+groff -man -ww -z "$prefix/share/man/man6/kolpin.6" 2>"$work/groff.log" && [ ! -s "$work/groff.log" ] ||
+    fail "the man page does not format cleanly"
 
 # The command line needs no display.
 help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --help)" || fail "--help failed"
