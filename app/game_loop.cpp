@@ -1,8 +1,8 @@
 // Game start and the game loop, with the window handlers that need no toolkit.
+#include "core/cells.h"
 #include "core/game.h"
 #include "core/score_text.h"
 #include "hall_of_fame/hall_of_fame.h"
-#include "piece/cells.h"
 
 namespace kolpin {
 

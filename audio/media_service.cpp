@@ -249,9 +249,7 @@ int32_t MediaService::stop(const std::vector<std::string>& words) {
     Piece* piece = find(words[1]);
     if (piece == nullptr)
         return media_unknown_alias;
-    fluid_player_stop(piece->player);
-    // Release whatever the player left sounding; the notes fade out as they would on their own.
-    fluid_synth_all_notes_off(engine_->synth, -1);
+    silence(*piece);
     return media_ok;
 }
 
@@ -261,8 +259,7 @@ int32_t MediaService::close(const std::vector<std::string>& words) {
     auto it = pieces_.find(lower(words[1]));
     if (it == pieces_.end())
         return media_unknown_alias;
-    fluid_player_stop(it->second->player);
-    fluid_synth_all_notes_off(engine_->synth, -1);
+    silence(*it->second);
     closed_.push_back(std::move(it->second));
     pieces_.erase(it);
     return media_ok;
@@ -280,6 +277,12 @@ int32_t MediaService::status(const std::vector<std::string>& words, char* reply,
         return media_unknown_alias;
     write_reply(is_playing(*piece) ? "playing" : "stopped", reply, reply_length);
     return media_ok;
+}
+
+void MediaService::silence(Piece& piece) {
+    fluid_player_stop(piece.player);
+    // Release whatever the player left sounding; the notes fade out as they would on their own.
+    fluid_synth_all_notes_off(engine_->synth, -1);
 }
 
 bool MediaService::render(float* left, float* right, int frames) {

@@ -65,6 +65,8 @@ class MediaService {
     std::string locate(const std::string& file) const;
     bool start_engine();
     bool is_playing(Piece& piece);
+    // Stops the piece and lets whatever it left sounding fade out.
+    void silence(Piece& piece);
 
     std::string program_folder_;
     MediaOptions options_;

@@ -9,12 +9,10 @@
 namespace kolpin {
 
 namespace {
-constexpr int16_t first_track = 1;
-constexpr int16_t last_track = 4;
 constexpr int32_t status_reply_length = 25;
 
 bool is_track(int16_t track) {
-    return track >= first_track && track <= last_track;
+    return track >= 1 && track <= music_tracks;
 }
 }  // namespace
 

@@ -25,9 +25,9 @@ void Game::display_area() {
             const int16_t c = state.area[col][row];
             const int16_t x = int16_t(col * cell_pixels);
             const int16_t y = int16_t(row * cell_pixels);
-            if (c >= 0 && c <= 5) {
+            if (is_tile(c)) {
                 platform.copy_cell(Picture::Area_Pic, x, y, int16_t(c * cell_pixels));
-            } else if (c > 5) {
+            } else if (is_marked(c)) {
                 platform.copy_cell(Picture::Area_Pic, x, y, marked_picture_x);
             }
         }

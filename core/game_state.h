@@ -13,6 +13,19 @@ constexpr int16_t empty_cell = -1;
 constexpr int16_t marked_offset = 10;      // a marked tile holds its kind + 10
 constexpr int16_t stage_clear_cell = 100;  // a cell of the stage-clear piece; never in the board
 
+// A tile holds its kind 0..5; every code above that shows the marked picture.
+constexpr int16_t last_kind = 5;
+inline bool is_tile(int16_t code) {
+    return code >= 0 && code <= last_kind;
+}
+inline bool is_marked(int16_t code) {
+    return code > last_kind;
+}
+
+// Music tracks 1..4 and picture sets 1..5 follow one another in a ring.
+constexpr int16_t music_tracks = 4;
+constexpr int16_t picture_sets = 5;
+
 // Flags hold exactly these two values.
 constexpr int16_t flag_true = -1;
 constexpr int16_t flag_false = 0;

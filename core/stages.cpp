@@ -1,6 +1,5 @@
 // Stage progression every hundred removed tiles, and the sweep of the stage-clear piece.
-#include <cmath>
-
+#include "core/cells.h"
 #include "core/game.h"
 
 namespace kolpin {
@@ -20,10 +19,9 @@ void Game::check_win() {
 }
 
 void Game::delete_stage_up() {
-    // The cell directly below the piece's bottom cell; floor toward minus infinity,
-    // since the piece's top lies above the board while it is still entering.
-    const int col = int(std::floor(state.block_x / double(cell_pixels)));
-    const int row = int(std::floor(state.block_y / double(cell_pixels))) + 3;
+    // The cell directly below the piece's bottom cell.
+    const int col = cell_of(state.block_x);
+    const int row = cell_of(state.block_y) + 3;
     // The caller sweeps only a piece resting on a tile. Anything else (the floor, an
     // empty cell, a cell off the board) would sweep empty cells or read off the board,
     // so it sweeps nothing.
@@ -31,7 +29,7 @@ void Game::delete_stage_up() {
         return;
     }
     const int16_t c = state.area[col][row];
-    if (c < 0 || c > 5) {
+    if (!is_tile(c)) {
         return;
     }
     for (int16_t r = board_rows - 1; r >= 0; --r) {

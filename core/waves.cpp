@@ -24,7 +24,7 @@ void Game::delete_pair() {
     int16_t n = 0;
     for (int16_t row = board_rows - 1; row >= 0; --row) {
         for (int16_t col = board_columns - 1; col >= 0; --col) {
-            if (state.area[col][row] > 5) {
+            if (is_marked(state.area[col][row])) {
                 state.area[col][row] = empty_cell;
                 ++n;
             }

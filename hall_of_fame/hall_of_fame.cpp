@@ -8,30 +8,24 @@
 
 namespace kolpin {
 
-namespace {
-
-const std::wstring no_name = L"No Name";
-
-}  // namespace
-
 std::wstring fixed_length(const std::wstring& text) {
     std::wstring stored = text.substr(0, hof_name_length);
     stored.resize(hof_name_length, L' ');
     return stored;
 }
 
+hof_record HallOfFame::nameless_entry() {
+    return {fixed_length(L"No Name"), 0.0f};
+}
+
 HallOfFame::HallOfFame(Platform& platform)
     : platform_(platform), files_(nullptr), owned_files_(std::make_unique<PosixFileLayer>()) {
     files_ = owned_files_.get();
-    for (hof_record& entry : hof) {
-        entry = {fixed_length(no_name), 0.0f};
-    }
+    hof.fill(nameless_entry());
 }
 
 HallOfFame::HallOfFame(Platform& platform, FileLayer& files) : platform_(platform), files_(&files) {
-    for (hof_record& entry : hof) {
-        entry = {fixed_length(no_name), 0.0f};
-    }
+    hof.fill(nameless_entry());
 }
 
 HallOfFame::~HallOfFame() = default;
@@ -66,10 +60,7 @@ void HallOfFame::Stage_Lbl_DblClick() {
                               "Reset High Score") != MessageAnswer::Yes) {
         return;
     }
-    for (hof_record& entry : hof) {
-        entry.name = fixed_length(no_name);
-        entry.score = 0.0f;
-    }
+    hof.fill(nameless_entry());
     save_file();
 }
 

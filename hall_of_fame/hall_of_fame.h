@@ -53,6 +53,8 @@ class HallOfFame {
     // HoF.dat through a temporary file: 0, or the errno that stopped it.
     int save_to(const std::string& folder, const std::string& records, bool create_folder);
     void show_message(const std::string& text);
+    // What an entry holds after a reset, or when the file has no record for it.
+    static hof_record nameless_entry();
 
     Platform& platform_;
     FileLayer* files_;

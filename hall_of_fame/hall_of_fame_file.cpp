@@ -57,7 +57,7 @@ void HallOfFame::Open_File() {
         const std::size_t start = i * record_bytes;
         if (bytes.size() < start + record_bytes) {
             // No record for this entry (a new, empty or short file): it reads as after a reset.
-            entry = {fixed_length(L"No Name"), 0.0f};
+            entry = nameless_entry();
             continue;
         }
         entry.name = fixed_length(wide_from_cp1252(bytes.data() + start, hof_name_length));

@@ -1,6 +1,6 @@
 // Gravity for the falling piece and the three collision tests it and the keys use.
+#include "core/cells.h"
 #include "core/game.h"
-#include "piece/cells.h"
 
 namespace kolpin {
 

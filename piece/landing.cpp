@@ -1,14 +1,9 @@
 // The end of a piece's fall: game over, a normal landing or the stage-clear landing.
+#include "core/cells.h"
 #include "core/game.h"
 #include "hall_of_fame/hall_of_fame.h"
-#include "piece/cells.h"
 
 namespace kolpin {
-
-namespace {
-constexpr int16_t last_track = 4;
-constexpr int16_t last_picture_set = 5;
-}  // namespace
 
 void Game::fill_area() {
     const int16_t col = cell_of(state.block_x);
@@ -56,13 +51,13 @@ void Game::fill_area() {
     }
     stop_music(state.bgm_no);
     state.bgm_no = int16_t(state.bgm_no + 1);
-    if (state.bgm_no > last_track) {
+    if (state.bgm_no > music_tracks) {
         state.bgm_no = 1;
     }
     play_music(state.bgm_no);
     if (state.rolling == flag_true) {
         state.pic_no = int16_t(state.pic_no + 1);
-        if (state.pic_no > last_picture_set) {
+        if (state.pic_no > picture_sets) {
             state.pic_no = 1;
         }
         // A strip that cannot be loaded has been reported; the old one stays in use.

@@ -22,7 +22,7 @@ int16_t code_of(char c) {
 char char_of(int16_t code) {
     if (code == empty_cell)
         return '.';
-    if (code >= 0 && code <= 5)
+    if (is_tile(code))
         return char('0' + code);
     if (code >= 10 && code <= 15)
         return char('a' + (code - 10));
@@ -72,7 +72,7 @@ BoardRows board_text(const GameState& state) {
         bool below_is_tile = true;
         for (int row = board_rows - 1; row >= 0; --row) {
             const int16_t code = state.area[col][row];
-            if (code != empty_cell && (code < 0 || code > 5))
+            if (code != empty_cell && !is_tile(code))
                 return ::testing::AssertionFailure()
                        << "code " << code << " at column " << col << ", row " << row;
             if (code != empty_cell && !below_is_tile)

@@ -1,4 +1,4 @@
-// Board cells of the falling piece's pixel position, and where its boxes go out of sight.
+// Board cells of a pixel position, and where the falling piece's boxes go out of sight.
 #pragma once
 
 #include <cmath>
