@@ -6,6 +6,7 @@
 // - otherwise in the user's data folder (an installed game, or an unreadable file that a save
 //   must not replace). The data folder's copy is read; while it has none, a readable HoF.dat in
 //   the program's folder is read as a start. Saves go to the data folder, created when needed.
+// An installed game never touches its program folder (its install tree): only the data folder.
 // A save that fails in the program's folder is tried in the data folder. A file that cannot be
 // read is reported once and never replaced. When no folder can take the file, one message says
 // so and the table lives in memory for the rest of the run.
@@ -69,7 +70,7 @@ std::string HallOfFame::find_place() {
     placed_ = true;
     memory_only_ = false;
     unwritable_.clear();
-    const std::string program = platform_.program_folder();
+    const std::string program = platform_.installed() ? std::string() : platform_.program_folder();
     const std::string data = platform_.data_folder();
 
     std::string program_bytes;
@@ -89,7 +90,7 @@ std::string HallOfFame::find_place() {
         }
         return {};
     }
-    if (program_writable != 0) {
+    if (program_writable != 0 && !program.empty()) {
         unwritable_.emplace_back(program, program_writable);
     }
 

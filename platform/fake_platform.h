@@ -70,6 +70,7 @@ class FakePlatform : public Platform {
 
     std::string program_dir = ".";
     std::string data_dir = "./data";
+    bool installed_game = false;
     int end_program_calls = 0;
 
     // Media commands as sent; media_handler answers them (default: every command fails).
@@ -102,6 +103,7 @@ class FakePlatform : public Platform {
     std::string input_box(const std::string& prompt) override;
     int16_t random_kind() override;
     std::string program_folder() override { return program_dir; }
+    bool installed() override { return installed_game; }
     std::string data_folder() override { return data_dir; }
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;

@@ -97,8 +97,12 @@ class Platform {
     // A kind 0..5: reseeds from the time of day without restarting the sequence, then draws.
     virtual int16_t random_kind() = 0;
 
-    // The program's folder, links resolved, no trailing separator.
+    // The folder of the game's files (Images/, the logo, the tracks), links resolved, no
+    // trailing separator: the executable's own folder for a copy in a folder of its own.
     virtual std::string program_folder() = 0;
+    // True for an installed game: program_folder() is then part of its install tree, which
+    // the game never writes into, so the Hall of Fame lives in the data folder alone.
+    virtual bool installed() = 0;
     // The user's data folder for the game ($XDG_DATA_HOME/kolpin), not necessarily existing.
     virtual std::string data_folder() = 0;
     // Ends the program at once; no close handler runs. The caller returns after it.

@@ -97,6 +97,7 @@ class QtPlatform : public QObject, public Platform {
     std::string input_box(const std::string& prompt) override;
     int16_t random_kind() override;
     std::string program_folder() override { return program_folder_; }
+    bool installed() override { return installed_; }
     std::string data_folder() override;
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
@@ -116,6 +117,7 @@ class QtPlatform : public QObject, public Platform {
     void sleep_until_next_step();
 
     std::string program_folder_;
+    bool installed_ = false;
     QtControls controls_;
     QImage sprite_;
     QElapsedTimer clock_;

@@ -93,6 +93,26 @@ TEST(HofPlace, AnInstalledGameStartsFromTheProgramFoldersFileUntilItHasItsOwn) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// An installed game's program folder is its install tree: even where it can be written (a
+// game run as root), its HoF.dat is neither read nor written there.
+TEST(HofPlace, AnInstalledGameKeepsItsTableInTheDataFolderEvenWhenItsTreeIsWritable) {
+    HofWorld world;
+    world.platform.installed_game = true;
+    const std::string stray = ten_records("Stray", bits::forty);
+    write_bytes(world.program_file(), stray);
+
+    world.hall.Open_File();
+    EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"No Name"));
+    world.platform.input_answers.push_back("Root");
+    world.hall.enter_hof(45.0f);
+
+    EXPECT_EQ(read_bytes(world.program_file()), stray);
+    EXPECT_EQ(folder_listing(world.program.path()), std::vector<std::string>{"HoF.dat"});
+    EXPECT_EQ(read_bytes(world.data_file()).substr(0, 24), record("Root", bits::forty_five));
+    EXPECT_EQ(world.hall.save_folder(), world.platform.data_dir);
+    EXPECT_TRUE(world.platform.messages.empty());
+}
+
 TEST(HofPlace, AProgramFolderWithoutAFileTakesOverTheDataFoldersCopy) {
     HofWorld world;
     std::filesystem::create_directories(world.home.path() + "/data/kolpin");
