@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
             break;
     }
     QApplication application(argc, argv);
+    // Names the desktop entry, so a dock or task bar shows its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kolpin.Kolpin"));
     kolpin::use_program_font();
     kolpin::Main_Form form;
     form.show();

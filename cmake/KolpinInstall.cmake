@@ -1,28 +1,35 @@
 # Install layout and the Debian package.
 #
-# The program's folder holds the executable with Images/, the logo and the four
-# tracks beside it; bin/kolpin is a link to it, and the game finds its folder
-# through the real executable, the link resolved.
+# Debian's layout for a game: the command in games/, the pictures, logo and tracks
+# (the same on every architecture) in share/games/kolpin/. The installed program
+# finds that data folder from its own folder through the relative path below, so
+# the tree works under any install prefix.
 include(GNUInstallDirs)
 
-set(KOLPIN_PROGRAM_DIR lib/kolpin)
+set(KOLPIN_GAMES_BINDIR games)
+set(KOLPIN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/kolpin)
 set(KOLPIN_APP_ID org.kolpin.Kolpin)
 
-install(TARGETS kolpin RUNTIME DESTINATION ${KOLPIN_PROGRAM_DIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_PROGRAM_DIR})
+file(RELATIVE_PATH kolpin_data_from_program /prefix/${KOLPIN_GAMES_BINDIR} /prefix/${KOLPIN_DATA_DIR})
+target_compile_definitions(kolpin_window PRIVATE KOLPIN_DATA_FROM_PROGRAM="${kolpin_data_from_program}")
+
+install(TARGETS kolpin RUNTIME DESTINATION ${KOLPIN_GAMES_BINDIR})
+# A stripped install (the package) also drops the sections Debian's own strip removes.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KOLPIN_GAMES_BINDIR}/kolpin\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_DATA_DIR})
 install(FILES
   ${CMAKE_SOURCE_DIR}/assets/logo.png
   ${CMAKE_SOURCE_DIR}/assets/music/BGM01.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM02.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM03.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM04.mid
-  DESTINATION ${KOLPIN_PROGRAM_DIR})
-
-install(CODE "
-  set(bin_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(MAKE_DIRECTORY \"\${bin_dir}\")
-  file(CREATE_LINK ../${KOLPIN_PROGRAM_DIR}/kolpin \"\${bin_dir}/kolpin\" SYMBOLIC)
-")
+  DESTINATION ${KOLPIN_DATA_DIR})
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/kolpin-${size}.png
@@ -35,8 +42,28 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/kolpin.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/CREDITS.md
+
+# The man page and the changelog go in compressed, without name or time stamp in the
+# gzip header, so the same sources always give the same bytes.
+find_program(KOLPIN_GZIP gzip REQUIRED)
+set(kolpin_compressed_dir ${CMAKE_BINARY_DIR}/packaging)
+set(kolpin_compressed)
+foreach(file kolpin.6 changelog)
+  set(copy ${kolpin_compressed_dir}/${file})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${file} ${copy}
+    COMMAND ${KOLPIN_GZIP} -9nf ${copy}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file}
+    COMMENT "Compressing ${file}"
+    VERBATIM)
+  list(APPEND kolpin_compressed ${copy}.gz)
+endforeach()
+add_custom_target(kolpin_compressed_docs ALL DEPENDS ${kolpin_compressed})
+install(FILES ${kolpin_compressed_dir}/kolpin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The copyright file carries the licence, so LICENSE itself is not installed.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${kolpin_compressed_dir}/changelog.gz
+              ${CMAKE_SOURCE_DIR}/CREDITS.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME kolpin)
@@ -44,15 +71,18 @@ set(CPACK_PACKAGE_VENDOR "The Kolpin developers")
 set(CPACK_PACKAGE_CONTACT "The Kolpin developers <kolpin@kolpin.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-block puzzle game of three-tile pieces")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A piece of three stacked tiles falls into a board ten cells wide and fifteen high;\n\
-lines of three or more tiles of one kind, in rows, columns or diagonals, are\n\
-removed in chained waves. Every hundred tiles raise the stage and bring a\n\
-stage-clear piece. Four music tracks, five picture sets and a Hall of Fame.")
+    "A piece of three stacked tiles falls into a board ten cells wide and\n\
+fifteen high; lines of three or more tiles of one kind, in rows, columns\n\
+or diagonals, are removed in chained waves. Every hundred tiles raise the\n\
+stage and bring a stage-clear piece. Four music tracks, five picture sets\n\
+and a Hall of Fame.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The General MIDI soundfont the music is played with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm | timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")

@@ -52,6 +52,26 @@ std::string executable_folder() {
     return QDir(QCoreApplication::applicationDirPath()).canonicalPath().toStdString();
 }
 
+struct ProgramPlace {
+    std::string folder;
+    bool installed = false;
+};
+
+// A copy in a folder of its own (the build tree, any folder with Images/ beside the program)
+// uses the executable's folder. An installed game finds its data folder from the executable's
+// folder through the install layout, so the game works under any install prefix.
+ProgramPlace find_program_place() {
+    const QString exe_folder = QString::fromStdString(executable_folder());
+    if (QFileInfo(exe_folder + QStringLiteral("/Images")).isDir()) {
+        return {exe_folder.toStdString(), false};
+    }
+    const QDir data(exe_folder + QStringLiteral("/" KOLPIN_DATA_FROM_PROGRAM));
+    if (QFileInfo(data.filePath(QStringLiteral("Images"))).isDir()) {
+        return {data.canonicalPath().toStdString(), true};
+    }
+    return {exe_folder.toStdString(), false};
+}
+
 }  // namespace
 
 QFont program_font(int pixel_size, bool bold) {
@@ -82,8 +102,13 @@ void PictureSurface::paintEvent(QPaintEvent*) {
 }
 
 QtPlatform::QtPlatform(std::string program_folder)
-    : program_folder_(program_folder.empty() ? executable_folder() : std::move(program_folder)),
+    : program_folder_(std::move(program_folder)),
       random_(uint64_t(QDateTime::currentMSecsSinceEpoch())) {
+    if (program_folder_.empty()) {
+        ProgramPlace place = find_program_place();
+        program_folder_ = std::move(place.folder);
+        installed_ = place.installed;
+    }
     clock_.start();
     if (QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);

@@ -66,7 +66,8 @@ struct QtControls {
 
 class QtPlatform : public QObject, public Platform {
   public:
-    // program_folder empty: the folder of the running executable, links resolved.
+    // program_folder empty: the running executable's folder, links resolved, or the data
+    // folder of an installed game.
     explicit QtPlatform(std::string program_folder = {});
     ~QtPlatform() override;
 

@@ -1,73 +1,85 @@
 #!/usr/bin/env bash
 # The installed game: lays out an install in a temporary prefix, validates its desktop files,
-# checks the command line, then plays a game from the installed launcher under Xvfb with the
-# program folder read-only, so the Hall of Fame must go to the player's data folder.
+# checks the command line, then plays a game from the install under Xvfb as the current user
+# (root in CI, who could write anywhere): the game finds its pictures and tracks in the data
+# folder, keeps its Hall of Fame in $XDG_DATA_HOME/kolpin and leaves the install tree as it was.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 build="$1"
-# An unprivileged player must reach the install inside the work folder.
-chmod 755 "$work"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
 
-program_dir="$prefix/lib/kolpin"
-for file in bin/kolpin lib/kolpin/kolpin lib/kolpin/logo.png lib/kolpin/BGM01.mid \
-    lib/kolpin/BGM04.mid lib/kolpin/Images/sprite01.gif lib/kolpin/Images/sprite05.gif \
+data_dir="$prefix/share/games/kolpin"
+for file in games/kolpin share/games/kolpin/logo.png share/games/kolpin/BGM01.mid \
+    share/games/kolpin/BGM04.mid share/games/kolpin/Images/sprite01.gif \
+    share/games/kolpin/Images/sprite05.gif \
     share/applications/org.kolpin.Kolpin.desktop share/metainfo/org.kolpin.Kolpin.metainfo.xml \
     share/icons/hicolor/16x16/apps/kolpin.png share/icons/hicolor/256x256/apps/kolpin.png \
-    share/icons/hicolor/scalable/apps/kolpin.svg share/man/man6/kolpin.6; do
+    share/icons/hicolor/scalable/apps/kolpin.svg share/man/man6/kolpin.6.gz \
+    share/doc/kolpin/copyright share/doc/kolpin/changelog.gz; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
-[ -L "$prefix/bin/kolpin" ] || fail "bin/kolpin is not a link to the program"
+[ ! -e "$prefix/lib" ] && [ ! -e "$prefix/bin" ] || fail "something is installed in lib/ or bin/"
+[ ! -e "$prefix/share/doc/kolpin/LICENSE" ] || fail "LICENSE is installed beside the copyright file"
 
-desktop-file-validate "$prefix/share/applications/org.kolpin.Kolpin.desktop" ||
-    fail "desktop entry does not validate"
+desktop="$prefix/share/applications/org.kolpin.Kolpin.desktop"
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
     fail "AppStream metainfo does not validate"
-# The man page formats without a single warning.
-groff -man -ww -z "$prefix/share/man/man6/kolpin.6" 2>"$work/groff.log" && [ ! -s "$work/groff.log" ] ||
+grep -qx 'Exec=kolpin' "$desktop" || fail "the desktop entry does not run the installed command"
+# The man page formats without a single warning, and is compressed with neither name nor time.
+zcat "$prefix/share/man/man6/kolpin.6.gz" >"$work/kolpin.6"
+groff -man -ww -z "$work/kolpin.6" 2>"$work/groff.log" && [ ! -s "$work/groff.log" ] ||
     fail "the man page does not format cleanly"
+for gz in share/man/man6/kolpin.6.gz share/doc/kolpin/changelog.gz; do
+    # gzip header: byte 3 holds the flags (8: a file name follows), bytes 4-7 the time.
+    header="$(od -An -tx1 -j3 -N5 "$prefix/$gz" | tr -d ' \n')"
+    [ "$header" = "0000000000" ] || fail "$gz carries a name or a time stamp ($header)"
+done
 
 # The command line needs no display.
-help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --help)" || fail "--help failed"
+game="$prefix/games/kolpin"
+help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help)" || fail "--help failed"
 grep -q -- "--version" <<<"$help" || fail "--help does not list the options"
-version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --version)" ||
-    fail "--version failed"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version)" || fail "--version failed"
 [ "$version" = "kolpin 2.20" ] || fail "--version printed '$version'"
 set +e
-env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kolpin" --bogus >"$work/out" 2>"$work/err"
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --bogus >"$work/out" 2>"$work/err"
 status=$?
 set -e
 [ "$status" -eq 2 ] || fail "an unknown argument exits with $status"
 [ ! -s "$work/out" ] && grep -q "Usage" "$work/err" || fail "no usage message for an unknown argument"
 
-# The game as a player of an installed copy runs it: the program folder cannot be written.
-# As root, permissions do not bind, so the game runs as an unprivileged user instead.
+# The game runs through a link elsewhere, as a command linked onto the PATH would be, from a
+# folder without tracks: it must find the real executable and, from it, the data folder.
 home="$work/home"
-mkdir -p "$home" "$work/runtime"
+mkdir -p "$home" "$work/runtime" "$work/links"
 chmod 700 "$work/runtime"
-run_as=()
-if [ "$(id -u)" -eq 0 ]; then
-    player="nobody"
-    chown "$player" "$home" "$work/runtime"
-    run_as=(setpriv --reuid="$player" --regid="$(id -g "$player")" --clear-groups)
-else
-    chmod -R a-w "$program_dir"
-fi
+ln -s "$game" "$work/links/kolpin"
+tree_before="$(find "$prefix" -printf '%p %s %T@\n' | sort)"
+
+# Every file the game opens in the data folder, to see that it reads the tracks from there.
+inotifywait -m -q -e open --format '%f' "$data_dir" >"$work/opened" 2>"$work/inotify.log" &
+pids+=($!)
+wait_for 10 grep -q 'Watches established' "$work/inotify.log" || sleep 1
 
 start_xvfb
 
 (cd "$home" && env HOME="$home" XDG_DATA_HOME="$home/.local/share" \
     XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-    "${run_as[@]}" "$prefix/bin/kolpin") >"$work/kolpin.log" 2>&1 &
+    "$work/links/kolpin") >"$work/kolpin.log" 2>&1 &
 pids+=($!)
 game_pid=$!
 
 wait_for 20 has_main || fail "the installed game opened no window"
 main="$(main_window)"
+# The window's class is the one the desktop entry names.
+wm_class="$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')"
+grep -qx "StartupWMClass=$wm_class" "$desktop" ||
+    fail "the window's class '$wm_class' is not the desktop entry's StartupWMClass"
 click_start
 sleep 1
 has_dialog && fail "a message came up at the start: the pictures were not found"
@@ -77,12 +89,16 @@ import -window "$main" "$work/shot.png"
 brightness="$(convert "$work/shot.png" -crop 30x30+152+2 +repage -colorspace Gray \
     -format '%[fx:mean]' info:)"
 awk -v b="$brightness" 'BEGIN { exit !(b > 0.05) }' || fail "no tile drawn (brightness $brightness)"
+wait_for 10 grep -qx 'BGM01.mid' "$work/opened" || fail "the first track was not read from the data folder"
 
 lose_game_and_enter_name "Installed"
 
 hof="$home/.local/share/kolpin/HoF.dat"
 saved() { [ -f "$hof" ] && grep -aq 'Installed           ' "$hof"; }
 wait_for 20 saved || fail "the Hall of Fame is not in the data folder"
-[ ! -e "$program_dir/HoF.dat" ] || fail "HoF.dat was written into the program folder"
 kill -0 "$game_pid" || fail "the game ended after the name"
+stop_process "$game_pid"
+tree_after="$(find "$prefix" -printf '%p %s %T@\n' | sort)"
+[ "$tree_before" = "$tree_after" ] ||
+    fail "the game changed its install tree: $(diff <(echo "$tree_before") <(echo "$tree_after") | tail -n 5)"
 echo "PASS: installed, validated, command line, game played, Hall of Fame in the data folder"
