@@ -62,9 +62,9 @@ ln -s "$game" "$work/links/kolpin"
 tree_before="$(find "$prefix" -printf '%p %s %T@\n' | sort)"
 
 # Every file the game opens in the data folder, to see that it reads the tracks from there.
-inotifywait -m -q -e open --format '%f' "$data_dir" >"$work/opened" 2>"$work/inotify.log" &
+inotifywait -m -e open --format '%f' "$data_dir" >"$work/opened" 2>"$work/inotify.log" &
 pids+=($!)
-wait_for 10 grep -q 'Watches established' "$work/inotify.log" || sleep 1
+wait_for 10 grep -q 'Watches established' "$work/inotify.log" || fail "inotifywait set up no watch"
 
 start_xvfb
 
