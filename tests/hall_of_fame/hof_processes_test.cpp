@@ -222,15 +222,12 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
                 others.insert(name);
             }
         }
-        if (now > games) {
-            // The killed process saved at least once, so what the one before left is gone.
-            for (const std::string& name : leftovers) {
-                EXPECT_EQ(others.count(name), 0u) << name << " outlived the next save";
-            }
-        }
         for (const std::string& name : others) {
-            EXPECT_NE(name.find(std::to_string(child)), std::string::npos)
-                << name << " is not a temporary file of the killed process " << child;
+            // A file of a process killed before may stay only while no save came after it.
+            const bool earlier = now == games && leftovers.count(name) != 0;
+            EXPECT_TRUE(earlier || name.find(std::to_string(child)) != std::string::npos)
+                << name << " is neither a temporary file of the killed process " << child
+                << " nor one the next save has not yet had the chance to remove";
         }
         kills_with_leftovers += !others.empty();
         leftovers = others;
