@@ -91,6 +91,7 @@ std::string HallOfFame::find_place() {
     std::string program_target;
     int program_read = ENOENT;
     int program_writable = ENOENT;
+    bool read_only_file = false;
     if (!program.empty()) {
         program_read = files_->resolve_links(program + file_name, program_target);
         if (program_read == 0) {
@@ -101,6 +102,7 @@ std::string HallOfFame::find_place() {
         }
         if (program_writable == 0) {
             program_writable = files_->file_writable(program_target);
+            read_only_file = program_writable != 0;
         }
     }
     if (program_writable == 0 && program_read == 0) {
@@ -119,7 +121,8 @@ std::string HallOfFame::find_place() {
         return {};
     }
     if (program_writable != 0 && !program.empty()) {
-        unwritable_.emplace_back(program, program_writable);
+        // Named by its file when only the file is closed (a read-only HoF.dat).
+        unwritable_.emplace_back(read_only_file ? program + file_name : program, program_writable);
     }
 
     save_folder_ = data;

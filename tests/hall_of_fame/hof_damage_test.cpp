@@ -197,7 +197,7 @@ TEST(HofReadOnly, WithNoOtherPlaceOneMessageSaysSoAndTheFileStaysAsItIs) {
     world.hall.enter_hof(40.0f);
     world.hall.enter_hof(50.0f);
     ASSERT_EQ(world.platform.messages.size(), 1u);
-    EXPECT_NE(world.platform.messages[0].text.find(world.program.path()), std::string::npos);
+    EXPECT_NE(world.platform.messages[0].text.find(world.program_file()), std::string::npos);
     EXPECT_EQ(read_bytes(world.program_file()), mine);
     EXPECT_EQ(world.hall.hof[0].name, fixed_length(L"Two"));
 }
