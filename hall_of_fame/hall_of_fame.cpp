@@ -14,6 +14,22 @@ std::wstring fixed_length(const std::wstring& text) {
     return stored;
 }
 
+namespace {
+
+// A typed name keeps no control character (C0, DEL, C1): each becomes one blank, so the
+// name stays on one line wherever it is shown.
+std::wstring blank_controls(std::wstring text) {
+    for (wchar_t& c : text) {
+        const auto code = static_cast<unsigned>(c);
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            c = L' ';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 hof_record HallOfFame::nameless_entry() {
     return {fixed_length(L"No Name"), 0.0f};
 }
@@ -49,10 +65,18 @@ void HallOfFame::enter_hof(float score) {
     }
     const std::string answer = platform_.input_box(
         "Congratulation! You entered the hall of Fame. Please enter your name.");
-    hof[hof_entries - 1].name = fixed_length(wide_from_utf8(answer));
-    hof[hof_entries - 1].score = score;
+    const hof_record entry{fixed_length(blank_controls(wide_from_utf8(answer))), score};
+    // Entered into the file's table as it is at the save, which another copy of the game
+    // may have changed since this one read it.
+    save(&entry);
+}
+
+void HallOfFame::enter(const hof_record& entry) {
+    if (entry.score < hof[hof_entries - 1].score) {
+        return;
+    }
+    hof[hof_entries - 1] = entry;
     sort_data();
-    save_file();
 }
 
 void HallOfFame::Stage_Lbl_DblClick() {

@@ -49,9 +49,19 @@ class HallOfFame {
   private:
     // Chooses where HoF.dat is read and saved and gives the bytes to load from.
     std::string find_place();
-    // Writes the ten records (and any bytes the old file holds past them) to folder's
-    // HoF.dat through a temporary file: 0, or the errno that stopped it.
-    int save_to(const std::string& folder, const std::string& records, bool create_folder);
+    // Reads the table from a file's bytes; what lies past the tenth record goes to tail_.
+    void load_records(const std::string& bytes);
+    // Saves the table, with entry (if any) entered into it first; falls back to the data
+    // folder, and to memory only, as the place allows.
+    void save(const hof_record* entry);
+    // Under the folder's lock: reads folder's HoF.dat as it is now and, unless the table is
+    // moving there from another place, takes that file's table (when there is an entry to
+    // enter) and its tail; enters entry (then null); writes table and tail through a
+    // temporary file. 0, or the errno that stopped it.
+    int save_to(const std::string& folder, bool create_folder, bool moving,
+                const hof_record*& entry);
+    // Puts entry in the place of the tenth and sorts, when its score is not below the tenth.
+    void enter(const hof_record& entry);
     void show_message(const std::string& text);
     // What an entry holds after a reset, or when the file has no record for it.
     static hof_record nameless_entry();
@@ -62,6 +72,8 @@ class HallOfFame {
     bool placed_ = false;
     bool memory_only_ = false;
     std::string save_folder_;
+    // The bytes past the tenth record of the file the table was read from; they go with it.
+    std::string tail_;
     // Folders found unwritable while choosing the place, with the reason (an errno).
     std::vector<std::pair<std::string, int>> unwritable_;
 };

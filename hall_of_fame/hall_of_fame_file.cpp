@@ -8,10 +8,15 @@
 //   the program's folder is read as a start. Saves go to the data folder, created when needed.
 // An installed game never touches its program folder (its install tree): only the data folder.
 // A save that fails in the program's folder is tried in the data folder. A file that cannot be
-// read is reported once and never replaced. When no folder can take the file, one message says
-// so and the table lives in memory for the rest of the run.
+// read is reported once and never replaced; a file the user may not write is left alone as an
+// unwritable folder is. When no folder can take the file, one message says so and the table
+// lives in memory for the rest of the run.
+// A HoF.dat that is a symbolic link stays one: the file it names is the one read and replaced.
+// Other copies of the game may share the file: a save takes the folder's lock, reads the file
+// as it is then and enters the new game into that table, so no copy's entry is lost.
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -52,7 +57,10 @@ std::string reason(int error) {
 }  // namespace
 
 void HallOfFame::Open_File() {
-    const std::string bytes = find_place();
+    load_records(find_place());
+}
+
+void HallOfFame::load_records(const std::string& bytes) {
     for (std::size_t i = 0; i < hof_entries; ++i) {
         hof_record& entry = hof[i];
         const std::size_t start = i * record_bytes;
@@ -63,7 +71,13 @@ void HallOfFame::Open_File() {
         }
         entry.name = fixed_length(wide_from_cp1252(bytes.data() + start, hof_name_length));
         entry.score = score_from_bytes(bytes.data() + start + hof_name_length);
+        if (!std::isfinite(entry.score)) {
+            // A damaged score: as a number no comparison could place, it would stay first
+            // for good, or let any score in from tenth place.
+            entry.score = 0.0f;
+        }
     }
+    tail_ = bytes.size() > table_bytes ? bytes.substr(table_bytes) : std::string();
 }
 
 std::string HallOfFame::find_place() {
@@ -74,9 +88,23 @@ std::string HallOfFame::find_place() {
     const std::string data = platform_.data_folder();
 
     std::string program_bytes;
-    const int program_read =
-        program.empty() ? ENOENT : files_->read_file(program + file_name, program_bytes);
-    const int program_writable = program.empty() ? ENOENT : files_->folder_writable(program);
+    std::string program_target;
+    int program_read = ENOENT;
+    int program_writable = ENOENT;
+    bool read_only_file = false;
+    if (!program.empty()) {
+        program_read = files_->resolve_links(program + file_name, program_target);
+        if (program_read == 0) {
+            program_read = files_->read_file(program_target, program_bytes);
+            program_writable = files_->folder_writable(parent_folder(program_target));
+        } else {
+            program_writable = program_read;
+        }
+        if (program_writable == 0) {
+            program_writable = files_->file_writable(program_target);
+            read_only_file = program_writable != 0;
+        }
+    }
     if (program_writable == 0 && program_read == 0) {
         save_folder_ = program;
         return program_bytes;
@@ -85,18 +113,28 @@ std::string HallOfFame::find_place() {
         // A table kept in the data folder while this one could not be used is taken over.
         save_folder_ = program;
         std::string data_bytes;
-        if (!data.empty() && files_->read_file(data + file_name, data_bytes) == 0) {
+        std::string data_target;
+        if (!data.empty() && files_->resolve_links(data + file_name, data_target) == 0 &&
+            files_->read_file(data_target, data_bytes) == 0) {
             return data_bytes;
         }
         return {};
     }
     if (program_writable != 0 && !program.empty()) {
-        unwritable_.emplace_back(program, program_writable);
+        // Named by its file when only the file is closed (a read-only HoF.dat).
+        unwritable_.emplace_back(read_only_file ? program + file_name : program, program_writable);
     }
 
     save_folder_ = data;
     std::string data_bytes;
-    const int data_read = data.empty() ? ENOENT : files_->read_file(data + file_name, data_bytes);
+    std::string data_target;
+    int data_read = ENOENT;
+    if (!data.empty()) {
+        data_read = files_->resolve_links(data + file_name, data_target);
+        if (data_read == 0) {
+            data_read = files_->read_file(data_target, data_bytes);
+        }
+    }
 
     std::string unreadable;
     // An installed game with a copy of its own has no use for the program folder's file.
@@ -124,33 +162,38 @@ std::string HallOfFame::find_place() {
 }
 
 void HallOfFame::save_file() {
+    save(nullptr);
+}
+
+void HallOfFame::save(const hof_record* entry) {
     if (!placed_) {
         find_place();
     }
     if (memory_only_) {
+        if (entry != nullptr) {
+            enter(*entry);
+        }
         return;
     }
-    std::string records;
-    records.reserve(table_bytes);
-    for (const hof_record& entry : hof) {
-        records += cp1252_from_wide(fixed_length(entry.name));
-        score_to_bytes(entry.score, records);
-    }
-
     const std::string data = platform_.data_folder();
     std::vector<std::pair<std::string, int>> failures = unwritable_;
-    const int error = save_to(save_folder_, records, save_folder_ == data);
+    const int error = save_to(save_folder_, save_folder_ == data, false, entry);
     if (error == 0) {
         return;
     }
     failures.emplace_back(save_folder_, error);
     if (save_folder_ != data) {
-        const int data_error = save_to(data, records, true);
+        // The table moves, with the bytes past its tenth record, in place of whatever an
+        // older copy in the data folder held.
+        const int data_error = save_to(data, true, true, entry);
         if (data_error == 0) {
             save_folder_ = data;
             return;
         }
         failures.emplace_back(data, data_error);
+    }
+    if (entry != nullptr) {
+        enter(*entry);
     }
 
     memory_only_ = true;
@@ -163,7 +206,29 @@ void HallOfFame::save_file() {
     show_message(text + "This session's scores are kept until Kolpin ends.");
 }
 
-int HallOfFame::save_to(const std::string& folder, const std::string& records, bool create_folder) {
+namespace {
+
+// Holds a folder's save lock for as long as it lives.
+class FolderLock {
+  public:
+    FolderLock(FileLayer& files, const std::string& folder) : files_(files) {
+        // Without a lock (a folder that cannot be opened, a file system without locks) the
+        // save goes on as it would for a single copy of the game.
+        files_.lock_folder(folder, lock_);
+    }
+    ~FolderLock() { files_.unlock_folder(lock_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    FileLayer& files_;
+    int lock_ = -1;
+};
+
+}  // namespace
+
+int HallOfFame::save_to(const std::string& folder, bool create_folder, bool moving,
+                        const hof_record*& entry) {
     if (folder.empty()) {
         return ENOENT;
     }
@@ -172,16 +237,40 @@ int HallOfFame::save_to(const std::string& folder, const std::string& records, b
             return error;
         }
     }
-    const std::string path = folder + file_name;
-    std::string old;
-    const int read = files_->read_file(path, old);
+    std::string path;
+    if (const int error = files_->resolve_links(folder + file_name, path); error != 0) {
+        return error;
+    }
+    const FolderLock lock(*files_, parent_folder(path));
+    files_->remove_stale_temp_files(path);
+    std::string current;
+    const int read = files_->read_file(path, current);
     if (read != 0 && read != ENOENT) {
         return read;  // replacing it would lose what it holds
     }
-    std::string content = records;
-    if (old.size() > table_bytes) {
-        content.append(old, table_bytes);
+    if (const int error = files_->file_writable(path); error != 0) {
+        return error;
     }
+    if (read == 0 && !moving) {
+        const std::string tail =
+            current.size() > table_bytes ? current.substr(table_bytes) : std::string();
+        if (entry != nullptr) {
+            load_records(current);
+        }
+        tail_ = tail;
+    }
+    if (entry != nullptr) {
+        enter(*entry);
+        entry = nullptr;
+    }
+
+    std::string content;
+    content.reserve(table_bytes + tail_.size());
+    for (const hof_record& record : hof) {
+        content += cp1252_from_wide(fixed_length(record.name));
+        score_to_bytes(record.score, content);
+    }
+    content += tail_;
     std::string temp;
     if (const int error = files_->write_temp_file(path, content, temp); error != 0) {
         return error;

@@ -419,7 +419,9 @@ std::string QtPlatform::input_box(const std::string& prompt) {
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.textValue().toStdString();
+    // Composed form: an accent typed or pasted as a letter and a combining mark becomes the
+    // one character the Hall of Fame's code page can hold ("e" + U+0301 is "é").
+    return dialog.textValue().normalized(QString::NormalizationForm_C).toStdString();
 }
 
 int16_t QtPlatform::random_kind() {

@@ -185,6 +185,23 @@ TEST(QtPlatformTest, InputBoxGivesTheTextAndEmptyOnCancel) {
     EXPECT_EQ(answers.seen[0].title, QStringLiteral("Kolpin"));
 }
 
+// Typed or pasted text with a decomposed accent comes back composed, so that the Hall of
+// Fame's code page can hold it: "e" + U+0301 is "é", "A" + U+030A is "Å".
+TEST(QtPlatformTest, InputBoxGivesComposedText) {
+    QtPlatform platform(".");
+    ModalAnswerer answers;
+    answers.names = {QString::fromUtf8("Rene\xCC\x81 A\xCC\x8A"), QString::fromUtf8("q\xCC\x81")};
+    std::string composed, without_composed_form;
+    after(0, [&] {
+        composed = platform.input_box("Name?");
+        without_composed_form = platform.input_box("Name?");
+        QCoreApplication::exit(0);
+    });
+    ASSERT_TRUE(run_event_loop(5000));
+    EXPECT_EQ(composed, "Ren\xC3\xA9 \xC3\x85");
+    EXPECT_EQ(without_composed_form, "q\xCC\x81");  // no such character: left as typed
+}
+
 // After the application has been told to quit, every nested loop returns at once: the
 // pump must then sleep to the next step instead of letting a wait spin.
 TEST(QtPlatformTest, PumpAfterQuitSleepsInsteadOfSpinning) {

@@ -103,7 +103,7 @@ inline std::string reset_file() {
 }
 
 // The real file system, except where a test says an operation fails.
-class FaultyFiles : public FileLayer {
+class FaultyFiles : public PosixFileLayer {
   public:
     std::set<std::string> unwritable_folders;  // folder_writable, create_folders, temp writes fail
     std::set<std::string> unreadable_files;    // read_file fails with EACCES
@@ -114,29 +114,29 @@ class FaultyFiles : public FileLayer {
         if (unreadable_files.count(path) != 0) {
             return EACCES;
         }
-        return real.read_file(path, bytes);
+        return PosixFileLayer::read_file(path, bytes);
     }
     int folder_writable(const std::string& folder) override {
-        return unwritable_folders.count(folder) != 0 ? EACCES : real.folder_writable(folder);
+        return unwritable_folders.count(folder) != 0 ? EACCES
+                                                     : PosixFileLayer::folder_writable(folder);
     }
     int create_folders(const std::string& folder) override {
-        return under_unwritable(folder + "/x") ? EACCES : real.create_folders(folder);
+        return under_unwritable(folder + "/x") ? EACCES : PosixFileLayer::create_folders(folder);
     }
     int write_temp_file(const std::string& target_path, const std::string& bytes,
                         std::string& temp_path) override {
         if (under_unwritable(target_path)) {
             return EACCES;
         }
-        const int error = real.write_temp_file(target_path, bytes, temp_path);
+        const int error = PosixFileLayer::write_temp_file(target_path, bytes, temp_path);
         if (error == 0) {
             temp_files.push_back(temp_path);
         }
         return error;
     }
     int rename_file(const std::string& from, const std::string& to) override {
-        return fail_rename ? EIO : real.rename_file(from, to);
+        return fail_rename ? EIO : PosixFileLayer::rename_file(from, to);
     }
-    int remove_file(const std::string& path) override { return real.remove_file(path); }
 
   private:
     // Whether path lies in, or below, a folder the test made unwritable.
@@ -148,8 +148,6 @@ class FaultyFiles : public FileLayer {
         }
         return false;
     }
-
-    PosixFileLayer real;
 };
 
 // A Hall of Fame over a fake platform whose program folder and data folder are

@@ -1,0 +1,260 @@
+// Fuzz target: HoF.dat loaded, saved, entered into and reloaded, and the score text of any float.
+//
+// An input is an 8-byte header and then the bytes of a HoF.dat:
+//   byte 0      what to do after the load and the plain save: bit 0 enters a game, bit 1 resets
+//   bytes 1..4  the entered game's score, a little-endian float
+//   byte 5      the length of the typed name, taken from the bytes after the file (mod 48)
+//   bytes 6..7  unused
+// Everything a sound file relies on must come back unchanged: names byte for byte, finite
+// scores bit for bit, the bytes past the tenth record. Anything else traps.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/score_text.h"
+#include "hall_of_fame/hall_of_fame.h"
+#include "hall_of_fame/hof_text.h"
+#include "platform/fake_platform.h"
+
+namespace {
+
+using kolpin::FakePlatform;
+using kolpin::HallOfFame;
+
+constexpr std::size_t header_bytes = 8;
+constexpr std::size_t record_bytes = 24;
+constexpr std::size_t table_bytes = 240;
+
+void check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        __builtin_trap();
+    }
+}
+
+uint32_t bits_at(const std::string& bytes, std::size_t at) {
+    uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) {
+        bits = (bits << 8) | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
+    }
+    return bits;
+}
+
+float float_of(uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+uint32_t bits_of(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The score text reads back as the value it stands for.
+void check_score_text(float score) {
+    const std::string text = kolpin::score_text(score);
+    check(!text.empty() && text.size() < 48, "score text length");
+    if (!std::isfinite(score)) {
+        check(text == "NAN" || text == "INF" || text == "-INF", "text of a value that is none");
+        return;
+    }
+    char* end = nullptr;
+    const double back = std::strtod(text.c_str(), &end);
+    check(*end == '\0', "score text is a number");
+    if (score < 10000000.0f) {
+        const double whole = std::nearbyint(double(score));
+        check(back == whole && text != "-0", "score text below ten million");
+    } else {
+        check(text.find('E') != std::string::npos, "exponent form");
+        check(std::fabs(back - double(score)) <= 5e-7 * double(score), "seven digits");
+    }
+}
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_all(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// One folder for the whole run, in memory where the system has such a place; removed at
+// exit (the path is never freed, so the exit handler can still use it).
+const std::string& work_folder() {
+    static const std::string* const folder = [] {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        auto* path = new std::string(std::string(base) + "/kolpin-hof-fuzz-XXXXXX");
+        check(::mkdtemp(path->data()) != nullptr, "work folder");
+        return path;
+    }();
+    static const bool removed_at_exit = [] {
+        return std::atexit([] { std::filesystem::remove_all(*folder); }) == 0;
+    }();
+    (void)removed_at_exit;
+    return *folder;
+}
+
+std::string nameless_record() {
+    std::string bytes = "No Name";
+    bytes.resize(20, ' ');
+    return bytes + std::string(4, '\0');
+}
+
+// What a load and a save must give for file: each whole record of the first ten with its
+// name bytes and, when finite, its score bits (else 0); a missing record as after a reset;
+// the bytes past the tenth record as they were.
+std::string expected_after_save(const std::string& file) {
+    std::string bytes;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::size_t start = i * record_bytes;
+        if (file.size() < start + record_bytes) {
+            bytes += nameless_record();
+            continue;
+        }
+        bytes.append(file, start, 20);
+        const uint32_t bits = bits_at(file, start + 20);
+        bytes.append(std::isfinite(float_of(bits)) ? file.substr(start + 20, 4)
+                                                   : std::string(4, '\0'));
+    }
+    if (file.size() > table_bytes) {
+        bytes.append(file, table_bytes);
+    }
+    return bytes;
+}
+
+void check_only_the_file_is_left(const std::string& folder) {
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        check(entry.path().filename() == "HoF.dat", "no temporary file is left");
+        ++entries;
+    }
+    check(entries == 1, "HoF.dat is there");
+}
+
+void check_same_table(const HallOfFame& a, const HallOfFame& b) {
+    for (std::size_t i = 0; i < a.hof.size(); ++i) {
+        // A typed character the code page cannot hold stays in the table shown, and is a
+        // question mark in the file; so the names are compared as the file holds them.
+        check(kolpin::cp1252_from_wide(a.hof[i].name) == kolpin::cp1252_from_wide(b.hof[i].name),
+              "a reload gives the names saved");
+        check(bits_of(a.hof[i].score) == bits_of(b.hof[i].score), "a reload gives the scores");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    for (std::size_t at = 0; at + 4 <= input.size() && at < 256; at += 4) {
+        check_score_text(float_of(bits_at(input, at)));
+    }
+    if (input.size() < header_bytes) {
+        return 0;
+    }
+    const auto what = static_cast<unsigned char>(input[0]);
+    float score = float_of(bits_at(input, 1));
+    if (!std::isfinite(score)) {
+        score = 0.0f;  // a game's score is always a number
+    }
+    std::string file = input.substr(header_bytes);
+    const std::size_t name_length =
+        std::min<std::size_t>(static_cast<unsigned char>(input[5]) % 48, file.size());
+    const std::string typed = file.substr(file.size() - name_length);
+    if (what & 1) {
+        file.resize(file.size() - name_length);
+    }
+
+    const std::string& folder = work_folder();
+    const std::string path = folder + "/HoF.dat";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    write_all(path, file);
+
+    FakePlatform platform;
+    platform.program_dir = folder;
+    platform.data_dir = folder + "/data";
+    HallOfFame hall(platform);
+    hall.Open_File();
+    for (const kolpin::hof_record& entry : hall.hof) {
+        check(entry.name.size() == 20, "names are 20 characters");
+        check(std::isfinite(entry.score), "scores are numbers");
+        check_score_text(entry.score);
+    }
+    hall.save_file();
+    const std::string expected = expected_after_save(file);
+    check(read_all(path) == expected, "a load and a save keep every byte that is sound");
+    check_only_the_file_is_left(folder);
+
+    if (what & 1) {
+        platform.input_answers.push_back(typed);
+        const bool qualifies = !(score < hall.hof[9].score);
+        hall.enter_hof(score);
+        const std::string saved = read_all(path);
+        check(saved.size() == expected.size(), "an entry keeps the length");
+        check(saved.compare(table_bytes, std::string::npos, expected, table_bytes) == 0,
+              "an entry keeps the bytes past the table");
+        if (!qualifies) {
+            check(saved == expected, "a score below the tenth changes nothing");
+        } else {
+            // The tenth record makes room for the new one; every other record stays.
+            std::vector<std::string> kept;
+            for (std::size_t i = 0; i < 9; ++i) {
+                kept.push_back(expected.substr(i * record_bytes, record_bytes));
+            }
+            std::vector<std::string> added;
+            for (std::size_t i = 0; i < 10; ++i) {
+                const std::string record = saved.substr(i * record_bytes, record_bytes);
+                const auto found = std::find(kept.begin(), kept.end(), record);
+                if (found != kept.end()) {
+                    kept.erase(found);
+                } else {
+                    added.push_back(record);
+                }
+            }
+            check(kept.empty() && added.size() == 1, "one record in, the tenth out");
+            check(bits_at(added[0], 20) == bits_of(score), "the new record has the score");
+            for (std::size_t c = 0; c < 20; ++c) {
+                const auto byte = static_cast<unsigned char>(added[0][c]);
+                check(byte >= 0x20 && byte != 0x7F, "a typed name holds no control byte");
+            }
+        }
+        check(platform.input_prompts.size() == (qualifies ? 1u : 0u),
+              "asked only when it qualifies");
+    }
+    if (what & 2) {
+        platform.message_answers.push_back(kolpin::MessageAnswer::Yes);
+        hall.Stage_Lbl_DblClick();
+        std::string reset;
+        for (int i = 0; i < 10; ++i) {
+            reset += nameless_record();
+        }
+        check(read_all(path) == reset + expected.substr(table_bytes), "a reset keeps the tail");
+    }
+    check_only_the_file_is_left(folder);
+
+    FakePlatform again;
+    again.program_dir = folder;
+    again.data_dir = folder + "/data";
+    HallOfFame reloaded(again);
+    reloaded.Open_File();
+    check_same_table(hall, reloaded);
+    check(again.messages.empty() && platform.messages.size() == ((what & 2) ? 1u : 0u),
+          "no message about the file");
+    return 0;
+}
