@@ -11,7 +11,7 @@ set(KOLPIN_APP_ID org.kolpin.Kolpin)
 install(TARGETS kolpin RUNTIME DESTINATION ${KOLPIN_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_PROGRAM_DIR})
 install(FILES
-  ${CMAKE_SOURCE_DIR}/assets/logo.png
+  ${CMAKE_SOURCE_DIR}/assets/logo.png ${CMAKE_SOURCE_DIR}/assets/logo@2x.png
   ${CMAKE_SOURCE_DIR}/assets/music/BGM01.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM02.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM03.mid
