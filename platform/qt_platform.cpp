@@ -67,9 +67,10 @@ void use_program_font() {
     QApplication::setFont(program_font());
 }
 
-PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
-    : QWidget(parent), image_(image_size * picture_scale(parent), QImage::Format_RGB32) {
-    image_.setDevicePixelRatio(picture_scale(parent));
+PictureSurface::PictureSurface(QSize image_size, QWidget* parent) : QWidget(parent) {
+    const int scale = picture_scale(parent);
+    image_ = QImage(image_size * scale, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale);
     image_.fill(Qt::black);
     // The image covers the whole widget: Qt need not paint a background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
