@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -240,12 +242,23 @@ TEST(SharpTwin, SurfacesAndCellsFollowTheScreenScale) {
     EXPECT_EQ(logo.devicePixelRatio(), scale);
 }
 
+// Mean absolute difference per colour channel between two pictures of one size, 0..255.
+double mean_difference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q));
+        }
+    return total / (a.width() * a.height() * 3);
+}
+
 // The window as Qt paints it: at a ratio of 2 the preview shows the twin's cell pixel
-// for pixel, and its 2 x 2 pixel blocks are not all uniform as in an enlargement.
+// for pixel, and its 2 x 2 pixel blocks are not all uniform as in an enlargement; at 1
+// the strip's cell; at 1.5 the twin's cell reduced to 45 pixels.
 TEST(SharpTwin, ThePaintedWindowShowsTheTwin) {
-    const double ratio = qApp->devicePixelRatio();
-    if (ratio != 1 && ratio != 2)
-        GTEST_SKIP() << "pixels compared only at a whole ratio";
     CopiedFolder folder;
     const int scale = expected_scale();
     Main_Form form(folder.path());
@@ -253,12 +266,21 @@ TEST(SharpTwin, ThePaintedWindowShowsTheTwin) {
     ASSERT_TRUE(platform.load_picture(folder.image(QStringLiteral("sprite05.gif")).toStdString()));
     platform.copy_cell(Next_Pic(0), 0, 0, 90);
     form.show();
-    const QImage shot = form.grab().toImage();
-    ASSERT_EQ(shot.devicePixelRatio(), scale);
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = shot.devicePixelRatio();
+    ASSERT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    const QImage expected = expected_cell(platform, 90, scale);
     // Next_Pic(0) lies at 312, 200 of the window.
-    const QImage preview = device_cell(shot, 312, 200, scale);
-    EXPECT_EQ(preview, expected_cell(platform, 90, scale));
-    if (scale == 2) {
+    const int side = qRound(30 * ratio);
+    const QImage preview = shot.copy(qRound(312 * ratio), qRound(200 * ratio), side, side);
+    if (ratio == scale) {
+        EXPECT_EQ(preview, expected);
+    } else {
+        const QImage reduced =
+            expected.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(mean_difference(preview, reduced), 3.0);
+    }
+    if (ratio == 2) {
         int varied = 0;
         for (int y = 0; y < 60; y += 2)
             for (int x = 0; x < 60; x += 2)
