@@ -191,7 +191,8 @@ void Main_Form::build_controls() {
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Picture1"));
     logo->setGeometry(312, 8, 97, 105);
-    logo->setPixmap(QPixmap(QString::fromStdString(platform_.program_folder() + "/logo.png")));
+    logo->setPixmap(QPixmap::fromImage(
+        picture_for(this, QString::fromStdString(platform_.program_folder() + "/logo.png"))));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     make_label(this, "Label1_0", QRect(312, 120, 97, 25), QStringLiteral("SCORE"), green, true,

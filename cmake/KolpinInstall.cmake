@@ -24,7 +24,7 @@ install(CODE "
 ")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_DATA_DIR})
 install(FILES
-  ${CMAKE_SOURCE_DIR}/assets/logo.png
+  ${CMAKE_SOURCE_DIR}/assets/logo.png ${CMAKE_SOURCE_DIR}/assets/logo@2x.png
   ${CMAKE_SOURCE_DIR}/assets/music/BGM01.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM02.mid
   ${CMAKE_SOURCE_DIR}/assets/music/BGM03.mid

@@ -87,8 +87,10 @@ void use_program_font() {
     QApplication::setFont(program_font());
 }
 
-PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
-    : QWidget(parent), image_(image_size, QImage::Format_RGB32) {
+PictureSurface::PictureSurface(QSize image_size, QWidget* parent) : QWidget(parent) {
+    const int scale = picture_scale(parent);
+    image_ = QImage(image_size * scale, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale);
     image_.fill(Qt::black);
     // The image covers the whole widget: Qt need not paint a background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -96,8 +98,10 @@ PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
 
 void PictureSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // On high-DPI screens the tiles are scaled by whole pixels, so the pixel art stays sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A plain image on a high-DPI screen is enlarged by whole pixels, so the pixel art
+    // stays sharp; a 2x image shows pixel for pixel at a ratio of 2 and is filtered at
+    // any other.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.devicePixelRatio() > 1);
     painter.drawImage(QPoint(0, 0), image_);
 }
 
@@ -276,13 +280,10 @@ QComboBox* QtPlatform::list(Control target) const {
 
 void QtPlatform::copy_cell(Picture target, int16_t x, int16_t y, int16_t source_x) {
     PictureSurface* to = surface(target);
-    if (!to || sprite_.isNull()) {
+    if (!to || sprite_.plain().isNull()) {
         return;
     }
-    QPainter painter(&to->image());
-    // Opaque: the strip's own background inside the cell is copied with it.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(x, y), sprite_, QRect(source_x, 0, cell_pixels, cell_pixels));
+    sprite_.copy_cell(to->image(), QPoint(x, y), source_x);
     // Like any persistent image, it shows at the next paint; refresh shows it at once.
     to->update(x, y, cell_pixels, cell_pixels);
 }
@@ -374,13 +375,8 @@ int16_t QtPlatform::check_value() {
 }
 
 bool QtPlatform::load_picture(const std::string& path) {
-    QImage picture;
-    if (!picture.load(QString::fromStdString(path))) {
-        return false;
-    }
-    // One pixel format for every strip, so the copies never convert.
-    sprite_ = picture.convertToFormat(QImage::Format_RGB32);
-    return true;
+    // A strip too small for its seven cells, or cut short, is refused like a missing one.
+    return sprite_.load(QString::fromStdString(path));
 }
 
 MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons buttons,

@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 #include "platform/random_kind.h"
+#include "platform/sprite_strip.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,7 +32,9 @@ inline constexpr double tick_step_ms = 15.625;
 
 // A picture surface with a persistent image: drawing goes into the image, a paint
 // shows it. The image may be larger than the widget (the board inside its border);
-// what lies outside is clipped.
+// what lies outside is clipped. Drawing is in logical pixels; on a screen of scale 2
+// (picture_scale) the image holds twice as many pixels each way, with a device pixel
+// ratio of 2.
 class PictureSurface : public QWidget {
   public:
     PictureSurface(QSize image_size, QWidget* parent);
@@ -73,8 +76,10 @@ class QtPlatform : public QObject, public Platform {
 
     // The window hands over its controls once it has built them.
     void attach(const QtControls& controls) { controls_ = controls; }
-    // The sprite strip Sprite_Pic holds (never shown).
-    const QImage& sprite() const { return sprite_; }
+    // The sprite strip Sprite_Pic holds (never shown), as read from its file.
+    const QImage& sprite() const { return sprite_.plain(); }
+    // Its twice-as-large twin, drawn on surfaces of scale 2; null when there is none.
+    const QImage& sharp_sprite() const { return sprite_.sharp(); }
     // True once the program is ending: the pump then serves nothing and only sleeps.
     bool ending() const { return ending_; }
 
@@ -120,7 +125,7 @@ class QtPlatform : public QObject, public Platform {
     std::string program_folder_;
     bool installed_ = false;
     QtControls controls_;
-    QImage sprite_;
+    SpriteStrip sprite_;
     QElapsedTimer clock_;
     // The two latest tick readings: when they are equal the caller is waiting for the
     // clock to move, and the pump blocks until it does.

@@ -1,5 +1,5 @@
-// Tests of the committed artwork: the five sprite strips, the logo, the icons,
-// and the generator that must redraw every one of them byte for byte.
+// Tests of the committed artwork: the five sprite strips and their 2x twins, the logo,
+// the icons, and the generator that must redraw every one of them byte for byte.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -23,11 +23,15 @@ QString strip_name(int n) {
     return QStringLiteral("assets/Images/sprite%1.gif").arg(n, 2, 10, QChar('0'));
 }
 
+QString sharp_strip_name(int n) {
+    return QStringLiteral("assets/Images/sprite%1@2x.png").arg(n, 2, 10, QChar('0'));
+}
+
 // Every file the generator writes and the repository keeps.
 QStringList committed_files() {
     QStringList files;
-    for (int n = 1; n <= 5; ++n) files << strip_name(n);
-    files << QStringLiteral("assets/logo.png");
+    for (int n = 1; n <= 5; ++n) files << strip_name(n) << sharp_strip_name(n);
+    files << QStringLiteral("assets/logo.png") << QStringLiteral("assets/logo@2x.png");
     for (int size : {16, 32, 48, 64, 128, 256})
         files << QStringLiteral("assets/icons/kolpin-%1.png").arg(size);
     files << QStringLiteral("assets/icons/kolpin.svg") << QStringLiteral("docs/picture-sets.png");
@@ -114,6 +118,101 @@ TEST(MarkedPicture, IsTheSameInEverySet) {
         EXPECT_EQ(strip.copy(6 * kCell, 0, kCell, kCell), first.copy(6 * kCell, 0, kCell, kCell))
             << "set " << n;
     }
+}
+
+// Mean absolute difference per colour channel between two pictures of one size, 0..255.
+double picture_difference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q));
+        }
+    return total / (a.width() * a.height() * 3);
+}
+
+// The share of 2 x 2 pixel blocks, among those not wholly black, whose four pixels are
+// not all the same colour. A nearest-neighbour enlargement has none.
+double varied_block_share(const QImage& image) {
+    int varied = 0;
+    int painted = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb c[4] = {image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1),
+                               image.pixel(x + 1, y + 1)};
+            if (((c[0] | c[1] | c[2] | c[3]) & 0xffffff) == 0)
+                continue;
+            ++painted;
+            if (c[1] != c[0] || c[2] != c[0] || c[3] != c[0])
+                ++varied;
+        }
+    return painted ? double(varied) / painted : 0.0;
+}
+
+QImage reduced(const QImage& image) {
+    return image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+class SharpStripTest : public testing::TestWithParam<int> {};
+
+// The twin is the same strip drawn at 60-pixel cells: the same pictures, in their places,
+// with detail of their own at that size.
+TEST_P(SharpStripTest, IsTheStripDrawnAtTwiceItsSize) {
+    const QString name = sharp_strip_name(GetParam());
+    QImageReader reader(kSource + '/' + name);
+    const QImage sharp = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(sharp.isNull()) << qPrintable(name) << ": " << qPrintable(reader.errorString());
+    ASSERT_EQ(sharp.size(), QSize(14 * kCell, 2 * kCell));
+    const QImage strip = read_gif(kSource + '/' + strip_name(GetParam()));
+    ASSERT_FALSE(strip.isNull());
+
+    int transparent = 0;
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            if (qAlpha(sharp.pixel(x, y)) != 255)
+                ++transparent;
+    EXPECT_EQ(transparent, 0);
+    const int big = 2 * kCell;
+    for (int cell = 0; cell < 7; ++cell) {
+        SCOPED_TRACE(cell);
+        const QImage sharp_cell = sharp.copy(cell * big, 0, big, big);
+        const QImage plain_cell = strip.copy(cell * kCell, 0, kCell, kCell);
+        EXPECT_LT(picture_difference(reduced(sharp_cell), plain_cell), 5.0);
+        EXPECT_GT(varied_block_share(sharp_cell), 0.25);
+        if (cell < 6) {
+            for (QPoint corner :
+                 {QPoint(0, 0), QPoint(big - 1, 0), QPoint(0, big - 1), QPoint(big - 1, big - 1)})
+                EXPECT_EQ(sharp_cell.pixel(corner) & 0xffffff, 0u);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureSets, SharpStripTest, testing::Range(1, 6));
+
+TEST(MarkedPicture, IsTheSameInEveryTwin) {
+    const QImage first(kSource + '/' + sharp_strip_name(1));
+    ASSERT_FALSE(first.isNull());
+    for (int n = 2; n <= 5; ++n) {
+        const QImage sharp(kSource + '/' + sharp_strip_name(n));
+        ASSERT_FALSE(sharp.isNull());
+        EXPECT_EQ(sharp.copy(12 * kCell, 0, 2 * kCell, 2 * kCell),
+                  first.copy(12 * kCell, 0, 2 * kCell, 2 * kCell))
+            << "set " << n;
+    }
+}
+
+TEST(LogoAndIcons, SharpLogoIsTheLogoDrawnAtTwiceItsSize) {
+    const QImage logo =
+        QImage(kSource + QStringLiteral("/assets/logo.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage sharp = QImage(kSource + QStringLiteral("/assets/logo@2x.png"))
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(sharp.size(), QSize(194, 210));
+    ASSERT_EQ(logo.size(), QSize(97, 105));
+    EXPECT_LT(picture_difference(reduced(sharp), logo), 4.0);
+    EXPECT_GT(varied_block_share(sharp), 0.3);
 }
 
 TEST(LogoAndIcons, HaveTheirSizes) {

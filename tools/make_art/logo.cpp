@@ -69,12 +69,13 @@ void draw_letters(QPainter& p, const QPainterPath& path, double top, double bott
 
 }  // namespace
 
-QImage render_logo() {
-    QImage image(kLogoWidth * kOversample, kLogoHeight * kOversample, QImage::Format_RGB32);
+QImage render_logo(int scale) {
+    const int big = kOversample * scale;
+    QImage image(kLogoWidth * big, kLogoHeight * big, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kOversample, kOversample);
+    p.scale(big, big);
 
     draw_letters(p, first_row(), 0, 38);
     draw_letters(p, second_row(), 50, 88);
@@ -97,7 +98,8 @@ QImage render_logo() {
         p.restore();
     }
     p.end();
-    return image.scaled(kLogoWidth, kLogoHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(kLogoWidth * scale, kLogoHeight * scale, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 }  // namespace art

@@ -8,6 +8,7 @@ namespace art {
 constexpr int kLogoWidth = 97;
 constexpr int kLogoHeight = 105;
 
-QImage render_logo();
+// The logo at `scale` times its size on the window, drawn at that size.
+QImage render_logo(int scale = 1);
 
 }  // namespace art

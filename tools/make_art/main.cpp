@@ -2,7 +2,9 @@
 //
 //   make_art OUT   writes OUT/assets/Images/sprite01.gif .. sprite05.gif,
 //                  OUT/assets/logo.png, OUT/assets/icons/kolpin-*.png and kolpin.svg,
-//                  and the contact sheet OUT/docs/picture-sets.png.
+//                  and the contact sheet OUT/docs/picture-sets.png; beside each strip and
+//                  the logo a twice-as-large twin (sprite01@2x.png, logo@2x.png) for
+//                  high-density screens, drawn at that size.
 // Run with the source folder as OUT to renew the committed files.
 #include <QDir>
 #include <QGuiApplication>
@@ -33,6 +35,12 @@ QString strip_path(int n) {
     return QStringLiteral("assets/Images/sprite%1.gif").arg(n, 2, 10, QChar('0'));
 }
 
+// The "@2x" name is the one Qt's image reader knows: it reads such a file with a
+// device pixel ratio of 2. Full colour PNG, as the twin needs no palette.
+QString sharp_strip_path(int n) {
+    return QStringLiteral("assets/Images/sprite%1@2x.png").arg(n, 2, 10, QChar('0'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,11 +62,14 @@ int main(int argc, char** argv) {
     // The marked picture gets a palette of its own, so it is the same in every set.
     const QList<art::PaletteShare> shares = {{QRect(0, 0, 180, 30), 192},
                                              {QRect(180, 0, 30, 30), 64}};
-    for (int n = 1; n <= 5; ++n)
-        ok &= report(art::write_gif(art::render_strip(art::kPictureSets[n - 1]), shares,
-                                    out.filePath(strip_path(n))));
+    for (int n = 1; n <= 5; ++n) {
+        const art::PictureSet& set = art::kPictureSets[n - 1];
+        ok &= report(art::write_gif(art::render_strip(set), shares, out.filePath(strip_path(n))));
+        ok &= report(save_png(art::render_strip(set, 2), out.filePath(sharp_strip_path(n))));
+    }
     const QImage logo = art::render_logo();
     ok &= report(save_png(logo, out.filePath("assets/logo.png")));
+    ok &= report(save_png(art::render_logo(2), out.filePath("assets/logo@2x.png")));
     for (int size : art::kIconSizes) {
         const QString name = QStringLiteral("assets/icons/kolpin-%1.png").arg(size);
         ok &= report(save_png(art::render_icon(size), out.filePath(name)));

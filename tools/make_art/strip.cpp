@@ -28,12 +28,13 @@ QImage render_cell(KindPainter paint, int cell, int pixels) {
     return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage render_strip(const PictureSet& set) {
-    QImage strip(kCellPixels * kCellsPerStrip, kCellPixels, QImage::Format_RGB32);
+QImage render_strip(const PictureSet& set, int scale) {
+    const int pixels = kCellPixels * scale;
+    QImage strip(pixels * kCellsPerStrip, pixels, QImage::Format_RGB32);
     strip.fill(Qt::black);
     QPainter p(&strip);
     for (int cell = 0; cell < kCellsPerStrip; ++cell)
-        p.drawImage(cell * kCellPixels, 0, render_cell(set.paint, cell, kCellPixels));
+        p.drawImage(cell * pixels, 0, render_cell(set.paint, cell, pixels));
     return strip;
 }
 

@@ -13,7 +13,8 @@ constexpr int kCellsPerStrip = 7;
 // One cell painted at `pixels` x `pixels`: kind 0..5, or 6 for the marked picture.
 QImage render_cell(KindPainter paint, int cell, int pixels);
 
-// The 210 x 30 strip: cells 0..5 the kinds, cell 6 the marked picture.
-QImage render_strip(const PictureSet& set);
+// The strip of seven cells at `scale` times the game's cell size (210 x 30 at scale 1):
+// cells 0..5 the kinds, cell 6 the marked picture. Each cell is drawn at its own size.
+QImage render_strip(const PictureSet& set, int scale = 1);
 
 }  // namespace art
