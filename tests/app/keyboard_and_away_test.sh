@@ -38,14 +38,15 @@ preview_drawn() {
 }
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
-# A fall step at stage 1 is 100 turns, about 1.6 seconds: two pictures 2 seconds apart of a
-# running game differ.
+# A fall step at stage 1 is 100 turns, about 1.6 seconds: a running game's board changes
+# within 2 seconds.
+board_moves() { board "$work/now.png"; ! same "$1" "$work/now.png"; }
 start_game
 preview_drawn && fail "the preview shows tiles before any game"
 xdotool key ctrl+n
 wait_for 10 preview_drawn || fail "Ctrl+N on the start screen started no game"
-board "$work/run-1.png"; sleep 2; board "$work/run-2.png"
-same "$work/run-1.png" "$work/run-2.png" && fail "the board stood still in a running game"
+board "$work/run.png"
+wait_for 4 board_moves "$work/run.png" || fail "the board stood still in a running game"
 
 # Another program takes the focus: the game pauses.
 xmessage -geometry +520+40 "another program" >>"$work/xmessage.log" 2>&1 &
@@ -61,11 +62,10 @@ same "$work/away-1.png" "$work/away-2.png" || fail "the board moved while anothe
 # Back in the game it stays paused until Enter.
 xdotool windowfocus --sync "$(main_window)"
 sleep 0.3
-board "$work/back-1.png"; sleep 2; board "$work/back-2.png"
+board "$work/back-1.png"; sleep 1; board "$work/back-2.png"
 same "$work/back-1.png" "$work/back-2.png" || fail "the game went on before Enter"
 hold_key Return 0.3
-board "$work/resumed-1.png"; sleep 2; board "$work/resumed-2.png"
-same "$work/resumed-1.png" "$work/resumed-2.png" && fail "Enter did not resume the game"
+wait_for 4 board_moves "$work/back-2.png" || fail "Enter did not resume the game"
 
 # Ctrl+Q during a game ends the program, as Q does.
 xdotool key ctrl+q

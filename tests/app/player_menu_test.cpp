@@ -254,6 +254,20 @@ TEST_F(PlayerMenuTest, CtrlNAndF2StartAGameFromTheChosenOptions) {
     }
 }
 
+// Tab moves between Rolling and the two lists alone; the buttons never take the focus.
+TEST_F(PlayerMenuTest, TabMovesBetweenRollingAndTheTwoLists) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    show_active(form);
+    form.findChild<QWidget*>(QStringLiteral("Check1"))->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"Check1", "List1", "Combo1", "Check1"}));
+}
+
 // Ctrl+Q ends the program: at once on the start screen, and during a game (running or paused)
 // as Q does: both flags set, the loop's closing steps run, then the program ends.
 TEST_F(PlayerMenuTest, CtrlQEndsTheProgramAtAnyMoment) {

@@ -82,12 +82,14 @@ quit_game() {
     wait_for 10 ended || fail "Ctrl+Q did not end the game"
 }
 
+# One recording for both runs.
+start_recording "$work/recording.raw"
+
 # First run: music after Start Game, listed as the game's stream; M silences it.
 start_game
-start_recording "$work/first.raw"
 click_start
 start_at="$(mark)"
-sleep 1.5
+sleep 1
 PULSE_SERVER="$server" pactl list sink-inputs >"$work/sink-inputs.txt"
 for property in 'application.name = "Kolpin"' 'application.icon_name = "kolpin"' \
     'media.role = "game"'; do
@@ -95,11 +97,11 @@ for property in 'application.name = "Kolpin"' 'application.icon_name = "kolpin"'
 done
 xdotool key m
 muted_at="$(mark)"
-sleep 1.5
+sleep 1
 end_at="$(mark)"
-stop_recording
 playing="$(rms_between "$start_at" "$muted_at")"
-muted="$(rms_between $((muted_at + 32000)) "$end_at")"
+# What was already on its way to the sink may still sound for a moment after M.
+muted="$(rms_between $((muted_at + 24000)) "$end_at")"
 louder "$playing" "$audible" || fail "no music after Start Game (RMS $playing)"
 louder "$muted" "$silent" && fail "music still sounds after M (RMS $muted)"
 [ "$(game_streams)" = 0 ] || fail "the game's stream stays open while muted"
@@ -108,14 +110,13 @@ grep -q '^on=false' "$work/config/kolpin/kolpin.ini" || fail "the music switch w
 
 # Second run: still silent after Start Game; M brings the music back.
 start_game
-start_recording "$work/second.raw"
 click_start
 start_at="$(mark)"
-sleep 1.5
+sleep 1
 [ "$(game_streams)" = 0 ] || fail "a muted run opened a stream"
 xdotool key m
 unmuted_at="$(mark)"
-sleep 1.5
+sleep 1
 end_at="$(mark)"
 [ "$(game_streams)" = 1 ] || fail "M did not bring the game's stream back"
 stop_recording
