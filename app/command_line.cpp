@@ -1,4 +1,4 @@
-// The command line: --help and --version answer without a window; anything else is refused.
+// The command line: --help and --version answer without a window; --no-music starts muted.
 #include "app/command_line.h"
 
 #include <ostream>
@@ -7,7 +7,7 @@
 namespace kolpin {
 
 namespace {
-constexpr std::string_view usage = "Usage: kolpin [--help | --version]\n";
+constexpr std::string_view usage = "Usage: kolpin [--help | --version | --no-music]\n";
 
 constexpr std::string_view help_text =
     "Kolpin, a falling-block puzzle game.\n"
@@ -15,33 +15,54 @@ constexpr std::string_view help_text =
     "Options:\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
+    "  --no-music   start with the music off (the kept setting stays as it is)\n"
     "\n"
     "Keys during a game: Left and Right move the piece, Up cycles its tiles,\n"
     "Down pushes it down, P pauses, Enter resumes, Q quits.\n"
+    "Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the\n"
+    "start screen), Ctrl+Q quit, F1 how to play. A right click on the window\n"
+    "opens the menu: music, volume, pause when away, how to play, about.\n"
+    "\n"
+    "A game pauses when another program takes the focus (Enter resumes); the\n"
+    "menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
+    "(by default ~/.config/kolpin/kolpin.ini).\n"
     "\n"
     "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
     "written, otherwise in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).\n";
 }  // namespace
 
-CommandLineOutcome read_command_line(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+CommandLine read_command_line(int argc, const char* const* argv, std::ostream& out,
+                              std::ostream& err) {
     if (argc <= 1) {
-        return CommandLineOutcome::run_game;
+        return {};
     }
     const std::string_view first = argv[1];
     if (argc == 2 && (first == "--help" || first == "-h")) {
         out << usage << '\n' << help_text;
-        return CommandLineOutcome::exit_success;
+        return {CommandLineOutcome::exit_success};
     }
     if (argc == 2 && first == "--version") {
         out << "kolpin " << KOLPIN_VERSION << '\n';
-        return CommandLineOutcome::exit_success;
+        return {CommandLineOutcome::exit_success};
     }
-    // Name the first argument that is not a lone --help or --version.
+    // A run of the game takes --no-music alone, given any number of times.
+    int i = 1;
+    while (i < argc && std::string_view(argv[i]) == "--no-music") {
+        ++i;
+    }
+    if (i == argc) {
+        return {CommandLineOutcome::run_game, true};
+    }
+    // Name the first argument that is not a lone --help or --version, nor --no-music.
     const bool first_known = first == "--help" || first == "-h" || first == "--version";
-    const std::string_view refused = first_known ? std::string_view(argv[2]) : first;
-    err << "kolpin: unknown argument '" << refused << "'\n" << usage;
-    return CommandLineOutcome::exit_usage_error;
+    const std::string_view refused =
+        first_known ? std::string_view(argv[2]) : std::string_view(argv[i]);
+    if (refused == "--no-music") {
+        err << "kolpin: '" << first << "' takes no other argument\n" << usage;
+    } else {
+        err << "kolpin: unknown argument '" << refused << "'\n" << usage;
+    }
+    return {CommandLineOutcome::exit_usage_error};
 }
 
 }  // namespace kolpin

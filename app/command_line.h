@@ -1,4 +1,4 @@
-// The command line: --help and --version answer without a window; anything else is refused.
+// The command line: --help and --version answer without a window; --no-music starts muted.
 #pragma once
 
 #include <iosfwd>
@@ -11,7 +11,13 @@ enum class CommandLineOutcome { run_game, exit_success, exit_usage_error };
 // Exit status for an argument the program does not know.
 constexpr int usage_error_status = 2;
 
-CommandLineOutcome read_command_line(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err);
+struct CommandLine {
+    CommandLineOutcome outcome = CommandLineOutcome::run_game;
+    // This run starts with the music off; the kept setting is left as it is.
+    bool no_music = false;
+};
+
+CommandLine read_command_line(int argc, const char* const* argv, std::ostream& out,
+                              std::ostream& err);
 
 }  // namespace kolpin

@@ -7,7 +7,9 @@
 
 int main(int argc, char** argv) {
     // Read before any window exists, so --help and --version work without a display.
-    switch (kolpin::read_command_line(argc, argv, std::cout, std::cerr)) {
+    const kolpin::CommandLine command_line =
+        kolpin::read_command_line(argc, argv, std::cout, std::cerr);
+    switch (command_line.outcome) {
         case kolpin::CommandLineOutcome::exit_success:
             return 0;
         case kolpin::CommandLineOutcome::exit_usage_error:
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
     // Names the desktop entry, so a dock or task bar shows its name and icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kolpin.Kolpin"));
     kolpin::use_program_font();
-    kolpin::Main_Form form;
+    kolpin::Main_Form form({}, command_line.no_music);
     form.show();
     return application.exec();
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/player_menu.h"
+#include "app/settings.h"
 #include "hall_of_fame/hi_frm.h"
 
 namespace kolpin {
@@ -140,7 +143,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const QRect& place,
 
 }  // namespace
 
-Main_Form::Main_Form(std::string program_folder)
+Main_Form::Main_Form(std::string program_folder, bool no_music)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       platform_(std::move(program_folder)),
@@ -161,9 +164,15 @@ Main_Form::Main_Form(std::string program_folder)
     }
 
     game_.Form_Load();
+    settings_ = std::make_unique<Settings>();
+    menu_ = new PlayerMenu(*this, *settings_, no_music);
 }
 
-Main_Form::~Main_Form() = default;
+Main_Form::~Main_Form() {
+    // Before the settings and the game it reaches: a focus change while the window goes
+    // must find no menu.
+    delete menu_;
+}
 
 void Main_Form::build_controls() {
     QtControls controls;
@@ -229,7 +238,9 @@ void Main_Form::build_controls() {
     check->setObjectName(QStringLiteral("Check1"));
     check->setGeometry(352, 272, 57, 25);
     check->setChecked(true);
-    check->setFocusPolicy(Qt::NoFocus);
+    // In the Tab order with the two lists; like them it is disabled during a game, so the
+    // game's keys never change it.
+    check->setFocusPolicy(Qt::TabFocus);
     set_colours(check, white, black);
     controls.check1 = check;
 
@@ -239,6 +250,9 @@ void Main_Form::build_controls() {
     auto* frame2 =
         make_frame(this, "Frame2", QRect(312, 352, 97, 41), QStringLiteral("Start at :"));
     controls.combo1 = make_list(frame2, "Combo1");
+    // The lists take a right click for themselves; the window's menu is wanted there too.
+    controls.list1->installEventFilter(this);
+    controls.combo1->installEventFilter(this);
 
     auto* start =
         make_button(this, "Start_Btn", QRect(312, 400, 97, 25), QStringLiteral("Start Game"));
@@ -302,9 +316,19 @@ void Main_Form::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void Main_Form::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click anywhere on the window: the controls pass it on to here.
+    menu_->open_at(event->globalPos());
+    event->accept();
+}
+
 bool Main_Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == stage_lbl_ && event->type() == QEvent::MouseButtonDblClick) {
         hall_.Stage_Lbl_DblClick();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu && qobject_cast<QComboBox*>(watched)) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "core/game.h"
@@ -15,17 +16,23 @@ class QPushButton;
 
 namespace kolpin {
 
+class PlayerMenu;
+class Settings;
+
 // The main window's caption.
 inline constexpr const char* main_form_caption = "Kolpin Ver 2.20  by the Kolpin developers";
 
 class Main_Form : public QWidget {
   public:
     // program_folder empty: the executable's folder (tests pass a folder of their own).
-    explicit Main_Form(std::string program_folder = {});
+    // no_music: this run starts with the music off, leaving the kept setting alone.
+    explicit Main_Form(std::string program_folder = {}, bool no_music = false);
     ~Main_Form() override;
 
     Game& game() { return game_; }
     QtPlatform& platform() { return platform_; }
+    HallOfFame& hall() { return hall_; }
+    PlayerMenu& menu() { return *menu_; }
     bool game_running() const { return running_; }
 
     // The handlers, as the controls call them.
@@ -34,6 +41,7 @@ class Main_Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -45,6 +53,8 @@ class Main_Form : public QWidget {
     Game game_;
     bool running_ = false;
     QLabel* stage_lbl_ = nullptr;
+    std::unique_ptr<Settings> settings_;
+    PlayerMenu* menu_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -1,20 +1,15 @@
-// MediaService: the command interpreter and its FluidSynth synthesizer, players and audio output.
+// MediaService: the command interpreter: open, play, stop, close and status of pieces by alias.
 #include "audio/media_service.h"
 
-#include <fluidsynth.h>
-
-#ifdef KOLPIN_HAVE_ALSA
-#include <alsa/error.h>
-#endif
-
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "audio/media_engine.h"
 
 namespace kolpin {
 
@@ -77,58 +72,7 @@ std::string find_ignoring_case(const std::filesystem::path& folder, const std::s
 
 constexpr uintmax_t max_file_bytes = 16 * 1024 * 1024;
 
-void quiet_log(int, const char*, void*) {}
-
-#ifdef KOLPIN_HAVE_ALSA
-// ALSA writes its own complaints to the terminal when there is no sound card; the game keeps
-// quiet and plays in silence instead.
-void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
-#endif
-
 }  // namespace
-
-struct MediaService::Engine {
-    fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* driver = nullptr;
-
-    ~Engine() {
-        // The driver goes first: its thread renders the synthesizer the players feed.
-        if (driver != nullptr)
-            delete_fluid_audio_driver(driver);
-        if (synth != nullptr)
-            delete_fluid_synth(synth);
-        if (settings != nullptr)
-            delete_fluid_settings(settings);
-    }
-};
-
-struct MediaService::Piece {
-    fluid_player_t* player = nullptr;
-    std::vector<char> data;  // the file's bytes, to find this player again for the same file
-    // Written on the thread that renders (from the player's tick callback), read by command().
-    std::atomic<int> tick{0};
-    std::atomic<int> total_ticks{0};
-    // Set once the player is seen inside the piece after the latest play, so that a restart
-    // that the rendering thread has not yet carried out does not read as "already at the end".
-    std::atomic<bool> under_way{false};
-
-    ~Piece() {
-        if (player != nullptr)
-            delete_fluid_player(player);
-    }
-
-    static int on_tick(void* data, int tick) {
-        auto* piece = static_cast<Piece*>(data);
-        // The player's tracks are only safe to read here, on the thread that loads them.
-        int total = fluid_player_get_total_ticks(piece->player);
-        piece->tick.store(tick);
-        piece->total_ticks.store(total);
-        if (total > 0 && tick < total)
-            piece->under_way.store(true);
-        return FLUID_OK;
-    }
-};
 
 MediaService::MediaService(std::string program_folder)
     : MediaService(std::move(program_folder), MediaOptions{}) {}
@@ -196,24 +140,26 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0)
         return media_bad_file;
 
+    auto piece = std::make_unique<Piece>();
+    piece->data = std::move(data);
+    if (muted_ && !engine_) {
+        // Nothing is synthesised while muted: the piece gets its player at the unmute.
+        pieces_.emplace(alias, std::move(piece));
+        return media_ok;
+    }
     if (!start_engine())
         return media_no_device;
     for (auto it = closed_.begin(); it != closed_.end(); ++it) {
-        if ((*it)->data == data) {
+        if ((*it)->data == piece->data) {
             (*it)->under_way.store(false);
             pieces_.emplace(alias, std::move(*it));
             closed_.erase(it);
             return media_ok;
         }
     }
-    auto piece = std::make_unique<Piece>();
-    piece->player = new_fluid_player(engine_->synth);
-    if (piece->player == nullptr)
-        return media_no_device;
-    if (fluid_player_add_mem(piece->player, data.data(), data.size()) != FLUID_OK)
-        return media_bad_file;
-    piece->data = std::move(data);
-    fluid_player_set_tick_callback(piece->player, &Piece::on_tick, piece.get());
+    const int32_t result = attach_player(*piece);
+    if (result != media_ok)
+        return result;
     pieces_.emplace(alias, std::move(piece));
     return media_ok;
 }
@@ -236,6 +182,9 @@ int32_t MediaService::play(const std::vector<std::string>& words) {
         return media_unknown_alias;
     if (!from_start && is_playing(*piece))
         return media_ok;
+    piece->wanted = true;
+    if (piece->player == nullptr)
+        return media_ok;
     piece->under_way.store(false);
     // A player that has finished plays again only after a seek to its start.
     fluid_player_seek(piece->player, 0);
@@ -249,7 +198,9 @@ int32_t MediaService::stop(const std::vector<std::string>& words) {
     Piece* piece = find(words[1]);
     if (piece == nullptr)
         return media_unknown_alias;
-    silence(*piece);
+    piece->wanted = false;
+    if (piece->player != nullptr)
+        silence(*piece);
     return media_ok;
 }
 
@@ -259,8 +210,10 @@ int32_t MediaService::close(const std::vector<std::string>& words) {
     auto it = pieces_.find(lower(words[1]));
     if (it == pieces_.end())
         return media_unknown_alias;
-    silence(*it->second);
-    closed_.push_back(std::move(it->second));
+    if (it->second->player != nullptr) {
+        silence(*it->second);
+        closed_.push_back(std::move(it->second));
+    }
     pieces_.erase(it);
     return media_ok;
 }
@@ -277,22 +230,6 @@ int32_t MediaService::status(const std::vector<std::string>& words, char* reply,
         return media_unknown_alias;
     write_reply(is_playing(*piece) ? "playing" : "stopped", reply, reply_length);
     return media_ok;
-}
-
-void MediaService::silence(Piece& piece) {
-    fluid_player_stop(piece.player);
-    // Release whatever the player left sounding; the notes fade out as they would on their own.
-    fluid_synth_all_notes_off(engine_->synth, -1);
-}
-
-bool MediaService::render(float* left, float* right, int frames) {
-    if (!engine_ || engine_->driver != nullptr) {
-        std::fill(left, left + frames, 0.0f);
-        std::fill(right, right + frames, 0.0f);
-        return false;
-    }
-    fluid_synth_write_float(engine_->synth, frames, left, 0, 1, right, 0, 1);
-    return true;
 }
 
 MediaService::Piece* MediaService::find(const std::string& alias) {
@@ -320,66 +257,6 @@ std::string MediaService::locate(const std::string& file) const {
             return found;
     }
     return "";
-}
-
-bool MediaService::start_engine() {
-    if (engine_)
-        return true;
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, &quiet_log, nullptr);
-#ifdef KOLPIN_HAVE_ALSA
-    snd_lib_error_set_handler(&quiet_alsa);
-#endif
-    if (!is_file(options_.soundfont))
-        return false;
-
-    auto engine = std::make_unique<Engine>();
-    engine->settings = new_fluid_settings();
-    if (engine->settings == nullptr)
-        return false;
-    fluid_settings_t* s = engine->settings;
-    fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
-    // Our tracks sound at most 56 voices at once; the bound keeps the cost of a block bounded.
-    fluid_settings_setint(s, "synth.polyphony", 64);
-    fluid_settings_setint(s, "synth.chorus.active", 0);
-    fluid_settings_setint(s, "synth.reverb.active", 1);
-    fluid_settings_setnum(s, "synth.gain", 0.8);
-    fluid_settings_setstr(s, "player.timing-source", "sample");
-    // Load only the samples of the instruments the tracks use: the whole General MIDI
-    // soundfont would add some 150 MiB to the game.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    // Long periods (64 ms at 32 kHz) mean few wake-ups of the audio thread: measured 3.3% of a
-    // core against 4.4% with 1024 frames. Latency hardly matters for background music.
-    fluid_settings_setint(s, "audio.period-size", 2048);
-    fluid_settings_setint(s, "audio.periods", 2);
-    fluid_settings_setstr(s, "audio.pulseaudio.media-role", "game");
-
-    engine->synth = new_fluid_synth(s);
-    if (engine->synth == nullptr)
-        return false;
-    if (options_.audio_output) {
-        for (const char* driver : {"pulseaudio", "alsa"}) {
-            fluid_settings_setstr(s, "audio.driver", driver);
-            engine->driver = new_fluid_audio_driver(s, engine->synth);
-            if (engine->driver != nullptr)
-                break;
-        }
-        // No sound server and no sound card: the game runs on in silence.
-        if (engine->driver == nullptr)
-            return false;
-    }
-    if (fluid_synth_sfload(engine->synth, options_.soundfont.c_str(), 1) == FLUID_FAILED)
-        return false;
-    engine_ = std::move(engine);
-    return true;
-}
-
-bool MediaService::is_playing(Piece& piece) {
-    if (fluid_player_get_status(piece.player) != FLUID_PLAYER_PLAYING)
-        return false;
-    if (!piece.under_way.load())
-        return true;
-    return piece.tick.load() < piece.total_ticks.load();
 }
 
 }  // namespace kolpin

@@ -27,6 +27,9 @@ struct MediaOptions {
     std::string soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
     // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
     double sample_rate = 32000.0;
+    // How the sound server lists the stream; empty leaves FluidSynth's own name.
+    std::string application_name = "Kolpin";
+    std::string icon_name = "kolpin";
 };
 
 // Serves "open FILE alias NAME", "play NAME [from 0]", "stop NAME", "close NAME" and
@@ -52,6 +55,18 @@ class MediaService {
     bool render(float* left, float* right, int frames);
     double sample_rate() const { return options_.sample_rate; }
 
+    // Muted, nothing is synthesised: the audio output ends and the players stand where they
+    // are, so a playing piece keeps reading "playing" and is never restarted. Unmuted, the
+    // output comes back and the music goes on from there. Muted before the first open, the
+    // service starts no synthesizer until it is unmuted.
+    void set_muted(bool muted);
+    bool muted() const { return muted_; }
+    bool synthesizer_started() const { return engine_ != nullptr; }
+    bool output_running() const;
+    // Loudness in percent of the full gain: 25, 50, 75 or 100.
+    void set_volume(int percent);
+    int volume() const { return volume_percent_; }
+
   private:
     struct Piece;
     struct Engine;
@@ -64,6 +79,10 @@ class MediaService {
     Piece* find(const std::string& alias);
     std::string locate(const std::string& file) const;
     bool start_engine();
+    bool start_output(Engine& engine);
+    // Gives the piece its player; a media error when none can be made.
+    int32_t attach_player(Piece& piece);
+    double gain() const;
     bool is_playing(Piece& piece);
     // Stops the piece and lets whatever it left sounding fade out.
     void silence(Piece& piece);
@@ -71,6 +90,8 @@ class MediaService {
     std::string program_folder_;
     MediaOptions options_;
     std::unique_ptr<Engine> engine_;
+    bool muted_ = false;
+    int volume_percent_ = 100;
     // Keyed by the alias in small letters.
     std::map<std::string, std::unique_ptr<Piece>> pieces_;
     // Closed pieces. The audio thread may be inside a player's callback at any moment, and

@@ -54,11 +54,7 @@ void Game::check_keyboard() {
     }
     if (held(platform, vk::P)) {
         state.key_count = 0.0f;
-        if (state.pause_flag == flag_false) {
-            state.pause_flag = flag_true;
-            platform.set_label_text(Label::Score_lbl, "PAUSE");
-            platform.refresh(Label::Score_lbl);
-        }
+        pause_game();
     }
     // Enter leaves key_count alone, so a key held at the next poll acts at once.
     if (held(platform, vk::Return)) {
@@ -67,6 +63,14 @@ void Game::check_keyboard() {
             platform.set_label_text(Label::Score_lbl, score_text(state.score));
             platform.refresh(Label::Score_lbl);
         }
+    }
+}
+
+void Game::pause_game() {
+    if (state.pause_flag == flag_false) {
+        state.pause_flag = flag_true;
+        platform.set_label_text(Label::Score_lbl, "PAUSE");
+        platform.refresh(Label::Score_lbl);
     }
 }
 

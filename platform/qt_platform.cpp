@@ -436,6 +436,20 @@ void QtPlatform::end_program() {
     QCoreApplication::exit(0);
 }
 
+void QtPlatform::set_music_muted(bool muted) {
+    music_muted_ = muted;
+#ifdef KOLPIN_HAVE_MEDIA
+    media_->set_muted(muted);
+#endif
+}
+
+void QtPlatform::set_music_volume(int percent) {
+    music_volume_ = percent;
+#ifdef KOLPIN_HAVE_MEDIA
+    media_->set_volume(percent);
+#endif
+}
+
 int32_t QtPlatform::media_command(const std::string& command, char* reply, int32_t reply_length) {
 #ifdef KOLPIN_HAVE_MEDIA
     return media_->command(command, reply, reply_length);

@@ -82,6 +82,11 @@ class QtPlatform : public QObject, public Platform {
     const QImage& sharp_sprite() const { return sprite_.sharp(); }
     // True once the program is ending: the pump then serves nothing and only sleeps.
     bool ending() const { return ending_; }
+    // The music switch and volume (25 to 100 %), passed on to the media service.
+    void set_music_muted(bool muted);
+    bool music_muted() const { return music_muted_; }
+    void set_music_volume(int percent);
+    int music_volume() const { return music_volume_; }
 
     uint32_t tick_count() override;
     void pump_events() override;
@@ -135,6 +140,8 @@ class QtPlatform : public QObject, public Platform {
     RandomKind random_;
     bool ending_ = false;
     std::unique_ptr<MediaService> media_;
+    bool music_muted_ = false;
+    int music_volume_ = 100;
     // KOLPIN_TURN_LOG: one line per loop turn (microseconds since start), for the benchmark.
     std::FILE* turn_log_ = nullptr;
     bool pumped_since_poll_ = false;

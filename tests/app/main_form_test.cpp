@@ -129,11 +129,13 @@ TEST(MainFormTest, WindowPiecesFontsAndOptions) {
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(font.pixelSize(), 13);
     }
-    // The game's keys never land on a button or the check box.
-    for (const char* name : {"Start_Btn", "Command1", "Check1"}) {
+    // The game's keys never land on a button. The check box is reached by Tab, like the
+    // lists, and is disabled with them during a game.
+    for (const char* name : {"Start_Btn", "Command1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
     }
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Check1"))->focusPolicy(), Qt::TabFocus);
 
     auto* check = form.findChild<QCheckBox*>(QStringLiteral("Check1"));
     EXPECT_TRUE(check->isChecked());

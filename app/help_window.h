@@ -1,0 +1,22 @@
+// The "How to play" window and the About text: rules, scoring, stages, keys, files, credits.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace kolpin {
+
+class HelpWindow : public QDialog {
+  public:
+    // hall_of_fame_file: where HoF.dat is kept (empty: in memory only for this run);
+    // settings_file: the per-user settings file.
+    HelpWindow(const QString& hall_of_fame_file, const QString& settings_file,
+               QWidget* parent = nullptr);
+    // The page shown, as rich text.
+    static QString page(const QString& hall_of_fame_file, const QString& settings_file);
+};
+
+// Version, licence and the credits of the pictures and the music.
+QString about_text();
+
+}  // namespace kolpin

@@ -1,0 +1,169 @@
+// PlayerMenu: its actions and keys, the context menu, and the pause when another program
+// takes the focus.
+#include "app/player_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/help_window.h"
+#include "app/main_form.h"
+#include "app/settings.h"
+
+namespace kolpin {
+
+PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
+    : QObject(&form), form_(form), settings_(settings) {
+    QtPlatform& platform = form_.platform();
+    platform.set_music_volume(settings_.volume());
+    platform.set_music_muted(no_music || !settings_.music_on());
+
+    // The keys act while the main window has the keyboard; in a dialog of ours they are
+    // the dialog's (an M typed into the name prompt is a letter of the name).
+    QAction* start = add_action("Start_Action", QStringLiteral("Start game"));
+    start->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    connect(start, &QAction::triggered, this, [this] { start_game(); });
+    QAction* quit_action = add_action("Quit_Action", QStringLiteral("Quit"));
+    quit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit_action, &QAction::triggered, this, [this] { quit(); });
+
+    music_ = add_action("Music_Action", QStringLiteral("Music (M)"));
+    music_->setCheckable(true);
+    music_->setChecked(!platform.music_muted());
+    music_->setShortcut(QKeySequence(Qt::Key_M));
+    connect(music_, &QAction::triggered, this, [this](bool on) { set_music(on); });
+
+    volume_ = new QActionGroup(this);
+    volume_->setExclusive(true);
+    for (const int percent : volume_steps) {
+        QAction* step = volume_->addAction(QStringLiteral("%1 %").arg(percent));
+        step->setObjectName(QStringLiteral("Volume_%1").arg(percent));
+        step->setCheckable(true);
+        step->setChecked(percent == settings_.volume());
+        connect(step, &QAction::triggered, this, [this, percent] { set_volume(percent); });
+    }
+
+    pause_when_away_ = add_action("Pause_When_Away_Action", QStringLiteral("Pause when away"));
+    pause_when_away_->setCheckable(true);
+    pause_when_away_->setChecked(settings_.pause_when_away());
+    connect(pause_when_away_, &QAction::triggered, this,
+            [this](bool on) { set_pause_when_away(on); });
+
+    QAction* help = add_action("Help_Action", QStringLiteral("How to play (F1)"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, [this] { show_help(); });
+    QAction* about = add_action("About_Action", QStringLiteral("About Kolpin"));
+    connect(about, &QAction::triggered, this, [this] { show_about(); });
+
+    build_menu();
+
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { application_state_changed(state); });
+    }
+}
+
+QAction* PlayerMenu::add_action(const char* name, const QString& text) {
+    auto* action = new QAction(text, &form_);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcutContext(Qt::WindowShortcut);
+    // The menu names the key in the item's own text.
+    action->setShortcutVisibleInContextMenu(false);
+    form_.addAction(action);
+    return action;
+}
+
+void PlayerMenu::build_menu() {
+    menu_ = new QMenu(&form_);
+    menu_->setObjectName(QStringLiteral("Player_Menu"));
+    menu_->addAction(music_);
+    QMenu* volume = menu_->addMenu(QStringLiteral("Volume"));
+    volume->setObjectName(QStringLiteral("Volume_Menu"));
+    volume->addActions(volume_->actions());
+    menu_->addAction(pause_when_away_);
+    menu_->addSeparator();
+    menu_->addAction(form_.findChild<QAction*>(QStringLiteral("Help_Action")));
+    menu_->addAction(form_.findChild<QAction*>(QStringLiteral("About_Action")));
+}
+
+void PlayerMenu::open_at(const QPoint& global_position) {
+    // Its own event loop: during a game the turn waits here, as behind the Hall of Fame.
+    menu_->exec(global_position);
+}
+
+void PlayerMenu::start_game() {
+    // Exactly the click on Start Game, which is disabled while a game runs.
+    auto* start = form_.findChild<QPushButton*>(QStringLiteral("Start_Btn"));
+    if (form_.game_running() || !start || !start->isEnabled()) {
+        return;
+    }
+    form_.Start_Btn_Click();
+}
+
+void PlayerMenu::quit() {
+    if (!form_.game_running()) {
+        form_.close();
+        QCoreApplication::quit();
+        return;
+    }
+    // What Q does: the track stops, and the loop ends the program after its turn.
+    Game& game = form_.game();
+    game.stop_music(game.state.bgm_no);
+    game.state.stop_game = flag_true;
+    game.state.quit_app = flag_true;
+}
+
+void PlayerMenu::set_music(bool on) {
+    music_->setChecked(on);
+    form_.platform().set_music_muted(!on);
+    settings_.set_music_on(on);
+}
+
+void PlayerMenu::set_volume(int percent) {
+    for (QAction* step : volume_->actions()) {
+        step->setChecked(step->objectName() == QStringLiteral("Volume_%1").arg(percent));
+    }
+    form_.platform().set_music_volume(percent);
+    settings_.set_volume(percent);
+}
+
+void PlayerMenu::set_pause_when_away(bool on) {
+    pause_when_away_->setChecked(on);
+    settings_.set_pause_when_away(on);
+}
+
+void PlayerMenu::show_help() {
+    const std::string& folder = form_.hall().save_folder();
+    const QString hall_file =
+        folder.empty() ? QString() : QString::fromStdString(folder) + QStringLiteral("/HoF.dat");
+    HelpWindow help(hall_file, settings_.file_name(), &form_);
+    help.exec();
+}
+
+void PlayerMenu::show_about() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Kolpin"), about_text(),
+                    QMessageBox::Ok, &form_);
+    box.setTextFormat(Qt::RichText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void PlayerMenu::application_state_changed(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive || !settings_.pause_when_away()) {
+        return;
+    }
+    // A window of ours (Hall of Fame, a message, the name prompt, this menu) holds the game
+    // by itself; a game that is ending needs no pause.
+    Game& game = form_.game();
+    if (!form_.game_running() || game.state.stop_game == flag_true ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        return;
+    }
+    game.pause_game();
+}
+
+}  // namespace kolpin

@@ -1,0 +1,47 @@
+// PlayerMenu: the additions around the game: music switch and volume, pause when away,
+// the keyboard start and quit, help and about, all in one context menu.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace kolpin {
+
+class Main_Form;
+class Settings;
+
+class PlayerMenu : public QObject {
+  public:
+    // no_music: this run starts muted whatever the settings say, and keeps them.
+    PlayerMenu(Main_Form& form, Settings& settings, bool no_music);
+
+    // Opens the menu at a point of the screen; during a game the game is held while it is open.
+    void open_at(const QPoint& global_position);
+
+    // What the keys and the menu items do.
+    void start_game();
+    void quit();
+    void set_music(bool on);
+    void set_volume(int percent);
+    void set_pause_when_away(bool on);
+    void show_help();
+    void show_about();
+
+  private:
+    QAction* add_action(const char* name, const QString& text);
+    void build_menu();
+    void application_state_changed(Qt::ApplicationState state);
+
+    Main_Form& form_;
+    Settings& settings_;
+    QMenu* menu_ = nullptr;
+    QAction* music_ = nullptr;
+    QActionGroup* volume_ = nullptr;
+    QAction* pause_when_away_ = nullptr;
+};
+
+}  // namespace kolpin

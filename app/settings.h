@@ -1,0 +1,37 @@
+// Settings: the player's choices around the game, kept in the per-user settings file.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace kolpin {
+
+// The volume steps, in percent of the full loudness.
+inline constexpr int volume_steps[] = {25, 50, 75, 100};
+
+// Read once when built, written at each change: $XDG_CONFIG_HOME/kolpin/kolpin.ini (by
+// default ~/.config/kolpin/kolpin.ini). The game's rules never read it.
+class Settings {
+  public:
+    Settings();
+
+    bool music_on() const { return music_on_; }
+    void set_music_on(bool on);
+    // One of volume_steps; a stored value that is not one of them reads as 100.
+    int volume() const { return volume_; }
+    void set_volume(int percent);
+    bool pause_when_away() const { return pause_when_away_; }
+    void set_pause_when_away(bool on);
+
+    QString file_name() const { return store_.fileName(); }
+
+  private:
+    void write(const QString& key, const QVariant& value);
+
+    QSettings store_;
+    bool music_on_ = true;
+    int volume_ = 100;
+    bool pause_when_away_ = true;
+};
+
+}  // namespace kolpin

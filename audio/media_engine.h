@@ -1,0 +1,58 @@
+// The media service's inner parts: the synthesizer with its audio output, and one open piece.
+#pragma once
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <vector>
+
+#include "audio/media_service.h"
+
+namespace kolpin {
+
+struct MediaService::Engine {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+
+    ~Engine() {
+        // The driver goes first: its thread renders the synthesizer the players feed.
+        if (driver != nullptr)
+            delete_fluid_audio_driver(driver);
+        if (synth != nullptr)
+            delete_fluid_synth(synth);
+        if (settings != nullptr)
+            delete_fluid_settings(settings);
+    }
+};
+
+struct MediaService::Piece {
+    fluid_player_t* player = nullptr;
+    std::vector<char> data;  // the file's bytes, to find this player again for the same file
+    // Played and not stopped since: what the piece reads while it has no player yet.
+    bool wanted = false;
+    // Written on the thread that renders (from the player's tick callback), read by command().
+    std::atomic<int> tick{0};
+    std::atomic<int> total_ticks{0};
+    // Set once the player is seen inside the piece after the latest play, so that a restart
+    // that the rendering thread has not yet carried out does not read as "already at the end".
+    std::atomic<bool> under_way{false};
+
+    ~Piece() {
+        if (player != nullptr)
+            delete_fluid_player(player);
+    }
+
+    static int on_tick(void* data, int tick) {
+        auto* piece = static_cast<Piece*>(data);
+        // The player's tracks are only safe to read here, on the thread that loads them.
+        int total = fluid_player_get_total_ticks(piece->player);
+        piece->tick.store(tick);
+        piece->total_ticks.store(total);
+        if (total > 0 && tick < total)
+            piece->under_way.store(true);
+        return FLUID_OK;
+    }
+};
+
+}  // namespace kolpin

@@ -1,0 +1,150 @@
+// Pause when away: another program takes the focus and a running game pauses as P pauses it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QTimer>
+
+#include "app/main_form.h"
+#include "app/player_menu.h"
+#include "hall_of_fame/hi_frm.h"
+#include "window_rig.h"
+
+namespace kolpin {
+namespace {
+
+using test::after;
+using test::ProgramFolder;
+using test::run_event_loop;
+
+void clear_settings() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
+                       QStringLiteral("kolpin"));
+    settings.clear();
+    settings.sync();
+}
+
+// What Qt reports when no window of ours has the focus any more, and when one has it again.
+void focus_to_another_program() {
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+}
+void focus_back() {
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+}
+
+int block_top(Main_Form& form) {
+    return form.findChild<QWidget*>(QStringLiteral("Block_pic0"))->y();
+}
+QString score_box(Main_Form& form) {
+    return form.findChild<QLabel*>(QStringLiteral("Score_lbl"))->text();
+}
+
+struct Seen {
+    QString score;
+    int16_t pause_flag = 0;
+    int top = 0;
+};
+Seen look(Main_Form& form) {
+    return {score_box(form), form.game().state.pause_flag, block_top(form)};
+}
+
+// On (the default): "PAUSE", the piece stands for longer than a fall step (100 turns, about
+// 1.6 s at stage 1), and Enter resumes. Off: the game goes on while the player is away.
+TEST(PauseWhenAwayTest, AwayPausesAsPDoesAndEnterResumes) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        clear_settings();
+        ProgramFolder folder;
+        Main_Form form(folder.path());
+        if (!on) {
+            form.menu().set_pause_when_away(false);
+        }
+        form.show();
+        Seen away, still_away, resumed, later;
+        after(0, [&] { form.Start_Btn_Click(); });
+        after(200, [&] {
+            focus_to_another_program();
+            away = look(form);
+        });
+        after(2300, [&] {
+            still_away = look(form);
+            focus_back();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&form, &press);
+        });
+        // Then the piece falls again within a fall step (given ample time on a busy machine).
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            later = look(form);
+            if (later.top != resumed.top || later.score.isEmpty()) {
+                watch.stop();
+                form.close();
+            }
+        });
+        after(2600, [&] {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&form, &release);
+            resumed = look(form);
+            watch.start(50);
+        });
+        // A limit that dies with this scope, as the form does.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&] { form.close(); });
+        limit.start(12000);
+        ASSERT_TRUE(run_event_loop(20000));
+        if (on) {
+            EXPECT_EQ(away.score, QStringLiteral("PAUSE"));
+            EXPECT_EQ(away.pause_flag, flag_true);
+            EXPECT_EQ(still_away.top, away.top);
+            EXPECT_EQ(still_away.score, QStringLiteral("PAUSE"));
+            EXPECT_EQ(resumed.score, QStringLiteral("0"));
+            EXPECT_EQ(resumed.pause_flag, flag_false);
+            EXPECT_GT(later.top, resumed.top);
+        } else {
+            EXPECT_EQ(away.score, QStringLiteral("0"));
+            EXPECT_EQ(still_away.pause_flag, flag_false);
+            EXPECT_GT(still_away.top, away.top);
+        }
+    }
+    clear_settings();
+}
+
+// Away from a game held by a window of ours, or with no game at all: no pause is left behind.
+TEST(PauseWhenAwayTest, NoPauseBehindOurOwnWindowsOrOutsideAGame) {
+    clear_settings();
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    focus_to_another_program();
+    focus_back();
+    EXPECT_EQ(form.game().state.pause_flag, flag_false);
+    EXPECT_EQ(score_box(form), QString());
+
+    int16_t behind_hall = 0;
+    int top_after_close = 0, top_later = 0;
+    after(0, [&] { form.Start_Btn_Click(); });
+    after(200, [&] { form.Command1_Click(); });
+    // Inside the Hall of Fame window's loop.
+    after(400, [&] {
+        focus_to_another_program();
+        focus_back();
+        behind_hall = form.game().state.pause_flag;
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    after(600, [&] { top_after_close = block_top(form); });
+    after(4000, [&] {
+        top_later = block_top(form);
+        form.close();
+    });
+    ASSERT_TRUE(run_event_loop(20000));
+    EXPECT_EQ(behind_hall, flag_false);
+    EXPECT_GT(top_later, top_after_close);
+}
+
+}  // namespace
+}  // namespace kolpin

@@ -1,0 +1,156 @@
+// The media service's mute and volume, rendered without a device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "audio/media_service.h"
+
+namespace {
+
+using kolpin::MediaOptions;
+using kolpin::MediaService;
+
+// long_tune.mid sounds eight crotchets at 240 a minute: 2.0 s, and 13.5 ms of end after it.
+const std::string long_tune = std::string(KOLPIN_AUDIO_FIXTURES) + "/long_tune.mid";
+constexpr double long_tune_seconds = 2.0135;
+
+MediaOptions offline() {
+    MediaOptions options;
+    options.audio_output = false;
+    return options;
+}
+
+constexpr int block = 64;
+constexpr double audible_rms = 0.005;
+
+std::string mode(MediaService& service) {
+    char reply[25];
+    std::memset(reply, ' ', sizeof reply);
+    if (service.command("status tune mode", reply, sizeof reply) != 0)
+        return "<error>";
+    return reply;
+}
+
+int32_t send(MediaService& service, const std::string& command) {
+    return service.command(command, nullptr, 0);
+}
+
+struct Rendered {
+    double seconds = 0;
+    double rms = 0;
+    bool any_rendered = false;  // render() said it synthesised something
+};
+
+// Renders for the given time, or until the piece reads "stopped" when until_stopped is set.
+Rendered render(MediaService& service, double seconds, bool until_stopped = false) {
+    std::vector<float> left(block), right(block);
+    Rendered out;
+    double sum = 0;
+    long frames = 0;
+    while (frames < long(seconds * service.sample_rate())) {
+        if (until_stopped && mode(service) != "playing")
+            break;
+        out.any_rendered |= service.render(left.data(), right.data(), block);
+        for (int i = 0; i < block; ++i)
+            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+        frames += block;
+    }
+    out.seconds = double(frames) / service.sample_rate();
+    out.rms = std::sqrt(sum / (2.0 * double(std::max(frames, 1L))));
+    return out;
+}
+
+// Muted halfway through, the piece stands still: it keeps reading "playing" long past its end
+// (so the game's loop restarts nothing), and once unmuted it plays only what was left of it.
+TEST(MediaMute, MutedPieceStandsStillAndGoesOnWhenUnmuted) {
+    MediaService service("", offline());
+    ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    const Rendered first = render(service, 0.5);
+    EXPECT_GT(first.rms, audible_rms);
+
+    service.set_muted(true);
+    EXPECT_TRUE(service.muted());
+    const Rendered muted = render(service, 3.0);
+    EXPECT_FALSE(muted.any_rendered);
+    EXPECT_EQ(muted.rms, 0.0);
+    EXPECT_EQ(mode(service), "playing");
+
+    service.set_muted(false);
+    const Rendered rest = render(service, 5.0, true);
+    EXPECT_NEAR(rest.seconds, long_tune_seconds - first.seconds, 0.02);
+    EXPECT_GT(rest.rms, audible_rms);
+    EXPECT_EQ(mode(service), "stopped");
+}
+
+// A run that starts muted starts no synthesizer, yet the commands behave as ever; the unmute
+// starts the synthesizer and a piece that was played starts at its beginning.
+TEST(MediaMute, StartedMutedRunsNoSynthesizerUntilUnmuted) {
+    MediaService service("", offline());
+    service.set_muted(true);
+    ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+    EXPECT_EQ(send(service, "open " + long_tune + " alias tune"), kolpin::media_duplicate_alias);
+    EXPECT_FALSE(service.synthesizer_started());
+    EXPECT_EQ(mode(service), "stopped");
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    EXPECT_EQ(mode(service), "playing");
+    ASSERT_EQ(send(service, "stop tune"), 0);
+    EXPECT_EQ(mode(service), "stopped");
+    ASSERT_EQ(send(service, "close tune"), 0);
+    EXPECT_EQ(mode(service), "<error>");
+
+    // A stage change while muted: the next piece is opened and played, and waits.
+    ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    const Rendered muted = render(service, 3.0);
+    EXPECT_FALSE(muted.any_rendered);
+    EXPECT_FALSE(service.synthesizer_started());
+    EXPECT_EQ(mode(service), "playing");
+
+    service.set_muted(false);
+    EXPECT_TRUE(service.synthesizer_started());
+    const Rendered played = render(service, 5.0, true);
+    EXPECT_NEAR(played.seconds, long_tune_seconds, 0.02);
+    EXPECT_GT(played.rms, audible_rms);
+}
+
+// Unmuted with nothing open (the start screen), the synthesizer waits for the first open.
+TEST(MediaMute, UnmuteWithNothingOpenStartsNothing) {
+    MediaService service("", offline());
+    service.set_muted(true);
+    service.set_muted(false);
+    EXPECT_FALSE(service.synthesizer_started());
+    ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+    EXPECT_TRUE(service.synthesizer_started());
+}
+
+// The volume scales the loudness in proportion, also when changed while a piece plays.
+TEST(MediaMute, VolumeStepsScaleTheLoudness) {
+    MediaService full("", offline());
+    EXPECT_EQ(full.volume(), 100);
+    ASSERT_EQ(send(full, "open " + long_tune + " alias tune"), 0);
+    ASSERT_EQ(send(full, "play tune from 0"), 0);
+    const double reference = render(full, 1.0).rms;
+    ASSERT_GT(reference, audible_rms);
+
+    for (const int percent : {25, 50, 75}) {
+        SCOPED_TRACE(percent);
+        MediaService before_open("", offline());
+        before_open.set_volume(percent);
+        ASSERT_EQ(send(before_open, "open " + long_tune + " alias tune"), 0);
+        ASSERT_EQ(send(before_open, "play tune from 0"), 0);
+        EXPECT_NEAR(render(before_open, 1.0).rms / reference, percent / 100.0, 0.02);
+
+        MediaService while_playing("", offline());
+        ASSERT_EQ(send(while_playing, "open " + long_tune + " alias tune"), 0);
+        ASSERT_EQ(send(while_playing, "play tune from 0"), 0);
+        while_playing.set_volume(percent);
+        EXPECT_NEAR(render(while_playing, 1.0).rms / reference, percent / 100.0, 0.02);
+        EXPECT_EQ(while_playing.volume(), percent);
+    }
+}
+
+}  // namespace
