@@ -2,20 +2,16 @@
 #include "platform/qt_platform.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTime>
@@ -24,6 +20,8 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+
+#include "platform/program_place.h"
 
 #ifdef KOLPIN_HAVE_MEDIA
 #include "audio/media_service.h"
@@ -42,68 +40,7 @@ const QString program_title = QStringLiteral("Kolpin");
 // every command fails, so the game runs silent.
 [[maybe_unused]] constexpr int32_t no_media_device = 262;
 
-std::string executable_folder() {
-    // /proc/self/exe names the executable with every link resolved.
-    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
-    const QString path = exe.canonicalFilePath();
-    if (!path.isEmpty()) {
-        return QFileInfo(path).absolutePath().toStdString();
-    }
-    return QDir(QCoreApplication::applicationDirPath()).canonicalPath().toStdString();
-}
-
-struct ProgramPlace {
-    std::string folder;
-    bool installed = false;
-};
-
-// A copy in a folder of its own (the build tree, any folder with Images/ beside the program)
-// uses the executable's folder. An installed game finds its data folder from the executable's
-// folder through the install layout, so the game works under any install prefix.
-ProgramPlace find_program_place() {
-    const QString exe_folder = QString::fromStdString(executable_folder());
-    if (QFileInfo(exe_folder + QStringLiteral("/Images")).isDir()) {
-        return {exe_folder.toStdString(), false};
-    }
-    const QDir data(exe_folder + QStringLiteral("/" KOLPIN_DATA_FROM_PROGRAM));
-    if (QFileInfo(data.filePath(QStringLiteral("Images"))).isDir()) {
-        return {data.canonicalPath().toStdString(), true};
-    }
-    return {exe_folder.toStdString(), false};
-}
-
 }  // namespace
-
-QFont program_font(int pixel_size, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    // Pixels, not points: the layout is in pixels whatever the screen's dpi.
-    font.setPixelSize(pixel_size);
-    font.setBold(bold);
-    return font;
-}
-
-void use_program_font() {
-    QApplication::setFont(program_font());
-}
-
-PictureSurface::PictureSurface(QSize image_size, QWidget* parent) : QWidget(parent) {
-    const int scale = picture_scale(parent);
-    image_ = QImage(image_size * scale, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(scale);
-    image_.fill(Qt::black);
-    // The image covers the whole widget: Qt need not paint a background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PictureSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    // A plain image on a high-DPI screen is enlarged by whole pixels, so the pixel art
-    // stays sharp; a 2x image shows pixel for pixel at a ratio of 2 and is filtered at
-    // any other.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.devicePixelRatio() > 1);
-    painter.drawImage(QPoint(0, 0), image_);
-}
 
 QtPlatform::QtPlatform(std::string program_folder)
     : program_folder_(std::move(program_folder)),
