@@ -11,6 +11,7 @@ import random
 import sys
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 from monkey_run import Failure, Run
 from monkey_x import Screen, start_xvfb
 
@@ -74,8 +75,8 @@ def report(failure, run, app):
     print("  last actions:")
     for line in run.history:
         print("    " + line)
-    print("  game output (tail):")
-    for line in run.log_tail(80):
+    print("  game output:")
+    for line in run.report_lines():
         print("    " + line)
     print(f"  replay: {os.path.relpath(sys.argv[0])} --app {app} --run-seed {run.seed}", flush=True)
 

@@ -62,6 +62,11 @@ class Run:
     # ---- the program
 
     def start(self):
+        app = self.prepare_folder()
+        self.launch(app)
+
+    def prepare_folder(self):
+        """A copy of the game's folder, with or without tracks, with or without a table."""
         app = os.path.join(self.work, "app")
         os.makedirs(app)
         for name in os.listdir(self.app):
@@ -77,6 +82,9 @@ class Run:
                     os.remove(os.path.join(app, name))
         if self.rng.random() < 0.4:
             self.write_table(os.path.join(app, "HoF.dat"))
+        return app
+
+    def launch(self, app):
         for folder in ("data", "config", "runtime", "home"):
             os.makedirs(os.path.join(self.work, folder), mode=0o700)
         env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb",
@@ -117,7 +125,7 @@ class Run:
         code = self.process.poll()
         marks = self.sanitizer_lines()
         if marks:
-            self.stop()
+            self.stop(grace=10)  # the sanitizer is still writing its report
             raise Failure("crash", f"sanitizer report: {marks[0]}")
         if code is None:
             return True
@@ -132,6 +140,15 @@ class Run:
     def sanitizer_lines(self):
         return [line for line in self.log_tail(400) if any(m in line for m in SANITIZER_MARKS)]
 
+    def report_lines(self):
+        """The sanitizer's report with a few lines before it, else the end of the output."""
+        lines = self.log_tail(2000)
+        first = next((i for i, line in enumerate(lines) if any(m in line for m in SANITIZER_MARKS)),
+                     None)
+        if first is None:
+            return lines[-30:]
+        return lines[max(0, first - 5):first + 45]
+
     def log_tail(self, count):
         try:
             with open(self.log_path, "rb") as log:
@@ -145,11 +162,17 @@ class Run:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
-    def stop(self):
+    def stop(self, grace=0):
         """Ends the program if it still runs: SIGABRT first, so the sanitizer prints its stack."""
-        if self.process is None or self.process.poll() is not None:
+        if self.process is None:
             return
+        try:
+            self.process.wait(grace)
+            return
+        except subprocess.TimeoutExpired:
+            pass
         self.process.send_signal(signal.SIGABRT)
+        self.process.send_signal(signal.SIGCONT)
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:

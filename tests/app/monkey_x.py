@@ -160,7 +160,14 @@ class Screen:
                         e.data[1][0] == self.net_wm_ping and e.data[1][1] == serial):
                     return True
             time.sleep(0.01)
-        return False
+        # A window that closed while the ping was on its way never answers: that is no hang.
+        return not self.viewable(window)
+
+    def viewable(self, window):
+        try:
+            return self._resource(window.xid).get_attributes().map_state == X.IsViewable
+        except error.XError:
+            return False
 
     def _client_message(self, xid, data):
         message = event.ClientMessage(window=self._resource(xid), client_type=self.wm_protocols,
