@@ -211,6 +211,10 @@ class Run:
         self.start()
         self.log(f"started, {self.seconds:.0f} s")
         end = time.monotonic() + self.seconds
+        if self.rng.random() < 0.35:
+            # Straight to a lost game, so the game-over message and the name prompt come early.
+            self.lose_fast(self.main_window())
+            self.check()
         while time.monotonic() < end and self.process.poll() is None:
             self.step()
             self.check()
