@@ -40,7 +40,7 @@ def main():
             left = end - time.monotonic()
             if options.run_seed is None and left < 4:
                 break
-            run = Run(screen, options.app, run_seed, figures["runs"] + 1,
+            run = Run(screen, options.app, run_seed,
                       seconds=min(left, 25) if options.run_seed is None else 25,
                       echo=options.verbose)
             failure = None

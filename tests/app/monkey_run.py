@@ -42,8 +42,8 @@ class Failure(Exception):
 
 
 class Run:
-    def __init__(self, screen, app, seed, number, seconds, echo=False):
-        self.screen, self.app, self.seed, self.number = screen, app, seed, number
+    def __init__(self, screen, app, seed, seconds, echo=False):
+        self.screen, self.app, self.seed = screen, app, seed
         self.rng = random.Random(seed)
         self.seconds = self.rng.uniform(min(6, seconds), seconds)
         self.actions = 0
@@ -54,12 +54,12 @@ class Run:
         self.exit_allowed = False
         self.exit_due = None  # the program must have ended by then (a close was sent)
         self.closed_at = None
+        self.closes_repeated = 0
         self.seen_dialogs = set()
         self.ended = ""
         self.process = None
         self.work = tempfile.mkdtemp(prefix="kolpin-monkey-")
 
-    # ---- the program
 
     def start(self):
         app = self.prepare_folder()
@@ -182,7 +182,6 @@ class Run:
     def remove_folder(self):
         shutil.rmtree(self.work, ignore_errors=True)
 
-    # ---- what is on the screen
 
     def windows(self):
         return self.screen.windows()
@@ -205,7 +204,6 @@ class Run:
                     self.counts[dialog_kind(w)] += 1
         return main, dialogs, popups
 
-    # ---- the run
 
     def play(self):
         self.start()
@@ -247,7 +245,11 @@ class Run:
             if dialogs:
                 self.exit_due = now + EXIT_LIMIT
             elif main is not None and now - self.closed_at > 3:
-                # A dialog opened between our look and the close, which it then blocked.
+                # A dialog may have opened between our look and the close, and blocked it;
+                # a window that stays after the second try does not close.
+                if self.closes_repeated == 2:
+                    raise Failure("hang", "the main window stays open after three closes")
+                self.closes_repeated += 1
                 self.close_main(main, "again")
             elif now > self.exit_due:
                 raise Failure("hang", f"still running {EXIT_LIMIT:g} s after the window closed")
@@ -280,7 +282,6 @@ class Run:
         if self.echo:
             print("  " + line, flush=True)
 
-    # ---- actions
 
     def act_on_main(self, main, dialogs):
         r = self.rng.random()
@@ -401,11 +402,12 @@ class Run:
         """Nothing for two seconds: the program must stay nearly idle whatever it shows."""
         seconds = 2.0
         self.count_action("rest")
-        before, start = self.cpu_seconds(), time.monotonic()
-        time.sleep(seconds)
-        if self.process.poll() is not None:
-            return
-        share = (self.cpu_seconds() - before) / (time.monotonic() - start)
+        try:
+            before, start = self.cpu_seconds(), time.monotonic()
+            time.sleep(seconds)
+            share = (self.cpu_seconds() - before) / (time.monotonic() - start)
+        except FileNotFoundError:
+            return  # the program has ended; the next check tells how
         if share > BURN_SHARE:
             raise Failure("hang", f"{share:.0%} of a core used while left alone")
 
@@ -417,7 +419,6 @@ class Run:
         self.screen.close(main)
         self.counts["closes of the main window"] += 1
 
-    # ---- input
 
     def pick_key(self):
         return self.rng.choice(GAME_KEYS * 3 + OTHER_KEYS)
