@@ -9,11 +9,12 @@ import argparse
 import os
 import random
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from monkey_run import Failure, Run
-from monkey_x import Screen, start_xvfb
+from monkey_x import Screen, start_sound_server, start_xvfb
 
 
 def main():
@@ -30,6 +31,8 @@ def main():
         print(f"monkey: seed {seed}, {options.seconds:g} s", flush=True)
     master = random.Random(seed)
     server, display = start_xvfb()
+    sound_folder = tempfile.TemporaryDirectory(prefix="kolpin-monkey-sound-")
+    sound, sound_address = start_sound_server(sound_folder.name)
     figures = {"runs": 0, "actions": 0, "crashes": 0, "hangs": 0}
     counts = {}
     end = time.monotonic() + options.seconds
@@ -40,7 +43,7 @@ def main():
             left = end - time.monotonic()
             if options.run_seed is None and left < 4:
                 break
-            run = Run(screen, options.app, run_seed,
+            run = Run(screen, options.app, run_seed, sound_address,
                       seconds=min(left, 25) if options.run_seed is None else 25,
                       echo=options.verbose)
             failure = None
@@ -62,8 +65,11 @@ def main():
             if options.run_seed is not None:
                 break
     finally:
-        server.kill()
-        server.wait()
+        for process in (sound, server):
+            if process is not None:
+                process.kill()
+                process.wait()
+        sound_folder.cleanup()
 
     print("monkey: " + ", ".join(f"{value} {name}" for name, value in figures.items()))
     print("monkey: seen " + ", ".join(f"{value} {name}" for name, value in sorted(counts.items())))

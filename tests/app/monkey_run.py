@@ -42,7 +42,7 @@ class Failure(Exception):
 
 
 class Run:
-    def __init__(self, screen, app, seed, seconds, echo=False):
+    def __init__(self, screen, app, seed, sound_address, seconds, echo=False):
         self.screen, self.app, self.seed = screen, app, seed
         self.rng = random.Random(seed)
         self.seconds = self.rng.uniform(min(6, seconds), seconds)
@@ -58,6 +58,8 @@ class Run:
         self.seen_dialogs = set()
         self.ended = ""
         self.process = None
+        # Some runs play the music into the private sound server, the others find none.
+        self.sound = sound_address if sound_address and self.rng.random() < 0.4 else None
         self.work = tempfile.mkdtemp(prefix="kolpin-monkey-")
 
 
@@ -92,7 +94,7 @@ class Run:
                    XDG_DATA_HOME=os.path.join(self.work, "data"),
                    XDG_CONFIG_HOME=os.path.join(self.work, "config"),
                    XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
-                   PULSE_SERVER="unix:" + os.path.join(self.work, "no-sound-server"),
+                   PULSE_SERVER=self.sound or "unix:" + os.path.join(self.work, "no-sound"),
                    ASAN_OPTIONS="detect_leaks=1:handle_abort=1:halt_on_error=1",
                    LSAN_OPTIONS="suppressions=" + os.path.join(HERE, "monkey_lsan.supp") +
                    ":print_suppressions=0",
@@ -207,7 +209,7 @@ class Run:
 
     def play(self):
         self.start()
-        self.log(f"started, {self.seconds:.0f} s")
+        self.log(f"started, {self.seconds:.0f} s, {'with' if self.sound else 'no'} sound server")
         end = time.monotonic() + self.seconds
         if self.rng.random() < 0.35:
             # Straight to a lost game, so the game-over message and the name prompt come early.
@@ -232,7 +234,7 @@ class Run:
 
     def check(self):
         if not self.check_alive():
-            self.ended = self.ended or "ended by a close or Q"
+            self.ended = self.ended or "ended by a close or Q during the run"
             return
         main, dialogs, _ = self.look()
         if self.actions % 3 == 0 or dialogs:
@@ -271,10 +273,11 @@ class Run:
             if time.monotonic() > deadline:
                 raise Failure("hang", "the program did not end within 60 s of the run's end")
             time.sleep(0.1)
-        self.ended = self.ended or "ended"
+        self.ended = self.ended or "closed at the end of the run"
 
     def summary(self):
-        return f"{self.actions} actions, {self.ended or 'stopped'}"
+        sound = "sound server" if self.sound else "no sound server"
+        return f"{self.actions} actions, {sound}, {self.ended or 'stopped'}"
 
     def log(self, text):
         line = f"{time.strftime('%H:%M:%S')} {text}"

@@ -32,6 +32,28 @@ def start_xvfb():
     return server, ":" + number.decode().strip()
 
 
+def start_sound_server(folder):
+    """A private PulseAudio with a null sink, so the music really plays; None when there is none."""
+    socket = os.path.join(folder, "pulse-native")
+    try:
+        server = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--system=no",
+             "--disallow-exit", "-L", "module-null-sink",
+             "-L", f"module-native-protocol-unix socket={socket}"],
+            env=dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=folder),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except FileNotFoundError:
+        return None, None
+    deadline = time.monotonic() + 10
+    while not os.path.exists(socket):
+        if server.poll() is not None or time.monotonic() > deadline:
+            server.kill()
+            server.wait()
+            return None, None
+        time.sleep(0.1)
+    return server, "unix:" + socket
+
+
 class Window:
     """One viewable top-level window: its id, title and place on the screen."""
 
@@ -50,6 +72,8 @@ class Screen:
     def __init__(self, name):
         self.name = name
         self.d = display.Display(name)
+        # Input sent to a window that closed on its way fails later, and harmlessly: ignore it.
+        self.d.set_error_handler(lambda *_: None)
         self.root = self.d.screen().root
         # A window answers a ping by sending it back to the root window: listen there.
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
