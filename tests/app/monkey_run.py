@@ -165,7 +165,10 @@ class Run:
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def stop(self, grace=0):
-        """Ends the program if it still runs: SIGABRT first, so the sanitizer prints its stack."""
+        """Ends the program if it still runs: SIGABRT first, so the sanitizer prints its stack.
+        Keys still held are let go, so the next run does not start with one down."""
+        for key in list(self.held):
+            self.key_up(key)
         if self.process is None:
             return
         try:
