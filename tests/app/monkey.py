@@ -13,7 +13,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from monkey_run import Failure, Run
+from monkey_game import Failure
+from monkey_run import Run
 from monkey_x import Screen, start_sound_server, start_xvfb
 
 
@@ -61,7 +62,7 @@ def main():
             if failure:
                 figures["crashes" if failure.kind == "crash" else "hangs"] += 1
                 report(failure, run, options.app)
-            run.remove_folder()
+            run.game.remove_folder()
             if options.run_seed is not None:
                 break
     finally:
@@ -82,7 +83,7 @@ def report(failure, run, app):
     for line in run.history:
         print("    " + line)
     print("  game output:")
-    for line in run.report_lines():
+    for line in run.game.report_lines():
         print("    " + line)
     print(f"  replay: {os.path.relpath(sys.argv[0])} --app {app} --run-seed {run.seed}", flush=True)
 

@@ -1,14 +1,10 @@
 """One monkey run: the game started in a folder of its own, random actions on its windows, and
 the checks that tell a crash or a hang."""
 import collections
-import os
 import random
-import shutil
-import signal
-import struct
-import subprocess
-import tempfile
 import time
+
+from monkey_game import Failure, Game
 
 MAIN_TITLE = "Kolpin Ver "
 # Controls of the main window, in its client pixels.
@@ -30,15 +26,6 @@ PING_LIMIT = 5.0  # seconds a window may take to answer
 EXIT_LIMIT = 15.0  # seconds from a close to the end of the program, dialogs not counted
 START_LIMIT = 30.0  # seconds for the main window to appear
 BURN_SHARE = 0.5  # share of one core that counts as burning it while the monkey rests
-SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                   "UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-class Failure(Exception):
-    def __init__(self, kind, message):
-        super().__init__(message)
-        self.kind = kind  # "crash" or "hang"
 
 
 class Run:
@@ -57,53 +44,12 @@ class Run:
         self.closes_repeated = 0
         self.seen_dialogs = set()
         self.ended = ""
-        self.process = None
-        # Some runs play the music into the private sound server, the others find none.
-        self.sound = sound_address if sound_address and self.rng.random() < 0.4 else None
-        self.work = tempfile.mkdtemp(prefix="kolpin-monkey-")
-
+        self.game = Game(app, self.rng.randrange(1 << 31), screen.name, sound_address)
 
     def start(self):
-        app = self.prepare_folder()
-        self.launch(app)
-
-    def prepare_folder(self):
-        """A copy of the game's folder, with or without tracks, with or without a table."""
-        app = os.path.join(self.work, "app")
-        os.makedirs(app)
-        for name in os.listdir(self.app):
-            source = os.path.join(self.app, name)
-            if name == "Images" or name == "icons":
-                shutil.copytree(source, os.path.join(app, name))
-            elif name == "kolpin" or name.endswith((".png", ".mid")):
-                shutil.copy2(source, app)
-        if self.rng.random() < 0.5:
-            # Half the runs play silent files: the media service sees no tracks at all.
-            for name in os.listdir(app):
-                if name.endswith(".mid"):
-                    os.remove(os.path.join(app, name))
-        if self.rng.random() < 0.4:
-            self.write_table(os.path.join(app, "HoF.dat"))
-        return app
-
-    def launch(self, app):
-        for folder in ("data", "config", "runtime", "home"):
-            os.makedirs(os.path.join(self.work, folder), mode=0o700)
-        env = dict(os.environ, DISPLAY=self.screen.name, QT_QPA_PLATFORM="xcb",
-                   HOME=os.path.join(self.work, "home"),
-                   XDG_DATA_HOME=os.path.join(self.work, "data"),
-                   XDG_CONFIG_HOME=os.path.join(self.work, "config"),
-                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
-                   PULSE_SERVER=self.sound or "unix:" + os.path.join(self.work, "no-sound"),
-                   ASAN_OPTIONS="detect_leaks=1:handle_abort=1:halt_on_error=1",
-                   LSAN_OPTIONS="suppressions=" + os.path.join(HERE, "monkey_lsan.supp") +
-                   ":print_suppressions=0",
-                   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1")
-        env.pop("QT_QPA_PLATFORM_PLUGIN_PATH", None)
-        self.log_path = os.path.join(self.work, "kolpin.log")
-        with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen(["./kolpin"], cwd=app, env=env, stdout=log,
-                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        self.game.launch()
+        if self.game.table_written:
+            self.counts["tables written"] += 1
         deadline = time.monotonic() + START_LIMIT
         while self.main_window() is None:
             self.check_alive()
@@ -111,82 +57,15 @@ class Run:
                 raise Failure("hang", "the main window did not appear")
             time.sleep(0.05)
 
-    def write_table(self, path):
-        """A sound Hall of Fame of ten entries, best first, whole scores as the game makes them."""
-        scores = sorted((self.rng.choice([0, 10, 90, 1000, 12345, 9_999_990, 10 ** 7, 3 * 10 ** 9,
-                                          self.rng.randrange(10 ** 6) * 10]) for _ in range(10)),
-                        reverse=True)
-        with open(path, "wb") as table:
-            for score in scores:
-                name = self.rng.choice(["No Name", "Ann", "Zoë", "Jürgen", ""]).encode("cp1252")
-                table.write(name.ljust(20, b" ")[:20] + struct.pack("<f", score))
-        self.counts["tables written"] += 1
-
     def check_alive(self):
-        """Fails the run when the program has ended in a way it should not, or has reported."""
-        code = self.process.poll()
-        marks = self.sanitizer_lines()
-        if marks:
-            self.stop(grace=10)  # the sanitizer is still writing its report
-            raise Failure("crash", f"sanitizer report: {marks[0]}")
-        if code is None:
-            return True
-        if code < 0:
-            raise Failure("crash", f"killed by signal {signal.Signals(-code).name}")
-        if code != 0:
-            raise Failure("crash", f"exit status {code}")
-        if not self.exit_allowed:
-            raise Failure("crash", "the program ended with no close and no Q")
-        return False
+        return self.game.check(self.exit_allowed)
 
-    def sanitizer_lines(self):
-        return [line for line in self.log_tail(400) if any(m in line for m in SANITIZER_MARKS)]
-
-    def report_lines(self):
-        """The sanitizer's report with a few lines before it, else the end of the output."""
-        lines = self.log_tail(2000)
-        first = next((i for i, line in enumerate(lines) if any(m in line for m in SANITIZER_MARKS)),
-                     None)
-        if first is None:
-            return lines[-30:]
-        return lines[max(0, first - 5):first + 45]
-
-    def log_tail(self, count):
-        try:
-            with open(self.log_path, "rb") as log:
-                lines = log.read().decode("utf-8", "replace").splitlines()
-        except (OSError, AttributeError):
-            return []
-        return lines[-count:]
-
-    def cpu_seconds(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-    def stop(self, grace=0):
-        """Ends the program if it still runs: SIGABRT first, so the sanitizer prints its stack.
-        Keys still held are let go, so the next run does not start with one down."""
+    def stop(self):
+        """Lets go of the keys still held, so the next run does not start with one down, and
+        ends the program if it still runs."""
         for key in list(self.held):
             self.key_up(key)
-        if self.process is None:
-            return
-        try:
-            self.process.wait(grace)
-            return
-        except subprocess.TimeoutExpired:
-            pass
-        self.process.send_signal(signal.SIGABRT)
-        self.process.send_signal(signal.SIGCONT)
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-
-    def remove_folder(self):
-        shutil.rmtree(self.work, ignore_errors=True)
-
+        self.game.stop()
 
     def windows(self):
         return self.screen.windows()
@@ -209,16 +88,15 @@ class Run:
                     self.counts[dialog_kind(w)] += 1
         return main, dialogs, popups
 
-
     def play(self):
         self.start()
-        self.log(f"started, {self.seconds:.0f} s, {'with' if self.sound else 'no'} sound server")
+        self.log(f"started, {self.seconds:.0f} s, {'with' if self.game.sound else 'no'} sound server")
         end = time.monotonic() + self.seconds
         if self.rng.random() < 0.35:
             # Straight to a lost game, so the game-over message and the name prompt come early.
             self.lose_fast(self.main_window())
             self.check()
-        while time.monotonic() < end and self.process.poll() is None:
+        while time.monotonic() < end and self.game.process.poll() is None:
             self.step()
             self.check()
         self.finish()
@@ -279,7 +157,7 @@ class Run:
         self.ended = self.ended or "closed at the end of the run"
 
     def summary(self):
-        sound = "sound server" if self.sound else "no sound server"
+        sound = "sound server" if self.game.sound else "no sound server"
         return f"{self.actions} actions, {sound}, {self.ended or 'stopped'}"
 
     def log(self, text):
@@ -287,7 +165,6 @@ class Run:
         self.history.append(line)
         if self.echo:
             print("  " + line, flush=True)
-
 
     def act_on_main(self, main, dialogs):
         r = self.rng.random()
@@ -409,9 +286,9 @@ class Run:
         seconds = 2.0
         self.count_action("rest")
         try:
-            before, start = self.cpu_seconds(), time.monotonic()
+            before, start = self.game.cpu_seconds(), time.monotonic()
             time.sleep(seconds)
-            share = (self.cpu_seconds() - before) / (time.monotonic() - start)
+            share = (self.game.cpu_seconds() - before) / (time.monotonic() - start)
         except FileNotFoundError:
             return  # the program has ended; the next check tells how
         if share > BURN_SHARE:
@@ -424,7 +301,6 @@ class Run:
         self.exit_due = self.closed_at + EXIT_LIMIT
         self.screen.close(main)
         self.counts["closes of the main window"] += 1
-
 
     def pick_key(self):
         return self.rng.choice(GAME_KEYS * 3 + OTHER_KEYS)
