@@ -1,0 +1,204 @@
+"""The X side of the monkey test: a private Xvfb, the game's windows, input and a liveness ping."""
+import os
+import select
+import subprocess
+import time
+
+from Xlib import X, XK, display, error
+from Xlib.ext import xtest
+from Xlib.protocol import event
+
+
+def start_xvfb():
+    """Starts Xvfb on a display it picks itself; returns the process and the display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 20
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.5)
+        if ready:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read_end)
+    if not number.strip():
+        server.kill()
+        raise RuntimeError("Xvfb gave no display")
+    return server, ":" + number.decode().strip()
+
+
+def start_sound_server(folder):
+    """A private PulseAudio with a null sink, so the music really plays; None when there is none."""
+    socket = os.path.join(folder, "pulse-native")
+    try:
+        server = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--system=no",
+             "--disallow-exit", "-L", "module-null-sink",
+             "-L", f"module-native-protocol-unix socket={socket}"],
+            env=dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=folder),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except FileNotFoundError:
+        return None, None
+    deadline = time.monotonic() + 10
+    while not os.path.exists(socket):
+        if server.poll() is not None or time.monotonic() > deadline:
+            server.kill()
+            server.wait()
+            return None, None
+        time.sleep(0.1)
+    return server, "unix:" + socket
+
+
+class Window:
+    """One viewable top-level window: its id, title and place on the screen."""
+
+    def __init__(self, xid, title, x, y, width, height, popup):
+        self.xid, self.title, self.popup = xid, title, popup
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def __repr__(self):
+        kind = "popup" if self.popup else repr(self.title)
+        return f"{kind} {self.width}x{self.height}+{self.x}+{self.y}"
+
+
+class Screen:
+    """The monkey's connection to the X server: it finds windows and sends input."""
+
+    def __init__(self, name):
+        self.name = name
+        self.d = display.Display(name)
+        # Input sent to a window that closed on its way fails later, and harmlessly: ignore it.
+        self.d.set_error_handler(lambda *_: None)
+        self.root = self.d.screen().root
+        # A window answers a ping by sending it back to the root window: listen there.
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        self.wm_protocols = self.d.intern_atom("WM_PROTOCOLS")
+        self.wm_delete = self.d.intern_atom("WM_DELETE_WINDOW")
+        self.net_wm_ping = self.d.intern_atom("_NET_WM_PING")
+        self.net_wm_name = self.d.intern_atom("_NET_WM_NAME")
+        self.utf8 = self.d.intern_atom("UTF8_STRING")
+        self.ping_serial = 0
+
+    def windows(self):
+        """The viewable top-level windows, bottom to top."""
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+                if attributes.map_state != X.IsViewable:
+                    continue
+                geometry = child.get_geometry()
+                title = self._title(child)
+                found.append(Window(child.id, title, geometry.x, geometry.y, geometry.width,
+                                    geometry.height, bool(attributes.override_redirect)))
+            except error.XError:
+                continue  # gone while we looked
+        return found
+
+    def _title(self, window):
+        name = window.get_full_property(self.net_wm_name, self.utf8)
+        if name is not None and name.value:
+            value = name.value
+            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+        name = window.get_wm_name()
+        if isinstance(name, bytes):
+            return name.decode("latin-1")
+        return name or ""
+
+    def _resource(self, xid):
+        return self.d.create_resource_object("window", xid)
+
+    def focus(self, window, limit=2.0):
+        """Gives the keyboard to a window (there is no window manager) and waits until it has it."""
+        target = self._resource(window.xid) if window else X.PointerRoot
+        deadline = time.monotonic() + limit
+        while True:
+            try:
+                self.d.set_input_focus(target, X.RevertToPointerRoot, X.CurrentTime)
+                self.d.sync()
+                focus = self.d.get_input_focus().focus
+            except error.XError:
+                return False
+            have = focus == X.PointerRoot if window is None else getattr(focus, "id", focus) == window.xid
+            if have:
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+
+    def keycode(self, keysym_name):
+        return self.d.keysym_to_keycode(XK.string_to_keysym(keysym_name))
+
+    def key(self, keysym_name, down):
+        xtest.fake_input(self.d, X.KeyPress if down else X.KeyRelease, self.keycode(keysym_name))
+        self.d.sync()
+
+    def move_pointer(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=int(x), y=int(y))
+        self.d.sync()
+
+    def button(self, number, down):
+        xtest.fake_input(self.d, X.ButtonPress if down else X.ButtonRelease, number)
+        self.d.sync()
+
+    def click(self, x, y, number=1, count=1, gap=0.08):
+        self.move_pointer(x, y)
+        for i in range(count):
+            if i:
+                time.sleep(gap)
+            self.button(number, True)
+            time.sleep(0.02)
+            self.button(number, False)
+
+    def type_text(self, text, delay_ms=25):
+        """Types any text, non-ASCII too, into the focused window (xdotool maps spare keycodes)."""
+        if text:
+            subprocess.run(["xdotool", "type", "--delay", str(delay_ms), "--", text],
+                           env=dict(os.environ, DISPLAY=self.name), timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self, window):
+        """What a window manager's close box does: asks the window to close itself."""
+        self._client_message(window.xid, [self.wm_delete, X.CurrentTime, 0, 0, 0])
+
+    def ping(self, window, limit):
+        """Sends a ping to the window's program; True when it comes back within limit seconds.
+        The program answers from its event loop, so a busy or stuck loop does not answer."""
+        self.ping_serial += 1
+        serial = self.ping_serial
+        try:
+            self._client_message(window.xid, [self.net_wm_ping, serial, window.xid, 0, 0])
+        except error.XError:
+            return True  # the window is gone: nothing to ask
+        deadline = time.monotonic() + limit
+        while time.monotonic() < deadline:
+            self.d.sync()
+            while self.d.pending_events():
+                e = self.d.next_event()
+                if (e.type == X.ClientMessage and e.client_type == self.wm_protocols and
+                        e.data[1][0] == self.net_wm_ping and e.data[1][1] == serial):
+                    return True
+            time.sleep(0.01)
+        # A window that closed while the ping was on its way never answers: that is no hang.
+        return not self.viewable(window)
+
+    def viewable(self, window):
+        try:
+            return self._resource(window.xid).get_attributes().map_state == X.IsViewable
+        except error.XError:
+            return False
+
+    def _client_message(self, xid, data):
+        message = event.ClientMessage(window=self._resource(xid), client_type=self.wm_protocols,
+                                      data=(32, data))
+        self._resource(xid).send_event(message, event_mask=0, propagate=False)
+        self.d.sync()
+
+    def drain(self):
+        while self.d.pending_events():
+            self.d.next_event()
