@@ -26,6 +26,7 @@ class Game:
         # Some runs play the music into the private sound server, the others find none.
         self.sound = sound_address if sound_address and self.rng.random() < 0.4 else None
         self.table_written = False
+        self.damaged_table_written = False
         self.process = None
         self.log_path = None
         self.work = tempfile.mkdtemp(prefix="kolpin-monkey-")
@@ -45,8 +46,11 @@ class Game:
             for name in os.listdir(app):
                 if name.endswith(".mid"):
                     os.remove(os.path.join(app, name))
-        if self.rng.random() < 0.4:
+        chance = self.rng.random()
+        if chance < 0.4:
             self.write_table(os.path.join(app, "HoF.dat"))
+        elif chance < 0.55:
+            self.write_damaged_table(os.path.join(app, "HoF.dat"))
         return app
 
     def launch(self):
@@ -79,6 +83,27 @@ class Game:
                 name = self.rng.choice(["No Name", "Ann", "Zoë", "Jürgen", ""]).encode("cp1252")
                 table.write(name.ljust(20, b" ")[:20] + struct.pack("<f", score))
         self.table_written = True
+
+    def write_damaged_table(self, path):
+        """A Hall of Fame no game writes: all 0xFF (scores that are no number), infinities and
+        extreme floats, random bytes, or a file cut short or with bytes past the tenth record."""
+        kind = self.rng.choice(["ones", "extremes", "random", "short", "long"])
+        if kind == "ones":
+            data = b"\xff" * 240
+        elif kind == "extremes":
+            values = [float("inf"), float("-inf"), float("nan"), -3.4e38, 3.4e38, -1.5, 0.25,
+                      1e-45, -0.0, 9_999_999.5]
+            data = b"".join(bytes(self.rng.randrange(256) for _ in range(20)) +
+                            struct.pack("<f", v) for v in values)
+        elif kind == "random":
+            data = bytes(self.rng.randrange(256) for _ in range(240))
+        elif kind == "short":
+            data = bytes(self.rng.randrange(256) for _ in range(self.rng.randrange(1, 240)))
+        else:
+            data = bytes(self.rng.randrange(256) for _ in range(240 + self.rng.randrange(1, 100)))
+        with open(path, "wb") as table:
+            table.write(data)
+        self.damaged_table_written = True
 
     def check(self, exit_allowed):
         """True while the program runs; fails the run when it has ended in a way it should not

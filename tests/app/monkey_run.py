@@ -50,6 +50,8 @@ class Run:
         self.game.launch()
         if self.game.table_written:
             self.counts["tables written"] += 1
+        if self.game.damaged_table_written:
+            self.counts["damaged tables written"] += 1
         deadline = time.monotonic() + START_LIMIT
         while self.main_window() is None:
             self.check_alive()
