@@ -60,7 +60,8 @@ class Game {
 
     // Keyboard (piece/keyboard.cpp)
     void check_keyboard();
-    // What P does once it is read: the game stands with "PAUSE" in the score box until Enter.
+    // What P does once it is read: the key delay starts again, and the game stands with
+    // "PAUSE" in the score box until Enter.
     void pause_game();
 
     // Music commands (audio/music.cpp)

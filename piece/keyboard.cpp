@@ -53,7 +53,6 @@ void Game::check_keyboard() {
         state.quit_app = flag_true;
     }
     if (held(platform, vk::P)) {
-        state.key_count = 0.0f;
         pause_game();
     }
     // Enter leaves key_count alone, so a key held at the next poll acts at once.
@@ -67,6 +66,7 @@ void Game::check_keyboard() {
 }
 
 void Game::pause_game() {
+    state.key_count = 0.0f;
     if (state.pause_flag == flag_false) {
         state.pause_flag = flag_true;
         platform.set_label_text(Label::Score_lbl, "PAUSE");

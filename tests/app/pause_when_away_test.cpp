@@ -45,9 +45,11 @@ struct Seen {
     QString score;
     int16_t pause_flag = 0;
     int top = 0;
+    float key_count = -1.0f;
 };
 Seen look(Main_Form& form) {
-    return {score_box(form), form.game().state.pause_flag, block_top(form)};
+    return {score_box(form), form.game().state.pause_flag, block_top(form),
+            form.game().state.key_count};
 }
 
 // On (the default): "PAUSE", the piece stands for longer than a fall step (100 turns, about
@@ -98,6 +100,7 @@ TEST(PauseWhenAwayTest, AwayPausesAsPDoesAndEnterResumes) {
         if (on) {
             EXPECT_EQ(away.score, QStringLiteral("PAUSE"));
             EXPECT_EQ(away.pause_flag, flag_true);
+            EXPECT_EQ(away.key_count, 0.0f);  // the key delay starts again, as after P
             EXPECT_EQ(still_away.top, away.top);
             EXPECT_EQ(still_away.score, QStringLiteral("PAUSE"));
             EXPECT_EQ(resumed.score, QStringLiteral("0"));
