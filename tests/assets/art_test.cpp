@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "picture_compare.h"
+
 namespace {
 
 const QString kSource = QStringLiteral(KOLPIN_SOURCE_DIR);
@@ -120,18 +122,7 @@ TEST(MarkedPicture, IsTheSameInEverySet) {
     }
 }
 
-// Mean absolute difference per colour channel between two pictures of one size, 0..255.
-double picture_difference(const QImage& a, const QImage& b) {
-    double total = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q));
-        }
-    return total / (a.width() * a.height() * 3);
-}
+using kolpin::test::picture_difference;
 
 // The share of 2 x 2 pixel blocks, among those not wholly black, whose four pixels are
 // not all the same colour. A nearest-neighbour enlargement has none.

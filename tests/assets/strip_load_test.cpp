@@ -14,6 +14,7 @@
 
 #include "app/main_form.h"
 #include "gif_file.h"
+#include "picture_compare.h"
 #include "window_rig.h"
 
 namespace kolpin {
@@ -242,18 +243,7 @@ TEST(SharpTwin, SurfacesAndCellsFollowTheScreenScale) {
     EXPECT_EQ(logo.devicePixelRatio(), scale);
 }
 
-// Mean absolute difference per colour channel between two pictures of one size, 0..255.
-double mean_difference(const QImage& a, const QImage& b) {
-    double total = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q));
-        }
-    return total / (a.width() * a.height() * 3);
-}
+using test::picture_difference;
 
 // The window as Qt paints it: at a ratio of 2 the preview shows the twin's cell pixel
 // for pixel, and its 2 x 2 pixel blocks are not all uniform as in an enlargement; at 1
@@ -278,7 +268,7 @@ TEST(SharpTwin, ThePaintedWindowShowsTheTwin) {
     } else {
         const QImage reduced =
             expected.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_LT(mean_difference(preview, reduced), 3.0);
+        EXPECT_LT(picture_difference(preview, reduced), 3.0);
     }
     if (ratio == 2) {
         int varied = 0;

@@ -6,19 +6,14 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
 
 for tool in pulseaudio pactl pacat parec sox Xvfb xdotool; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
-# RMS amplitude (0 to 1) of a raw recording: signed 16-bit, mono, 32 kHz; 0 when empty.
-rms_of() {
-    [ -s "$1" ] || { echo 0; return; }
-    sox -t raw -r 32000 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
-}
-# Our quietest track measures about 0.04 RMS; a sink with nothing playing records zeros.
-audible=0.003
+# A muted game sends nothing at all: the sink records exact zeros.
 silent=0.0001
 
 cp -r "$(dirname "$game")" "$work/app"
@@ -26,43 +21,10 @@ rm -f "$work/app/HoF.dat"
 mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
-XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
-    --disallow-module-loading --use-pid-file=no \
-    -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix \
-    >"$work/pulseaudio.log" 2>&1 &
-pids+=($!)
-server="unix:$work/runtime/pulse/native"
-wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
+start_sound_server
 export HOME="$work/home"
 start_xvfb
 
-# Records the null sink's monitor into $1 until stop_recording; a stream of zeros keeps the
-# sink running, so the recording runs at the sink's clock from its start on.
-start_recording() {
-    recording="$1"
-    PULSE_SERVER="$server" pacat --playback --format=s16le --rate=32000 --channels=1 --raw \
-        --latency-msec=20 </dev/zero 2>>"$work/parec.log" &
-    filler=$!
-    pids+=("$filler")
-    PULSE_SERVER="$server" parec --device=kolpin_test.monitor --format=s16le --rate=32000 \
-        --channels=1 --raw --latency-msec=20 >"$recording" 2>>"$work/parec.log" &
-    recorder=$!
-    pids+=("$recorder")
-    recorded_enough() { [ "$(stat -c %s "$recording")" -ge 48000 ]; }
-    wait_for 10 recorded_enough || fail "the recording did not start"
-}
-stop_recording() {
-    stop_process "$recorder"
-    stop_process "$filler"
-}
-# The byte of the recording reached now (a second is 64000 bytes).
-mark() { echo $(($(stat -c %s "$recording") / 2 * 2)); }
-# RMS of the recording from byte $1 to byte $2.
-rms_between() {
-    tail -c +"$(($1 + 1))" "$recording" | head -c "$(($2 - $1))" >"$work/segment.raw"
-    rms_of "$work/segment.raw"
-}
 louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 
 game_streams() { PULSE_SERVER="$server" pactl list sink-inputs | grep -c 'application.name = "Kolpin"' || true; }

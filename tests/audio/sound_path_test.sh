@@ -5,18 +5,8 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
-
-# RMS amplitude (0 to 1) of a raw recording: signed 16-bit, mono, 32 kHz. An empty recording
-# (the null sink's monitor sends nothing while nothing plays) reads 0.
-rms_of() {
-    [ -s "$1" ] || { echo 0; return; }
-    sox -t raw -r 32000 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
-}
-
-# Music is far above this bound (our quietest track measures about 0.04 RMS); a silent sink
-# records exact zeros.
-audible=0.003
 
 for tool in pulseaudio parec sox Xvfb xdotool; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
@@ -28,38 +18,10 @@ rm -f "$work/app/HoF.dat"
 mkdir -p "$work/data" "$work/home" "$work/runtime" "$work/silent-runtime"
 chmod 700 "$work/runtime" "$work/silent-runtime"
 
-# A private sound server whose only output is a null sink; nothing reaches a speaker.
-XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
-    --disallow-module-loading --use-pid-file=no \
-    -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix \
-    >"$work/pulseaudio.log" 2>&1 &
-pulse_pid=$!
-pids+=("$pulse_pid")
-server="unix:$work/runtime/pulse/native"
-wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
+start_sound_server
 export HOME="$work/home"
 
 start_xvfb
-
-# Records the null sink's monitor into $1 until stop_process "$recorder". A stream of zeros keeps
-# the sink running, so the recording runs at the sink's clock from its start on.
-start_recording() {
-    PULSE_SERVER="$server" pacat --playback --format=s16le --rate=32000 --channels=1 --raw \
-        --latency-msec=20 </dev/zero 2>>"$work/parec.log" &
-    filler=$!
-    pids+=("$filler")
-    PULSE_SERVER="$server" parec --device=kolpin_test.monitor --format=s16le --rate=32000 \
-        --channels=1 --raw --latency-msec=20 >"$1" 2>>"$work/parec.log" &
-    recorder=$!
-    pids+=("$recorder")
-}
-
-# RMS amplitude of $3 bytes of the recording $1 from byte $2 on (a second is 64000 bytes).
-rms_from() {
-    tail -c +"$(($2 + 1))" "$1" | head -c "$3" >"$work/segment.raw"
-    rms_of "$work/segment.raw"
-}
 
 # Starts the game with the sound server given in $1; its output goes to $2.
 start_game() {
@@ -73,21 +35,17 @@ start_game() {
 # With a sound server: silence before the click, music within a second after it.
 start_game "$server" "$work/game-sound.log" "$work/runtime"
 start_recording "$work/recording.raw"
-recorded_enough() { [ "$(stat -c %s "$work/recording.raw")" -ge 48000 ]; }
-# The first samples take about a second to arrive; from then on they flow at the sink's pace.
-wait_for 10 recorded_enough || fail "the recording did not start"
-click_at=$(($(stat -c %s "$work/recording.raw") / 2 * 2))
+click_at="$(mark)"
 click_start
 sleep 1.5
-stop_process "$recorder"
-stop_process "$filler"
+stop_recording
 [ "$click_at" -ge 32000 ] || fail "less than half a second was recorded before the click"
-before="$(rms_from "$work/recording.raw" $((click_at - 32000)) 32000)"
+before="$(rms_between $((click_at - 32000)) "$click_at")"
 awk -v v="$before" -v b="$audible" 'BEGIN { exit !(v < b) }' ||
     fail "the sink held sound before the click (RMS $before)"
 [ "$(stat -c %s "$work/recording.raw")" -ge $((click_at + 64000)) ] ||
     fail "the recording stopped within a second of the click"
-after="$(rms_from "$work/recording.raw" "$click_at" 64000)"
+after="$(rms_between "$click_at" $((click_at + 64000)))"
 awk -v v="$after" -v b="$audible" 'BEGIN { exit !(v > b) }' ||
     fail "no music within a second of Start Game (RMS $after)"
 # Seconds from the click to the first sound: the length that sox trims as leading silence.

@@ -1,0 +1,58 @@
+# A private sound server with a null sink, and recordings of what reaches it, for the sound
+# tests; sourced after x_session.sh (it uses work, pids, wait_for, fail and stop_process).
+
+# RMS amplitude (0 to 1) of a raw recording: signed 16-bit, mono, 32 kHz. An empty recording
+# (the null sink's monitor sends nothing while nothing plays) reads 0.
+rms_of() {
+    [ -s "$1" ] || { echo 0; return; }
+    sox -t raw -r 32000 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
+}
+
+# Music is far above this bound (our quietest track measures about 0.04 RMS); a sink with
+# nothing playing records exact zeros.
+audible=0.003
+
+# A private sound server in $work/runtime whose only output is a null sink, so nothing reaches
+# a speaker; sets server (its address) and pulse_pid.
+start_sound_server() {
+    mkdir -p "$work/runtime" "$work/home"
+    chmod 700 "$work/runtime"
+    XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
+        --disallow-module-loading --use-pid-file=no \
+        -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix \
+        >"$work/pulseaudio.log" 2>&1 &
+    pulse_pid=$!
+    pids+=("$pulse_pid")
+    server="unix:$work/runtime/pulse/native"
+    wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
+}
+
+# Records the null sink's monitor into $1 until stop_recording, and returns once the first
+# samples have come (they take about a second). A stream of zeros keeps the sink running, so the
+# recording runs at the sink's clock from its start on: a second is 64000 bytes.
+start_recording() {
+    recording="$1"
+    PULSE_SERVER="$server" pacat --playback --format=s16le --rate=32000 --channels=1 --raw \
+        --latency-msec=20 </dev/zero 2>>"$work/parec.log" &
+    filler=$!
+    pids+=("$filler")
+    PULSE_SERVER="$server" parec --device=kolpin_test.monitor --format=s16le --rate=32000 \
+        --channels=1 --raw --latency-msec=20 >"$recording" 2>>"$work/parec.log" &
+    recorder=$!
+    pids+=("$recorder")
+    recorded_enough() { [ "$(stat -c %s "$recording")" -ge 48000 ]; }
+    wait_for 10 recorded_enough || fail "the recording did not start"
+}
+stop_recording() {
+    stop_process "$recorder"
+    stop_process "$filler"
+}
+
+# The byte of the recording reached now.
+mark() { echo $(($(stat -c %s "$recording") / 2 * 2)); }
+# RMS of the recording from byte $1 to byte $2.
+rms_between() {
+    tail -c +"$(($1 + 1))" "$recording" | head -c "$(($2 - $1))" >"$work/segment.raw"
+    rms_of "$work/segment.raw"
+}
