@@ -37,7 +37,10 @@ std::string file_name_of(const std::string& path) {
 // The start of the names of temporary files for target_path: ".HoF.dat.tmp-". The process
 // id and a count follow.
 std::string temp_prefix(const std::string& target_path) {
-    return "." + file_name_of(target_path) + ".tmp-";
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + a temporary.
+    std::string prefix(1, '.');
+    prefix.append(file_name_of(target_path)).append(".tmp-");
+    return prefix;
 }
 
 int write_all(int fd, const std::string& bytes) {
