@@ -23,12 +23,18 @@ constexpr std::string_view help_text =
     "start screen), Ctrl+Q quit, F1 how to play. A right click on the window\n"
     "opens the menu: music, volume, pause when away, how to play, about.\n"
     "\n"
+    "Start at chooses the board and the pace a game begins with, not its stage:\n"
+    "every game starts at stage 1, and every hundred removed tiles raise the\n"
+    "stage. Level 1 starts on an empty board, level n with n rows of tiles, and\n"
+    "from level 3 on the piece falls as fast as at stage n - 1 from level 1.\n"
+    "\n"
     "A game pauses when another program takes the focus (Enter resumes); the\n"
     "menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
     "(by default ~/.config/kolpin/kolpin.ini).\n"
     "\n"
     "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
-    "written, otherwise in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).\n";
+    "written; an installed game, or a copy whose folder cannot be written, keeps\n"
+    "it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).\n";
 }  // namespace
 
 CommandLine read_command_line(int argc, const char* const* argv, std::ostream& out,
