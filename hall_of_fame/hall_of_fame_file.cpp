@@ -54,6 +54,18 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
+// What a file holds past its tenth record.
+std::string tail_of(const std::string& bytes) {
+    return bytes.size() > table_bytes ? bytes.substr(table_bytes) : std::string();
+}
+
+// Reads the file at path, through any links: 0, or the errno of the step that failed.
+int read_through_links(FileLayer& files, const std::string& path, std::string& bytes) {
+    std::string target;
+    const int error = files.resolve_links(path, target);
+    return error != 0 ? error : files.read_file(target, bytes);
+}
+
 }  // namespace
 
 void HallOfFame::Open_File() {
@@ -77,7 +89,7 @@ void HallOfFame::load_records(const std::string& bytes) {
             entry.score = 0.0f;
         }
     }
-    tail_ = bytes.size() > table_bytes ? bytes.substr(table_bytes) : std::string();
+    tail_ = tail_of(bytes);
 }
 
 std::string HallOfFame::find_place() {
@@ -113,9 +125,7 @@ std::string HallOfFame::find_place() {
         // A table kept in the data folder while this one could not be used is taken over.
         save_folder_ = program;
         std::string data_bytes;
-        std::string data_target;
-        if (!data.empty() && files_->resolve_links(data + file_name, data_target) == 0 &&
-            files_->read_file(data_target, data_bytes) == 0) {
+        if (!data.empty() && read_through_links(*files_, data + file_name, data_bytes) == 0) {
             return data_bytes;
         }
         return {};
@@ -127,14 +137,8 @@ std::string HallOfFame::find_place() {
 
     save_folder_ = data;
     std::string data_bytes;
-    std::string data_target;
-    int data_read = ENOENT;
-    if (!data.empty()) {
-        data_read = files_->resolve_links(data + file_name, data_target);
-        if (data_read == 0) {
-            data_read = files_->read_file(data_target, data_bytes);
-        }
-    }
+    const int data_read =
+        data.empty() ? ENOENT : read_through_links(*files_, data + file_name, data_bytes);
 
     std::string unreadable;
     // An installed game with a copy of its own has no use for the program folder's file.
@@ -252,12 +256,11 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
         return error;
     }
     if (read == 0 && !moving) {
-        const std::string tail =
-            current.size() > table_bytes ? current.substr(table_bytes) : std::string();
         if (entry != nullptr) {
-            load_records(current);
+            load_records(current);  // its tail with it
+        } else {
+            tail_ = tail_of(current);
         }
-        tail_ = tail;
     }
     if (entry != nullptr) {
         enter(*entry);
