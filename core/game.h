@@ -13,7 +13,7 @@ class HallOfFame;
 
 // The procedures keep the game's own names and take no arguments beyond the
 // ones the game gives them; they share the state and signal through flags.
-// Their bodies live beside the rules they belong to (core/, piece/, audio/, app/).
+// Their bodies live beside the rules they belong to (core/, piece/, app/).
 class Game {
   public:
     Game(Platform& platform, HallOfFame& hall) : platform(platform), hall(hall) {}
@@ -64,7 +64,7 @@ class Game {
     // "PAUSE" in the score box until Enter.
     void pause_game();
 
-    // Music commands (audio/music.cpp)
+    // Music commands (core/music.cpp)
     void play_music(int16_t track);
     void stop_music(int16_t track);
     void loop_music(const std::string& alias);

@@ -1,4 +1,5 @@
-// The music commands: open, play, stop and close a track, and restart one that has ended.
+// The music commands: open, play, stop and close a track, and restart one that has ended. They
+// only send media command strings; the media service behind the platform plays them.
 #include <algorithm>
 #include <array>
 #include <cctype>
