@@ -1,17 +1,16 @@
 // MediaService's FluidSynth side: the synthesizer and its output, players, mute and volume.
-#include <fluidsynth.h>
+#include "audio/media_engine.h"
 
-#ifdef KOLPIN_HAVE_ALSA
-#include <alsa/error.h>
-#endif
+#include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "audio/media_engine.h"
+#include "audio/fluid_library.h"
 #include "audio/media_service.h"
+#include "audio/sound_output_probe.h"
 
 namespace kolpin {
 
@@ -21,12 +20,6 @@ namespace {
 constexpr double full_gain = 0.8;
 
 void quiet_log(int, const char*, void*) {}
-
-#ifdef KOLPIN_HAVE_ALSA
-// ALSA writes its own complaints to the terminal when there is no sound card; the game keeps
-// quiet and plays in silence instead.
-void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
-#endif
 
 }  // namespace
 
@@ -62,11 +55,14 @@ bool MediaService::render(float* left, float* right, int frames) {
 bool MediaService::start_engine() {
     if (engine_)
         return true;
+    // With nowhere to play to, the music would be silent: FluidSynth and the forty libraries it
+    // brings are not even loaded.
+    if (options_.audio_output && !sound_output_may_exist(sound_places_from_environment()))
+        return false;
+    if (!load_fluid_library())
+        return false;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         fluid_set_log_function(level, &quiet_log, nullptr);
-#ifdef KOLPIN_HAVE_ALSA
-    snd_lib_error_set_handler(&quiet_alsa);
-#endif
     std::error_code error;
     if (!std::filesystem::is_regular_file(options_.soundfont, error))
         return false;

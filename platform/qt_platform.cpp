@@ -51,8 +51,10 @@ QtPlatform::QtPlatform(std::string program_folder)
         installed_ = place.installed;
     }
     clock_.start();
-    if (QCoreApplication::instance()) {
-        QCoreApplication::instance()->installEventFilter(this);
+    step_timer_.setSingleShot(true);
+    step_timer_.setTimerType(Qt::PreciseTimer);
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(this);
     }
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // Keys pressed while another program has the keyboard are not seen: when no
@@ -95,10 +97,12 @@ void QtPlatform::sleep_until_next_step() {
 }
 
 void QtPlatform::pump_events() {
-    pumped_since_poll_ = true;
+    if (turn_log_) {
+        pumped_since_poll_ = true;
+    }
     if (ending_) {
-        // After quit every nested event loop returns at once; without this sleep a
-        // waiting caller would spin until the clock moves.
+        // Once the application is quitting, every modal loop would return at once: nothing more
+        // is served, and the wait sleeps to the next step instead of spinning.
         sleep_until_next_step();
         return;
     }
@@ -108,21 +112,15 @@ void QtPlatform::pump_events() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }
-    // The caller waits for the clock: serve events as they come until the next step.
+    // The caller waits for the clock: serve events as they come until the next step. One
+    // timer, aimed at the step, wakes the blocking wait; nothing is made or destroyed per wait.
     const int64_t now = now_ns();
     const int64_t next = (now / tick_step_ns + 1) * tick_step_ns;
     const int wait_ms = int((next - now + 999'999) / 1'000'000);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    timer.start(wait_ms);
-    if (loop.exec() != 1) {
-        // The loop ended without its timer: the application is quitting.
-        ending_ = true;
-        sleep_until_next_step();
+    if (!step_timer_.isActive()) {
+        step_timer_.start(wait_ms);
     }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 int16_t QtPlatform::virtual_key(int qt_key) {
@@ -151,6 +149,11 @@ int16_t QtPlatform::virtual_key(int qt_key) {
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Quit && watched == QCoreApplication::instance()) {
+        // The application is told to quit (the desktop session ends, say): from now on every
+        // modal loop would return at once, so the game's waits serve nothing more and sleep.
+        ending_ = true;
+    }
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Auto-repeat says nothing new: the key has been held since its first press.
@@ -169,12 +172,18 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int16_t QtPlatform::key_state(int16_t virtual_key) {
-    if (turn_log_ && pumped_since_poll_) {
+    if (turn_log_) {
+        log_turn();
+    }
+    return held_keys_.count(virtual_key) ? key_state_down : int16_t(0);
+}
+
+void QtPlatform::log_turn() {
+    if (pumped_since_poll_) {
         // The first key poll after a wait is the start of a turn's work.
         std::fprintf(turn_log_, "%lld\n", static_cast<long long>(now_ns() / 1000));
     }
     pumped_since_poll_ = false;
-    return held_keys_.count(virtual_key) ? key_state_down : int16_t(0);
 }
 
 PictureSurface* QtPlatform::surface(Picture target) const {
@@ -248,7 +257,9 @@ void QtPlatform::move_block_pic(int16_t i, int16_t left, int16_t top) {
     if (i < 0 || i > 2) {
         return;
     }
-    if (PictureSurface* block = controls_.block_pic[size_t(i)]) {
+    PictureSurface* block = controls_.block_pic[size_t(i)];
+    // The game places its piece every turn; a turn in which it did not move touches no widget.
+    if (block && block->pos() != QPoint(left, top)) {
         block->move(left, top);
     }
 }

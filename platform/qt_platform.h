@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -126,6 +127,7 @@ class QtPlatform : public QObject, public Platform {
     QComboBox* list(Control target) const;
     int64_t now_ns() const { return clock_.nsecsElapsed(); }
     void sleep_until_next_step();
+    void log_turn();
 
     std::string program_folder_;
     bool installed_ = false;
@@ -138,6 +140,8 @@ class QtPlatform : public QObject, public Platform {
     uint32_t last_reading_ = 1;
     std::set<int16_t> held_keys_;
     RandomKind random_;
+    // Wakes the pump's blocking wait at the next step of the clock.
+    QTimer step_timer_;
     bool ending_ = false;
     std::unique_ptr<MediaService> media_;
     bool music_muted_ = false;

@@ -208,7 +208,7 @@ TEST(QtPlatformTest, PumpAfterQuitSleepsInsteadOfSpinning) {
     QtPlatform platform(".");
     int pumps = 0;
     after(0, [&] {
-        QCoreApplication::exit(0);
+        QCoreApplication::quit();
         const uint32_t start = platform.tick_count();
         while (platform.tick_count() - start <= 100) {
             platform.pump_events();

@@ -1,0 +1,108 @@
+// The FluidSynth functions the media service calls, each forwarded to the library opened at run
+// time. Linking FluidSynth would load it and some forty libraries it needs into every run of the
+// game, costing memory and start-up time even when no music plays; opened when the first track
+// opens, it costs nothing until then. The definitions below take the names and signatures that
+// <fluidsynth.h> declares, so the compiler checks each one against the library's header.
+#include "audio/fluid_library.h"
+
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#ifndef KOLPIN_FLUIDSYNTH_LIBRARY
+#define KOLPIN_FLUIDSYNTH_LIBRARY "libfluidsynth.so.3"
+#endif
+
+namespace kolpin {
+
+namespace {
+
+void* library_handle = nullptr;
+
+// ALSA's error handler type, as <alsa/error.h> gives it.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+void* open_library() {
+    void* handle = dlopen(KOLPIN_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return nullptr;
+    // ALSA writes its complaints to the terminal when there is no sound card; the game keeps
+    // quiet and plays in silence instead. ALSA comes in with FluidSynth, when it does.
+    if (auto set_handler =
+            reinterpret_cast<SetAlsaErrorHandler>(dlsym(handle, "snd_lib_error_set_handler")))
+        set_handler(&quiet_alsa);
+    return handle;
+}
+
+// The library's function of that name; only called once load_fluid_library() has succeeded.
+template <typename Function>
+Function* resolve(const char* name) {
+    auto* function = reinterpret_cast<Function*>(dlsym(library_handle, name));
+    if (function == nullptr)
+        std::abort();  // an installed FluidSynth without a function of its own header
+    return function;
+}
+
+}  // namespace
+
+bool load_fluid_library() {
+    static std::once_flag once;
+    std::call_once(once, [] { library_handle = open_library(); });
+    return library_handle != nullptr;
+}
+
+}  // namespace kolpin
+
+// Each forwarder finds its function once; static initialisation is thread-safe, and the audio
+// thread calls some of them.
+#define KOLPIN_FORWARD(result, name, parameters, arguments)                      \
+    extern "C" result name parameters {                                          \
+        static auto* const function = kolpin::resolve<result parameters>(#name); \
+        return function arguments;                                               \
+    }
+
+KOLPIN_FORWARD(fluid_settings_t*, new_fluid_settings, (void), ())
+KOLPIN_FORWARD(void, delete_fluid_settings, (fluid_settings_t * settings), (settings))
+KOLPIN_FORWARD(int, fluid_settings_setint, (fluid_settings_t * settings, const char* name, int val),
+               (settings, name, val))
+KOLPIN_FORWARD(int, fluid_settings_setnum,
+               (fluid_settings_t * settings, const char* name, double val), (settings, name, val))
+KOLPIN_FORWARD(int, fluid_settings_setstr,
+               (fluid_settings_t * settings, const char* name, const char* str),
+               (settings, name, str))
+KOLPIN_FORWARD(fluid_log_function_t, fluid_set_log_function,
+               (int level, fluid_log_function_t fun, void* data), (level, fun, data))
+
+KOLPIN_FORWARD(fluid_synth_t*, new_fluid_synth, (fluid_settings_t * settings), (settings))
+KOLPIN_FORWARD(void, delete_fluid_synth, (fluid_synth_t * synth), (synth))
+KOLPIN_FORWARD(int, fluid_synth_sfload,
+               (fluid_synth_t * synth, const char* filename, int reset_presets),
+               (synth, filename, reset_presets))
+KOLPIN_FORWARD(int, fluid_synth_all_notes_off, (fluid_synth_t * synth, int chan), (synth, chan))
+KOLPIN_FORWARD(void, fluid_synth_set_gain, (fluid_synth_t * synth, float gain), (synth, gain))
+KOLPIN_FORWARD(int, fluid_synth_write_float,
+               (fluid_synth_t * synth, int len, void* lout, int loff, int lincr, void* rout,
+                int roff, int rincr),
+               (synth, len, lout, loff, lincr, rout, roff, rincr))
+
+KOLPIN_FORWARD(fluid_audio_driver_t*, new_fluid_audio_driver,
+               (fluid_settings_t * settings, fluid_synth_t* synth), (settings, synth))
+KOLPIN_FORWARD(void, delete_fluid_audio_driver, (fluid_audio_driver_t * driver), (driver))
+
+KOLPIN_FORWARD(fluid_player_t*, new_fluid_player, (fluid_synth_t * synth), (synth))
+KOLPIN_FORWARD(void, delete_fluid_player, (fluid_player_t * player), (player))
+KOLPIN_FORWARD(int, fluid_player_add_mem, (fluid_player_t * player, const void* buffer, size_t len),
+               (player, buffer, len))
+KOLPIN_FORWARD(int, fluid_player_play, (fluid_player_t * player), (player))
+KOLPIN_FORWARD(int, fluid_player_stop, (fluid_player_t * player), (player))
+KOLPIN_FORWARD(int, fluid_player_seek, (fluid_player_t * player, int ticks), (player, ticks))
+KOLPIN_FORWARD(int, fluid_player_get_status, (fluid_player_t * player), (player))
+KOLPIN_FORWARD(int, fluid_player_get_total_ticks, (fluid_player_t * player), (player))
+KOLPIN_FORWARD(int, fluid_player_set_tick_callback,
+               (fluid_player_t * player, handle_midi_tick_func_t handler, void* handler_data),
+               (player, handler, handler_data))
