@@ -78,9 +78,9 @@ bool MediaService::start_engine() {
     fluid_settings_t* s = engine->settings;
     fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
     // Our tracks sound at most 56 voices at once; the bound keeps the cost of a block bounded.
-    fluid_settings_setint(s, "synth.polyphony", 64);
+    fluid_settings_setint(s, "synth.polyphony", options_.polyphony);
     fluid_settings_setint(s, "synth.chorus.active", 0);
-    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setint(s, "synth.reverb.active", options_.reverb ? 1 : 0);
     fluid_settings_setnum(s, "synth.gain", gain());
     fluid_settings_setstr(s, "player.timing-source", "sample");
     // Load only the samples of the instruments the tracks use: the whole General MIDI
@@ -88,13 +88,14 @@ bool MediaService::start_engine() {
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     // Long periods (64 ms at 32 kHz) mean few wake-ups of the audio thread: measured 3.3% of a
     // core against 4.4% with 1024 frames. Latency hardly matters for background music.
-    fluid_settings_setint(s, "audio.period-size", 2048);
+    fluid_settings_setint(s, "audio.period-size", options_.period_size);
     fluid_settings_setint(s, "audio.periods", 2);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "game");
 
     engine->synth = new_fluid_synth(s);
     if (engine->synth == nullptr)
         return false;
+    fluid_synth_set_interp_method(engine->synth, -1, options_.interpolation);
     // No sound server and no sound card: the game runs on in silence.
     if (options_.audio_output && !start_output(*engine))
         return false;

@@ -32,6 +32,7 @@ struct MediaService::Piece {
     // Played and not stopped since: what the piece reads while it has no player yet.
     bool wanted = false;
     // Written on the thread that renders (from the player's tick callback), read by command().
+    // total_ticks is 0 until the player has loaded the file.
     std::atomic<int> tick{0};
     std::atomic<int> total_ticks{0};
     // Set once the player is seen inside the piece after the latest play, so that a restart
@@ -45,10 +46,15 @@ struct MediaService::Piece {
 
     static int on_tick(void* data, int tick) {
         auto* piece = static_cast<Piece*>(data);
-        // The player's tracks are only safe to read here, on the thread that loads them.
-        int total = fluid_player_get_total_ticks(piece->player);
+        // The player's tracks are only safe to read here, on the thread that loads them. Their
+        // length walks every event of the file, and the file is the piece's for its whole life:
+        // it is read once, at the first tick that finds the tracks loaded.
+        int total = piece->total_ticks.load();
+        if (total <= 0) {
+            total = fluid_player_get_total_ticks(piece->player);
+            piece->total_ticks.store(total);
+        }
         piece->tick.store(tick);
-        piece->total_ticks.store(total);
         if (total > 0 && tick < total)
             piece->under_way.store(true);
         return FLUID_OK;

@@ -27,6 +27,12 @@ struct MediaOptions {
     std::string soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
     // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
     double sample_rate = 32000.0;
+    // FluidSynth's sample interpolation: 0 none, 1 linear, 4 fourth order, 7 seventh order.
+    int interpolation = 4;
+    int polyphony = 64;
+    bool reverb = true;
+    // Frames the audio driver renders at a time, twice over.
+    int period_size = 2048;
     // How the sound server lists the stream; empty leaves FluidSynth's own name.
     std::string application_name = "Kolpin";
     std::string icon_name = "kolpin";

@@ -4,6 +4,8 @@
 //                                with --wav the rendering of the one FILE is written to OUT
 //   compare A.wav B.wav          level of each second and band spectrum of B against A
 //   play FILE SECONDS            plays and loops FILE on the sound server as the game does
+// Before the files, render and play take the synthesizer settings to try: --rate HZ,
+// --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -101,8 +103,8 @@ int compare(const std::string& reference, const std::string& other) {
     return result.within ? 0 : 1;
 }
 
-int play(const std::string& file, double seconds) {
-    kolpin::MediaService service(".");
+int play(const std::string& file, double seconds, const kolpin::MediaOptions& options) {
+    kolpin::MediaService service(".", options);
     if (service.command("open \"" + file + "\" alias piece", nullptr, 0) != 0) {
         std::printf("%s: cannot open (no sound output or no such file)\n", file.c_str());
         return 1;
@@ -126,34 +128,54 @@ int play(const std::string& file, double seconds) {
 
 int usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s render [--wav OUT] FILE... | compare A.wav B.wav |"
-                 " play FILE SECONDS\n",
+                 "usage: %s render [SETTINGS] [--wav OUT] FILE... | compare A.wav B.wav |"
+                 " play [SETTINGS] FILE SECONDS\n",
                  program);
     return 2;
+}
+
+// Takes a synthesizer setting at argv[i] (and its value), or returns false.
+bool take_setting(int argc, char** argv, int& i, kolpin::MediaOptions& options) {
+    if (i + 1 >= argc)
+        return false;
+    const std::string name = argv[i];
+    const char* value = argv[i + 1];
+    if (name == "--rate")
+        options.sample_rate = std::atof(value);
+    else if (name == "--interp")
+        options.interpolation = std::atoi(value);
+    else if (name == "--polyphony")
+        options.polyphony = std::atoi(value);
+    else if (name == "--reverb")
+        options.reverb = std::atoi(value) != 0;
+    else if (name == "--period")
+        options.period_size = std::atoi(value);
+    else
+        return false;
+    ++i;
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "render") {
-        kolpin::MediaOptions options;
-        options.audio_output = false;
-        std::string wav;
-        std::vector<std::string> files;
-        for (int i = 2; i < argc; ++i) {
-            if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc)
-                wav = argv[++i];
-            else
-                files.push_back(argv[i]);
-        }
-        if (files.empty() || (!wav.empty() && files.size() != 1))
-            return usage(argv[0]);
-        return render(files, options, wav);
+    kolpin::MediaOptions options;
+    std::string wav;
+    std::vector<std::string> words;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc)
+            wav = argv[++i];
+        else if (!take_setting(argc, argv, i, options))
+            words.push_back(argv[i]);
     }
-    if (mode == "compare" && argc == 4)
-        return compare(argv[2], argv[3]);
-    if (mode == "play" && argc == 4)
-        return play(argv[2], std::atof(argv[3]));
+    if (mode == "render" && !words.empty() && (wav.empty() || words.size() == 1)) {
+        options.audio_output = false;
+        return render(words, options, wav);
+    }
+    if (mode == "compare" && words.size() == 2)
+        return compare(words[0], words[1]);
+    if (mode == "play" && words.size() == 2 && wav.empty())
+        return play(words[0], std::atof(words[1].c_str()), options);
     return usage(argv[0]);
 }

@@ -17,8 +17,7 @@ void fft(std::vector<Complex>& x) {
     const size_t n = x.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
         size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
+        for (; j & bit; bit >>= 1) j ^= bit;
         j ^= bit;
         if (i < j)
             std::swap(x[i], x[j]);
@@ -65,8 +64,7 @@ SoundProfile profile_of(const StereoSound& sound) {
 
     // A window of about half a second: bins of 1 to 2 Hz, fine enough for the 25 Hz band.
     size_t n = 1;
-    while (double(n) < sound.rate / 2)
-        n <<= 1;
+    while (double(n) < sound.rate / 2) n <<= 1;
     std::vector<double> window(n), spectrum(n / 2 + 1, 0.0);
     double window_power = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -77,11 +75,9 @@ SoundProfile profile_of(const StereoSound& sound) {
     std::vector<Complex> x(n);
     for (const std::vector<float>* channel : {&sound.left, &sound.right}) {
         for (size_t start = 0; start + n <= frames; start += n / 2) {
-            for (size_t i = 0; i < n; ++i)
-                x[i] = double((*channel)[start + i]) * window[i];
+            for (size_t i = 0; i < n; ++i) x[i] = double((*channel)[start + i]) * window[i];
             fft(x);
-            for (size_t k = 0; k <= n / 2; ++k)
-                spectrum[k] += std::norm(x[k]);
+            for (size_t k = 0; k <= n / 2; ++k) spectrum[k] += std::norm(x[k]);
             ++blocks;
         }
     }
@@ -114,8 +110,7 @@ Comparison compare(const SoundProfile& a, const SoundProfile& b, const Tolerance
 
     const size_t seconds = std::min(a.second_db.size(), b.second_db.size());
     double loudest = -300;
-    for (size_t s = 0; s < seconds; ++s)
-        loudest = std::max(loudest, a.second_db[s]);
+    for (size_t s = 0; s < seconds; ++s) loudest = std::max(loudest, a.second_db[s]);
     int compared = 0;
     double worst = 0;
     size_t worst_second = 0;
@@ -139,8 +134,7 @@ Comparison compare(const SoundProfile& a, const SoundProfile& b, const Tolerance
 
     const size_t bands = std::min(a.band_power.size(), b.band_power.size());
     double strongest = -300;
-    for (size_t k = 0; k < bands; ++k)
-        strongest = std::max(strongest, db(a.band_power[k]));
+    for (size_t k = 0; k < bands; ++k) strongest = std::max(strongest, db(a.band_power[k]));
     compared = 0;
     worst = 0;
     size_t worst_band = 0;

@@ -10,14 +10,12 @@ namespace kolpin {
 namespace {
 
 void put(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(char((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
 }
 
 uint32_t get(const std::string& in, size_t at, int bytes) {
     uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value |= uint32_t(uint8_t(in[at + i])) << (8 * i);
+    for (int i = 0; i < bytes; ++i) value |= uint32_t(uint8_t(in[at + i])) << (8 * i);
     return value;
 }
 
