@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/media_service.h"
+#include "audio/midi_scan.h"
 
 namespace kolpin {
 
@@ -14,6 +15,7 @@ struct MediaService::Engine {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+    int soundfont_id = FLUID_FAILED;
 
     ~Engine() {
         // The driver goes first: its thread renders the synthesizer the players feed.
@@ -29,6 +31,7 @@ struct MediaService::Engine {
 struct MediaService::Piece {
     fluid_player_t* player = nullptr;
     std::vector<char> data;  // the file's bytes, to find this player again for the same file
+    ChannelUses channels;
     // Played and not stopped since: what the piece reads while it has no player yet.
     bool wanted = false;
     // Written on the thread that renders (from the player's tick callback), read by command().

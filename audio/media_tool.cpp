@@ -1,7 +1,8 @@
 // kolpin_media_tool: renders MIDI files through the media service, compares renderings, or plays
 // one in real time.
-//   render [--wav OUT] FILE...   length, RMS and peak of each piece, rendered without a device;
-//                                with --wav the rendering of the one FILE is written to OUT
+//   render [--wav OUT] FILE...   length, RMS and peak of each piece, rendered without a device
+//                                one after the other, as a game changes tracks; with --wav the
+//                                whole rendering is written to OUT
 //   compare A.wav B.wav          level of each second and band spectrum of B against A
 //   play FILE SECONDS            plays and loops FILE on the sound server as the game does
 // Before the files, render and play take the synthesizer settings to try: --rate HZ,
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
         else if (!take_setting(argc, argv, i, options))
             words.push_back(argv[i]);
     }
-    if (mode == "render" && !words.empty() && (wav.empty() || words.size() == 1)) {
+    if (mode == "render" && !words.empty()) {
         options.audio_output = false;
         return render(words, options, wav);
     }
