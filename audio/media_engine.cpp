@@ -96,7 +96,7 @@ bool MediaService::start_engine() {
         return false;
     fluid_settings_t* s = engine->settings;
     fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
-    // Our tracks sound at most 56 voices at once; the bound keeps the cost of a block bounded.
+    // The bound keeps the cost of a block bounded.
     fluid_settings_setint(s, "synth.polyphony", options_.polyphony);
     fluid_settings_setint(s, "synth.chorus.active", 0);
     fluid_settings_setint(s, "synth.reverb.active", options_.reverb ? 1 : 0);
@@ -110,8 +110,7 @@ bool MediaService::start_engine() {
     // Load only the samples of the instruments the tracks use: the whole General MIDI
     // soundfont would add some 150 MiB to the game.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    // Long periods (64 ms at 32 kHz) mean few wake-ups of the audio thread: measured 3.3% of a
-    // core against 4.4% with 1024 frames. Latency hardly matters for background music.
+    // Long periods mean few wake-ups of the audio thread; latency hardly matters for music.
     fluid_settings_setint(s, "audio.period-size", options_.period_size);
     fluid_settings_setint(s, "audio.periods", 2);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "game");

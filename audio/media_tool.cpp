@@ -6,7 +6,7 @@
 //   compare A.wav B.wav          level of each second and band spectrum of B against A
 //   play FILE SECONDS            plays and loops FILE on the sound server as the game does
 // Before the files, render and play take the synthesizer settings to try: --rate HZ,
-// --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES.
+// --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES, --soundfont FILE.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +149,8 @@ bool take_setting(int argc, char** argv, int& i, kolpin::MediaOptions& options) 
         options.polyphony = std::atoi(value);
     else if (name == "--reverb")
         options.reverb = std::atoi(value) != 0;
+    else if (name == "--soundfont")
+        options.soundfont = value;
     else if (name == "--period")
         options.period_size = std::atoi(value);
     else
