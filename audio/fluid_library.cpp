@@ -106,3 +106,20 @@ KOLPIN_FORWARD(int, fluid_player_get_total_ticks, (fluid_player_t * player), (pl
 KOLPIN_FORWARD(int, fluid_player_set_tick_callback,
                (fluid_player_t * player, handle_midi_tick_func_t handler, void* handler_data),
                (player, handler, handler_data))
+KOLPIN_FORWARD(int, fluid_synth_set_interp_method,
+               (fluid_synth_t * synth, int chan, int interp_method), (synth, chan, interp_method))
+KOLPIN_FORWARD(int, fluid_synth_all_sounds_off, (fluid_synth_t * synth, int chan), (synth, chan))
+KOLPIN_FORWARD(int, fluid_synth_cc, (fluid_synth_t * synth, int chan, int ctrl, int val),
+               (synth, chan, ctrl, val))
+KOLPIN_FORWARD(int, fluid_synth_pitch_wheel_sens, (fluid_synth_t * synth, int chan, int val),
+               (synth, chan, val))
+KOLPIN_FORWARD(int, fluid_synth_bank_select, (fluid_synth_t * synth, int chan, int bank),
+               (synth, chan, bank))
+KOLPIN_FORWARD(int, fluid_synth_program_select,
+               (fluid_synth_t * synth, int chan, int sfont_id, int bank_num, int preset_num),
+               (synth, chan, sfont_id, bank_num, preset_num))
+KOLPIN_FORWARD(int, fluid_synth_unset_program, (fluid_synth_t * synth, int chan), (synth, chan))
+KOLPIN_FORWARD(fluid_preset_t*, fluid_synth_get_channel_preset, (fluid_synth_t * synth, int chan),
+               (synth, chan))
+KOLPIN_FORWARD(int, fluid_preset_get_banknum, (fluid_preset_t * preset), (preset))
+KOLPIN_FORWARD(int, fluid_preset_get_num, (fluid_preset_t * preset), (preset))

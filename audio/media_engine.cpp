@@ -52,19 +52,41 @@ bool MediaService::render(float* left, float* right, int frames) {
     return true;
 }
 
+const std::vector<std::string>& preferred_soundfonts() {
+    static const std::vector<std::string> paths = {
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+    };
+    return paths;
+}
+
 bool MediaService::start_engine() {
     if (engine_)
         return true;
+    // Looking for an output again on every track would rebuild the synthesizer each time.
+    if (output_failed_)
+        return false;
     // With nowhere to play to, the music would be silent: FluidSynth and the forty libraries it
     // brings are not even loaded.
-    if (options_.audio_output && !sound_output_may_exist(sound_places_from_environment()))
+    if (options_.audio_output && !sound_output_may_exist(sound_places_from_environment())) {
+        ++output_probes_;
+        output_failed_ = true;
         return false;
+    }
     if (!load_fluid_library())
         return false;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         fluid_set_log_function(level, &quiet_log, nullptr);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(options_.soundfont, error))
+    std::string soundfont = options_.soundfont;
+    for (const std::string& path : preferred_soundfonts()) {
+        if (!soundfont.empty())
+            break;
+        if (std::filesystem::is_regular_file(path, error))
+            soundfont = path;
+    }
+    if (!std::filesystem::is_regular_file(soundfont, error))
         return false;
 
     auto engine = std::make_unique<Engine>();
@@ -73,28 +95,37 @@ bool MediaService::start_engine() {
         return false;
     fluid_settings_t* s = engine->settings;
     fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
-    // Our tracks sound at most 56 voices at once; the bound keeps the cost of a block bounded.
-    fluid_settings_setint(s, "synth.polyphony", 64);
+    // The bound keeps the cost of a block bounded.
+    fluid_settings_setint(s, "synth.polyphony", options_.polyphony);
     fluid_settings_setint(s, "synth.chorus.active", 0);
-    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setint(s, "synth.reverb.active", options_.reverb ? 1 : 0);
     fluid_settings_setnum(s, "synth.gain", gain());
     fluid_settings_setstr(s, "player.timing-source", "sample");
+    // The player's own reset, when it starts a finished piece again, would select a preset (and
+    // load its samples) on all 16 channels;
+    // prepare_channels() does the reset instead, selecting only what the piece plays.
+    fluid_settings_setint(s, "player.reset-synth", 0);
+    fluid_settings_setint(s, "synth.lock-memory", 0);
     // Load only the samples of the instruments the tracks use: the whole General MIDI
     // soundfont would add some 150 MiB to the game.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    // Long periods (64 ms at 32 kHz) mean few wake-ups of the audio thread: measured 3.3% of a
-    // core against 4.4% with 1024 frames. Latency hardly matters for background music.
-    fluid_settings_setint(s, "audio.period-size", 2048);
+    // Long periods mean few wake-ups of the audio thread; latency hardly matters for music.
+    fluid_settings_setint(s, "audio.period-size", options_.period_size);
     fluid_settings_setint(s, "audio.periods", 2);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "game");
 
     engine->synth = new_fluid_synth(s);
     if (engine->synth == nullptr)
         return false;
+    fluid_synth_set_interp_method(engine->synth, -1, options_.interpolation);
     // No sound server and no sound card: the game runs on in silence.
-    if (options_.audio_output && !start_output(*engine))
+    if (options_.audio_output && !start_output(*engine)) {
+        output_failed_ = true;
         return false;
-    if (fluid_synth_sfload(engine->synth, options_.soundfont.c_str(), 1) == FLUID_FAILED)
+    }
+    // No presets are selected at load: each piece selects its own as it starts.
+    engine->soundfont_id = fluid_synth_sfload(engine->synth, soundfont.c_str(), 0);
+    if (engine->soundfont_id == FLUID_FAILED)
         return false;
     engine_ = std::move(engine);
     return true;
@@ -108,8 +139,9 @@ bool MediaService::start_output(Engine& engine) {
                                        "' application.icon_name='" + options_.icon_name + "'";
         setenv("PULSE_PROP_OVERRIDE", properties.c_str(), 0);
     }
-    for (const char* driver : {"pulseaudio", "alsa"}) {
-        fluid_settings_setstr(engine.settings, "audio.driver", driver);
+    ++output_probes_;
+    for (const std::string& driver : options_.audio_drivers) {
+        fluid_settings_setstr(engine.settings, "audio.driver", driver.c_str());
         engine.driver = new_fluid_audio_driver(engine.settings, engine.synth);
         if (engine.driver != nullptr)
             return true;
@@ -121,6 +153,8 @@ void MediaService::set_muted(bool muted) {
     if (muted == muted_)
         return;
     muted_ = muted;
+    // Switching the music back on is where a player expects another look for an output.
+    output_failed_ = false;
     if (muted_) {
         // Without its output the synthesizer is never rendered, so the players stand still.
         if (engine_ && engine_->driver != nullptr) {
@@ -138,7 +172,7 @@ void MediaService::set_muted(bool muted) {
     }
     for (auto& [alias, piece] : pieces_) {
         if (piece->player == nullptr && attach_player(*piece) == media_ok && piece->wanted)
-            fluid_player_play(piece->player);
+            start(*piece);
     }
 }
 
@@ -164,6 +198,58 @@ bool MediaService::is_playing(Piece& piece) {
     if (!piece.under_way.load())
         return true;
     return piece.tick.load() < piece.total_ticks.load();
+}
+
+}  // namespace kolpin
+
+namespace kolpin {
+
+void MediaService::start(Piece& piece) {
+    piece.under_way.store(false);
+    // A piece that is not playing starts on channels as a reset leaves them; one that plays is
+    // sent back to its start with its channels as they are.
+    if (fluid_player_get_status(piece.player) != FLUID_PLAYER_PLAYING)
+        prepare_channels(piece);
+    // A player that has finished plays again only after a seek to its start.
+    fluid_player_seek(piece.player, 0);
+    fluid_player_play(piece.player);
+}
+
+void MediaService::prepare_channels(const Piece& piece) {
+    fluid_synth_t* synth = engine_->synth;
+    fluid_synth_all_sounds_off(synth, -1);
+    for (int channel = 0; channel < int(piece.channels.size()); ++channel) {
+        // Reset all controllers, then the ones it leaves, to their values after a reset.
+        fluid_synth_cc(synth, channel, 121, 0);
+        for (auto [controller, value] :
+             {std::pair{7, 100}, {39, 0}, {10, 64}, {42, 0}, {8, 64}, {40, 0}, {0, 0}, {32, 0}})
+            fluid_synth_cc(synth, channel, controller, value);
+        for (int effect = 91; effect <= 95; ++effect) fluid_synth_cc(synth, channel, effect, 0);
+        for (int sound = 70; sound <= 79; ++sound) fluid_synth_cc(synth, channel, sound, 64);
+        fluid_synth_pitch_wheel_sens(synth, channel, 2);
+        // Channel 10 is the drum channel: its default preset is the standard kit.
+        const int bank = channel == 9 ? 128 : 0;
+        if (piece.channels[channel].default_preset) {
+            fluid_synth_program_select(synth, channel, engine_->soundfont_id, bank, 0);
+        } else {
+            // The piece's own program change selects this channel's preset, if it plays at all.
+            fluid_synth_bank_select(synth, channel, bank);
+            fluid_synth_unset_program(synth, channel);
+        }
+    }
+}
+
+std::array<int, 16> MediaService::channel_presets() const {
+    std::array<int, 16> presets;
+    presets.fill(-1);
+    if (!engine_)
+        return presets;
+    for (int channel = 0; channel < int(presets.size()); ++channel) {
+        if (fluid_preset_t* preset = fluid_synth_get_channel_preset(engine_->synth, channel))
+            presets[channel] =
+                fluid_preset_get_banknum(preset) * 128 + fluid_preset_get_num(preset);
+    }
+    return presets;
 }
 
 }  // namespace kolpin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/media_service.h"
+#include "audio/midi_scan.h"
 
 namespace kolpin {
 
@@ -14,6 +15,7 @@ struct MediaService::Engine {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+    int soundfont_id = FLUID_FAILED;
 
     ~Engine() {
         // The driver goes first: its thread renders the synthesizer the players feed.
@@ -29,9 +31,11 @@ struct MediaService::Engine {
 struct MediaService::Piece {
     fluid_player_t* player = nullptr;
     std::vector<char> data;  // the file's bytes, to find this player again for the same file
+    ChannelUses channels;
     // Played and not stopped since: what the piece reads while it has no player yet.
     bool wanted = false;
     // Written on the thread that renders (from the player's tick callback), read by command().
+    // total_ticks is 0 until the player has loaded the file.
     std::atomic<int> tick{0};
     std::atomic<int> total_ticks{0};
     // Set once the player is seen inside the piece after the latest play, so that a restart
@@ -45,10 +49,15 @@ struct MediaService::Piece {
 
     static int on_tick(void* data, int tick) {
         auto* piece = static_cast<Piece*>(data);
-        // The player's tracks are only safe to read here, on the thread that loads them.
-        int total = fluid_player_get_total_ticks(piece->player);
+        // The player's tracks are only safe to read here, on the thread that loads them. Their
+        // length walks every event of the file, and the file is the piece's for its whole life:
+        // it is read once, at the first tick that finds the tracks loaded.
+        int total = piece->total_ticks.load();
+        if (total <= 0) {
+            total = fluid_player_get_total_ticks(piece->player);
+            piece->total_ticks.store(total);
+        }
         piece->tick.store(tick);
-        piece->total_ticks.store(total);
         if (total > 0 && tick < total)
             piece->under_way.store(true);
         return FLUID_OK;

@@ -142,6 +142,7 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
 
     auto piece = std::make_unique<Piece>();
     piece->data = std::move(data);
+    piece->channels = scan_channels(piece->data);
     if (muted_ && !engine_) {
         // Nothing is synthesised while muted: the piece gets its player at the unmute.
         pieces_.emplace(alias, std::move(piece));
@@ -185,10 +186,7 @@ int32_t MediaService::play(const std::vector<std::string>& words) {
     piece->wanted = true;
     if (piece->player == nullptr)
         return media_ok;
-    piece->under_way.store(false);
-    // A player that has finished plays again only after a seek to its start.
-    fluid_player_seek(piece->player, 0);
-    fluid_player_play(piece->player);
+    start(*piece);
     return media_ok;
 }
 

@@ -1,6 +1,7 @@
 // MediaService: plays MIDI files by alias on FluidSynth, driven by media command strings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,12 +22,31 @@ enum MediaError : int32_t {
     media_duplicate_alias = 289,       // the alias names a piece that is already open
 };
 
+// The General MIDI soundfonts the service looks for, the preferred first.
+const std::vector<std::string>& preferred_soundfonts();
+
 struct MediaOptions {
     // false: no audio driver is started; the caller pulls samples with render().
     bool audio_output = true;
-    std::string soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
+    // Empty: the first of preferred_soundfonts() that is installed.
+    std::string soundfont;
     // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
     double sample_rate = 32000.0;
+    // FluidSynth's sample interpolation: 0 none, 1 linear, 4 fourth order, 7 seventh order.
+    // Linear costs 8 % less than fourth order and moves no third-octave band of our tracks
+    // by more than 1.7 dB (the top bands lose a little); none moves them by up to 13 dB.
+    int interpolation = 1;
+    // Our tracks never sound more than 48 voices at once (48 renders them exactly as 64 does);
+    // a bound costs nothing until it is reached, so 64 leaves room.
+    int polyphony = 64;
+    // Off: 28 % of the cost of rendering, and each second of our tracks only 0.1 to 0.4 dB less
+    // loud (the instruments' own reverb sends feed it little).
+    bool reverb = false;
+    // Frames the audio driver renders at a time, twice over: 4096 at 32 kHz is 128 ms, and
+    // halves the wake-ups of 2048 (150 against 290 a second, the sound server's as well).
+    int period_size = 4096;
+    // FluidSynth's audio drivers, tried in this order.
+    std::vector<std::string> audio_drivers = {"pulseaudio", "alsa"};
     // How the sound server lists the stream; empty leaves FluidSynth's own name.
     std::string application_name = "Kolpin";
     std::string icon_name = "kolpin";
@@ -63,6 +83,12 @@ class MediaService {
     bool muted() const { return muted_; }
     bool synthesizer_started() const { return engine_ != nullptr; }
     bool output_running() const;
+    // Times an audio output was looked for. When none could be had, later opens fail at once
+    // without looking again; an unmute looks again.
+    int output_probes() const { return output_probes_; }
+    // The preset each MIDI channel holds, as bank * 128 + program, or -1 for none: a channel
+    // the open pieces play nothing on holds none, so its samples are not loaded.
+    std::array<int, 16> channel_presets() const;
     // Loudness in percent of the full gain: 25, 50, 75 or 100.
     void set_volume(int percent);
     int volume() const { return volume_percent_; }
@@ -84,6 +110,11 @@ class MediaService {
     int32_t attach_player(Piece& piece);
     double gain() const;
     bool is_playing(Piece& piece);
+    // Starts the piece at its beginning, on channels prepared as the piece expects them.
+    void start(Piece& piece);
+    // Every channel as a reset leaves it, except that each holds a preset only where the
+    // piece sounds a note before choosing one.
+    void prepare_channels(const Piece& piece);
     // Stops the piece and lets whatever it left sounding fade out.
     void silence(Piece& piece);
 
@@ -91,6 +122,9 @@ class MediaService {
     MediaOptions options_;
     std::unique_ptr<Engine> engine_;
     bool muted_ = false;
+    // No audio output could be had: opens fail at once until the next unmute.
+    bool output_failed_ = false;
+    int output_probes_ = 0;
     int volume_percent_ = 100;
     // Keyed by the alias in small letters.
     std::map<std::string, std::unique_ptr<Piece>> pieces_;

@@ -1,16 +1,24 @@
-// kolpin_media_tool: renders MIDI files through the media service, or plays one in real time.
-//   kolpin_media_tool render FILE...    length, RMS and peak of each piece, rendered without a
-//   device kolpin_media_tool play FILE SECONDS plays and loops FILE on the sound server as the game
-//   does
+// kolpin_media_tool: renders MIDI files through the media service, compares renderings, or plays
+// one in real time.
+//   render [--wav OUT] FILE...   length, RMS and peak of each piece, rendered without a device
+//                                one after the other, as a game changes tracks; with --wav the
+//                                whole rendering is written to OUT
+//   compare A.wav B.wav          level of each second and band spectrum of B against A
+//   play FILE SECONDS            plays and loops FILE on the sound server as the game does
+// Before the files, render and play take the synthesizer settings to try: --rate HZ,
+// --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES, --soundfont FILE.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio/media_service.h"
+#include "audio/render_compare.h"
+#include "audio/wav_file.h"
 
 namespace {
 
@@ -21,15 +29,15 @@ std::string status_of(kolpin::MediaService& service, const std::string& alias) {
     return reply;
 }
 
-int render(int count, char** files) {
-    kolpin::MediaOptions options;
-    options.audio_output = false;
+int render(const std::vector<std::string>& files, const kolpin::MediaOptions& options,
+           const std::string& wav) {
     kolpin::MediaService service("", options);
     const int block = 64;
     std::vector<float> left(block), right(block);
+    kolpin::StereoSound sound;
+    sound.rate = service.sample_rate();
     int failures = 0;
-    for (int f = 0; f < count; ++f) {
-        std::string file = files[f];
+    for (const std::string& file : files) {
         if (service.command("open \"" + file + "\" alias piece", nullptr, 0) != 0 ||
             service.command("play piece from 0", nullptr, 0) != 0) {
             std::printf("%s: cannot open\n", file.c_str());
@@ -54,6 +62,10 @@ int render(int count, char** files) {
             }
             for (int i = 0; i < block; ++i)
                 second_sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+            if (!wav.empty()) {
+                sound.left.insert(sound.left.end(), left.begin(), left.end());
+                sound.right.insert(sound.right.end(), right.begin(), right.end());
+            }
             frames += block;
             if (frames % second < block) {
                 double window = std::sqrt(second_sum / double(2 * second));
@@ -71,11 +83,29 @@ int render(int count, char** files) {
             peak, 20 * std::log10(peak + 1e-12), clipped, 20 * std::log10(quietest + 1e-12),
             20 * std::log10(loudest + 1e-12));
     }
+    if (!wav.empty() && !kolpin::write_wav(wav, sound)) {
+        std::printf("%s: cannot write\n", wav.c_str());
+        ++failures;
+    }
     return failures == 0 ? 0 : 1;
 }
 
-int play(const std::string& file, double seconds) {
-    kolpin::MediaService service(".");
+int compare(const std::string& reference, const std::string& other) {
+    kolpin::StereoSound a, b;
+    for (auto [path, sound] : {std::pair{&reference, &a}, std::pair{&other, &b}}) {
+        if (!kolpin::read_wav(*path, *sound)) {
+            std::printf("%s: not a rendering of this tool\n", path->c_str());
+            return 2;
+        }
+    }
+    const kolpin::Comparison result =
+        kolpin::compare(kolpin::profile_of(a), kolpin::profile_of(b), kolpin::Tolerance{});
+    std::printf("%s against %s:\n%s", other.c_str(), reference.c_str(), result.report.c_str());
+    return result.within ? 0 : 1;
+}
+
+int play(const std::string& file, double seconds, const kolpin::MediaOptions& options) {
+    kolpin::MediaService service(".", options);
     if (service.command("open \"" + file + "\" alias piece", nullptr, 0) != 0) {
         std::printf("%s: cannot open (no sound output or no such file)\n", file.c_str());
         return 1;
@@ -97,14 +127,58 @@ int play(const std::string& file, double seconds) {
     return 0;
 }
 
+int usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s render [SETTINGS] [--wav OUT] FILE... | compare A.wav B.wav |"
+                 " play [SETTINGS] FILE SECONDS\n",
+                 program);
+    return 2;
+}
+
+// Takes a synthesizer setting at argv[i] (and its value), or returns false.
+bool take_setting(int argc, char** argv, int& i, kolpin::MediaOptions& options) {
+    if (i + 1 >= argc)
+        return false;
+    const std::string name = argv[i];
+    const char* value = argv[i + 1];
+    if (name == "--rate")
+        options.sample_rate = std::atof(value);
+    else if (name == "--interp")
+        options.interpolation = std::atoi(value);
+    else if (name == "--polyphony")
+        options.polyphony = std::atoi(value);
+    else if (name == "--reverb")
+        options.reverb = std::atoi(value) != 0;
+    else if (name == "--soundfont")
+        options.soundfont = value;
+    else if (name == "--period")
+        options.period_size = std::atoi(value);
+    else
+        return false;
+    ++i;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "render" && argc > 2)
-        return render(argc - 2, argv + 2);
-    if (mode == "play" && argc == 4)
-        return play(argv[2], std::atof(argv[3]));
-    std::fprintf(stderr, "usage: %s render FILE... | play FILE SECONDS\n", argv[0]);
-    return 2;
+    kolpin::MediaOptions options;
+    std::string wav;
+    std::vector<std::string> words;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc)
+            wav = argv[++i];
+        else if (!take_setting(argc, argv, i, options))
+            words.push_back(argv[i]);
+    }
+    if (mode == "render" && !words.empty()) {
+        options.audio_output = false;
+        return render(words, options, wav);
+    }
+    if (mode == "compare" && words.size() == 2)
+        return compare(words[0], words[1]);
+    if (mode == "play" && words.size() == 2 && wav.empty())
+        return play(words[0], std::atof(words[1].c_str()), options);
+    return usage(argv[0]);
 }
