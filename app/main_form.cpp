@@ -271,9 +271,10 @@ void Main_Form::load_icon() {
     for (const QString& place : {QStringLiteral(":/icons"),
                                  QString::fromStdString(platform_.program_folder() + "/icons")}) {
         const QDir folder(place);
-        for (const QString& file :
-             folder.entryList({QStringLiteral("kolpin-*.png")}, QDir::Files, QDir::Name)) {
-            icon.addFile(folder.filePath(file));
+        // Matched by hand: a wildcard filter would bring in the regular expression library.
+        for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) {
+            if (file.startsWith(QStringLiteral("kolpin-")) && file.endsWith(QStringLiteral(".png")))
+                icon.addFile(folder.filePath(file));
         }
     }
     if (!icon.isNull()) {

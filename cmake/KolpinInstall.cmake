@@ -83,7 +83,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The General MIDI soundfont the music is played with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm | timgm6mb-soundfont")
+# FluidSynth is opened at run time, so the package names it itself; and the General MIDI
+# soundfont the music is played with, the small one first (the game prefers it: a track holds
+# about 1 MiB of its samples against up to 30 MiB of the large one's).
+set(kolpin_depends "timgm6mb-soundfont | fluid-soundfont-gm")
+if(KOLPIN_FLUIDSYNTH_PACKAGE)
+  set(kolpin_depends
+      "${KOLPIN_FLUIDSYNTH_PACKAGE} (>= ${KOLPIN_FLUIDSYNTH_VERSION}), ${kolpin_depends}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kolpin_depends}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 include(CPack)
