@@ -33,15 +33,15 @@ struct MediaOptions {
     // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
     double sample_rate = 32000.0;
     // FluidSynth's sample interpolation: 0 none, 1 linear, 4 fourth order, 7 seventh order.
-    // Linear costs 8 % less than fourth order and moves no third-octave band of our tracks
-    // by more than 1.7 dB (the top bands lose a little); none moves them by up to 13 dB.
-    int interpolation = 1;
+    // Linear would cost 8 to 28 % less, but with the small soundfont the game prefers it lifts
+    // the 10 kHz band of track 1 by 3.5 dB (aliasing of its low-rate samples).
+    int interpolation = 4;
     // Our tracks never sound more than 48 voices at once (48 renders them exactly as 64 does);
     // a bound costs nothing until it is reached, so 64 leaves room.
     int polyphony = 64;
-    // Off: 28 % of the cost of rendering, and each second of our tracks only 0.1 to 0.4 dB less
-    // loud (the instruments' own reverb sends feed it little).
-    bool reverb = false;
+    // Off would save 13 % of the cost of rendering, but with the small soundfont a second of
+    // track 2 comes out a full 1 dB quieter: the reverb is part of how the tracks sound.
+    bool reverb = true;
     // Frames the audio driver renders at a time, twice over: 4096 at 32 kHz is 128 ms, and
     // halves the wake-ups of 2048 (150 against 290 a second, the sound server's as well).
     int period_size = 4096;
