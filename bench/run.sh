@@ -19,8 +19,8 @@
 # the same floors, and prints both side by side; its kolpin_media_tool is taken from
 # DIR/../audio/ unless --before-tool PATH names it.
 # BENCH_SECONDS sets each CPU reading (20 s), BENCH_IDLE_SECONDS the reading at Idle (5 s) and
-# BENCH_STARTS the starts timed per program and round (3); BENCH_READINGS=FILE keeps every reading
-# of the run ("ROUND KEY VALUE" lines).
+# BENCH_STARTS the starts timed per program and round (3), BENCH_RENDERS the renderings per build
+# and round (3); BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 usage="usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH]"
@@ -48,6 +48,7 @@ done
 seconds="${BENCH_SECONDS:-20}"
 idle_seconds="${BENCH_IDLE_SECONDS:-5}"
 starts="${BENCH_STARTS:-3}"
+renders="${BENCH_RENDERS:-3}"
 run_start="$EPOCHSECONDS"
 
 cmake --preset release >/dev/null
@@ -241,18 +242,27 @@ render_run() {
     sed -n 's/^.*: \([0-9.]*\) s, RMS .*$/\1/p' "$work/render.out"
 }
 
-# The offline rendering of BGM01.mid by build $1's media tool. Rendering the track once and then
-# twice in one process gives the CPU of one rendering without the tool's start-up (loading the
-# soundfont), which the game pays before a reading begins; the single run, start-up included,
-# is kept beside it.
+# The offline rendering of BGM01.mid by build $1's media tool, as CPU per second of music.
+# A rendering is a short burst that a busy machine slows more than the game's steady trickle, so
+# each is repeated and the medians taken. Rendering the track twice in one process as well gives
+# the CPU of a rendering without the tool's start-up (loading the soundfont), which the game pays
+# before its reading begins; it is kept beside the plain figure, noisier as a difference.
 render_slot() {
-    local build="$1" track="${game_dir[$1]}/BGM01.mid" once twice
-    mapfile -t once < <(render_run "${tool_of[$build]}" render "$track")
-    mapfile -t twice < <(render_run "${tool_of[$build]}" render "$track" "$track")
-    [ "${#once[@]}" = 2 ] && [ "${#twice[@]}" = 3 ] || fail "unexpected output of ${tool_of[$build]} render"
-    record "$build.render_cpu" "$(awk -v a="${once[0]}" -v b="${twice[0]}" -v s="${twice[2]}" \
-        'BEGIN {print 100 * (b - a) / s}')"
-    record "$build.render_cold" "$(awk -v a="${once[0]}" -v s="${once[1]}" 'BEGIN {print 100 * a / s}')"
+    local build="$1" track="${game_dir[$1]}/BGM01.mid" once twice i one two
+    : >"$work/once"
+    : >"$work/twice"
+    for ((i = 0; i < renders; i++)); do
+        mapfile -t once < <(render_run "${tool_of[$build]}" render "$track")
+        mapfile -t twice < <(render_run "${tool_of[$build]}" render "$track" "$track")
+        [ "${#once[@]}" -ge 2 ] && [ "${#twice[@]}" -ge 3 ] ||
+            fail "unexpected output of ${tool_of[$build]} render"
+        echo "${once[0]}" >>"$work/once"
+        echo "${twice[0]}" >>"$work/twice"
+    done
+    one="$(median <"$work/once")"
+    two="$(median <"$work/twice")"
+    record "$build.render_cpu" "$(awk -v a="$one" -v s="${once[1]}" 'BEGIN {print 100 * a / s}')"
+    record "$build.render_steady" "$(awk -v a="$one" -v b="$two" -v s="${once[1]}" 'BEGIN {print 100 * (b - a) / s}')"
 }
 
 floor_slot() {
