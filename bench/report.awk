@@ -30,6 +30,18 @@ function column(row, b,    r, n, v, list) {
     return median(list, n)
 }
 
+# The lowest and highest of the rounds, to show how far the machine's noise spreads a figure.
+function spread(row, b, format,    r, v, low, high) {
+    low = ""
+    for (r = 1; r <= rounds; r++) {
+        v = value(row, b, r)
+        if (v == "") continue
+        if (low == "" || v < low) low = v
+        if (low == "" || v > high || high == "") high = v
+    }
+    return low == "" ? "-" : sprintf(format "..." format, low, high)
+}
+
 # The median of this tree's figure over the other build's, round by round.
 function change(row,    r, n, a, o, list) {
     n = 0
@@ -85,11 +97,12 @@ END {
 
     two = builds ~ /before/
     printf "Medians of %d interleaved rounds, CPU readings of %d s; each ratio is the median of its\n", rounds, seconds
-    printf "per-round ratios. Wake-ups are the main thread's voluntary context switches.\n\n"
+    printf "per-round ratios; \"rounds\" gives the lowest and highest round of this tree. Wake-ups are\n"
+    printf "the main thread's voluntary context switches.\n\n"
     if (two) {
-        printf "%-46s %7s %10s %10s %6s %8s\n", "figure", "goal", "before", "this tree", "met", "change"
+        printf "%-46s %7s %8s %10s %5s %7s %16s\n", "figure", "goal", "before", "this tree", "met", "change", "rounds"
     } else {
-        printf "%-46s %7s %10s %6s\n", "figure", "goal", "this tree", "met"
+        printf "%-46s %7s %10s %5s %16s\n", "figure", "goal", "this tree", "met", "rounds"
     }
     for (i = 1; i <= rows; i++) {
         f = row_format[i]; g = row_goal[i]
@@ -97,10 +110,10 @@ END {
         if (two) {
             # A row of the floors alone is the same reading in both columns.
             shared = row_num[i] !~ /B/
-            printf "%-46s %7s %10s %10s %6s %8s\n", row_label[i], g, cell(f, column(i, "before")), \
-                cell(f, after), met(g, after), shared ? "" : cell("%.2fx", change(i))
+            printf "%-46s %7s %8s %10s %5s %7s %16s\n", row_label[i], g, cell(f, column(i, "before")), \
+                cell(f, after), met(g, after), shared ? "" : cell("%.2fx", change(i)), spread(i, "after", f)
         } else {
-            printf "%-46s %7s %10s %6s\n", row_label[i], g, cell(f, after), met(g, after)
+            printf "%-46s %7s %10s %5s %16s\n", row_label[i], g, cell(f, after), met(g, after), spread(i, "after", f)
         }
     }
 }

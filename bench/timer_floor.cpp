@@ -1,5 +1,5 @@
-// The benchmark's floors: an empty window of the game's size that wakes at each step of the
-// game's clock and paints nothing, or with --empty never wakes.
+// The benchmark's floors: a game-sized window that paints nothing and wakes 64 times a second.
+// With --empty it never wakes.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
