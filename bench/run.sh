@@ -20,7 +20,8 @@
 # DIR/../audio/ unless --before-tool PATH names it.
 # BENCH_SECONDS sets each CPU reading (20 s), BENCH_IDLE_SECONDS the reading at Idle (5 s) and
 # BENCH_STARTS the starts timed per program and round (3), BENCH_RENDERS the renderings per build
-# and round (3); BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines).
+# and round (3); BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines), and
+# `awk -v builds="after before" -v rounds=N -v seconds=S -f bench/report.awk FILE` prints its table.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 usage="usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH]"
@@ -58,6 +59,7 @@ floor_program="$PWD/build-release/bench/kolpin_timer_floor"
 
 source tests/support/x_session.sh
 start_xvfb
+xvfb_pid="${pids[-1]}"
 mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
 # Every program of the run keeps its configuration and data in the work folder.
@@ -108,7 +110,7 @@ ended() {
 }
 median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 # One reading of the round: "ROUND KEY VALUE".
-record() { echo "$round $1 $2" >>"$work/readings"; }
+record() { echo "$round $1 $2" >>"$readings"; }
 
 # Starts "$@" in folder $1 and waits until a window whose title matches $2 is mapped; sets
 # $launched, the process, and $startup_ms, the time from the start to the mapped window.
@@ -120,6 +122,7 @@ launch() {
     launched=$!
     pids+=("$launched")
     until [ -n "$(window_of "$title")" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server of this run (pid $xvfb_pid) is gone"
         ! ended "$launched" || fail "$* ended before its window was mapped"
         (($(now_us) - start < 30000000)) || fail "$* mapped no window in 30 s"
     done
@@ -313,7 +316,9 @@ for build in "${builds[@]}"; do items+=("music $build" "render $build"); done
 items+=(empty)
 for build in "${builds[@]}"; do items+=("muted $build"); done
 
-: >"$work/readings"
+# Readings go straight to their file, so a run that fails part way keeps the rounds it made.
+readings="${BENCH_READINGS:-$work/readings}"
+: >"$readings"
 for ((round = 1; round <= rounds; round++)); do
     shift_by=$(((round - 1) % ${#items[@]}))
     order=("${items[@]:shift_by}" "${items[@]:0:shift_by}")
@@ -336,11 +341,10 @@ for ((round = 1; round <= rounds; round++)); do
                     b, ratio(b ".silent_cpu", "floor.cpu"), ratio(b ".music_cpu", b ".render_cpu"),
                     v[b ".music_rss"], v[b ".silent_rss"]
                 printf " start-up/empty %s\n", ratio(b ".startup", "empty.startup")
-            }' "$work/readings"
+            }' "$readings"
     done
 done
-[ -z "${BENCH_READINGS:-}" ] || cp "$work/readings" "$BENCH_READINGS"
 
 echo
-awk -v builds="${builds[*]}" -v rounds="$rounds" -v seconds="$seconds" -f bench/report.awk "$work/readings"
+awk -v builds="${builds[*]}" -v rounds="$rounds" -v seconds="$seconds" -f bench/report.awk "$readings"
 echo "run time $((EPOCHSECONDS - run_start)) s"
