@@ -1,167 +1,350 @@
 #!/usr/bin/env bash
-# Benchmarks the release build of the game under Xvfb: start-up, CPU at Idle and in a game,
-# memory in a game and the length of a loop turn. Prints medians of several runs.
-# Usage: bench/run.sh [RUNS] [--with-sound | --muted]   (default 3 runs of about 50 seconds each;
-# BENCH_SECONDS sets the length of each CPU reading, 20 by default)
-# Without an option no sound server is reachable and the game runs silent; with --with-sound the
-# music plays into a private PulseAudio null sink, so the synthesizer's cost is counted.
-# --muted compares, in interleaved rounds, the CPU of a running game without any sound server
-# against a game muted with M after its music started and a game started with --no-music,
-# both beside a reachable sound server.
+# The benchmark: the release build of the game against its floors, in one interleaved run under Xvfb.
+# Usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH]   (default 5 rounds)
+#
+# Each round measures, in an order that turns from round to round so that a drift of the machine
+# weighs on every item alike:
+#   silent  the game with no reachable sound server: start-up to its mapped window, CPU at Idle,
+#           then CPU, resident and locked memory in a running game (Start Game clicked, no input);
+#   music   the game with its music into a private PulseAudio null sink: the same, and the
+#           sound server's CPU;
+#   muted   the game muted with M once its music has started, with the turn log on;
+#   render  the offline rendering of BGM01.mid, the first track of a game, by the build's
+#           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music;
+#   floor   a timer floor: an empty window of the game's size that wakes 64 times a second;
+#   empty   an empty window: start-up to mapped window, resident memory while idle.
+# It then prints medians of the rounds: the ratios of the game to its floors, each computed
+# within a round, and the absolute figures beside them.
+# --before DIR also measures the game folder DIR of another build, in the same rounds and against
+# the same floors, and prints both side by side; its kolpin_media_tool is taken from
+# DIR/../audio/ unless --before-tool PATH names it.
+# BENCH_SECONDS sets each CPU reading (20 s), BENCH_IDLE_SECONDS the reading at Idle (5 s) and
+# BENCH_STARTS the starts timed per program and round (3), BENCH_RENDERS the renderings per build
+# and round (3); BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines), and
+# `awk -v builds="after before" -v rounds=N -v seconds=S -f bench/report.awk FILE` prints its table.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-runs=3
-with_sound=0
-muted=0
-for argument in "$@"; do
-    case "$argument" in
-        --with-sound) with_sound=1 ;;
-        --muted) with_sound=1; muted=1 ;;
-        *) runs="$argument" ;;
+usage="usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH]"
+rounds=5
+before_app=""
+before_tool=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --before)
+            [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+            before_app="$(cd "$2" && pwd)"
+            shift 2
+            ;;
+        --before-tool)
+            [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+            before_tool="$(readlink -f "$2")"
+            shift 2
+            ;;
+        *[!0-9]* | "") echo "$usage" >&2; exit 2 ;;
+        *) rounds="$1"; shift ;;
     esac
 done
-# Seconds of each CPU reading; the kernel counts CPU time in ticks of 10 ms, so a longer
-# reading resolves a game's 1 % of a core more finely.
+[ "$rounds" -ge 1 ] || { echo "$usage" >&2; exit 2; }
+[ "$rounds" -ge 5 ] || echo "note: $rounds rounds; medians of fewer than 5 are rough" >&2
 seconds="${BENCH_SECONDS:-20}"
+idle_seconds="${BENCH_IDLE_SECONDS:-5}"
+starts="${BENCH_STARTS:-3}"
+renders="${BENCH_RENDERS:-3}"
+run_start="$EPOCHSECONDS"
 
 cmake --preset release >/dev/null
-cmake --build --preset release --parallel --target kolpin kolpin_assets >/dev/null
-app="$PWD/build-release/app"
+cmake --build --preset release --parallel \
+    --target kolpin kolpin_assets kolpin_media_tool kolpin_timer_floor >/dev/null
+floor_program="$PWD/build-release/bench/kolpin_timer_floor"
 
 source tests/support/x_session.sh
 start_xvfb
-mkdir -p "$work/data" "$work/runtime"
+xvfb_pid="${pids[-1]}"
+mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
-cp -r "$app" "$work/app"
+# Every program of the run keeps its configuration and data in the work folder.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+# A client that finds no sound server gives up; it never starts one of its own.
+printf 'autospawn = no\n' >"$work/client.conf"
+export PULSE_CLIENTCONFIG="$work/client.conf"
 no_server="unix:$work/no-sound-server"
 sound_server="unix:$work/pulse-native"
-export PULSE_SERVER="$sound_server"
-[ "$with_sound" = 1 ] || PULSE_SERVER="$no_server"
-if [ "$with_sound" = 1 ]; then
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
-        -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse-native" \
-        >"$work/pulse.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -S "$work/pulse-native" ] && break; sleep 0.1; done
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
+    -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse-native" \
+    >"$work/pulse.log" 2>&1 &
+pulse_pid=$!
+pids+=("$pulse_pid")
+wait_for 10 test -S "$work/pulse-native" || fail "the private sound server did not start"
+
+# Each build's game runs from a copy of its folder, so its Hall of Fame stays in the work folder.
+declare -A game_dir tool_of
+builds=(after)
+game_dir[after]="$work/game-after"
+tool_of[after]="$PWD/build-release/audio/kolpin_media_tool"
+cp -r build-release/app "${game_dir[after]}"
+if [ -n "$before_app" ]; then
+    builds+=(before)
+    game_dir[before]="$work/game-before"
+    tool_of[before]="${before_tool:-$(readlink -f "$before_app/../audio/kolpin_media_tool")}"
+    [ -x "${tool_of[before]}" ] || fail "no kolpin_media_tool for $before_app (give --before-tool)"
+    cp -r "$before_app" "${game_dir[before]}"
 fi
+for build in "${builds[@]}"; do
+    [ -x "${game_dir[$build]}/kolpin" ] || fail "no kolpin in the game folder of $build"
+done
 
+game_title='^Kolpin Ver 2\.20'
+floor_title='^Timer floor$'
+empty_title='^Empty window$'
 hz="$(getconf CLK_TCK)"
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# Starts the game; prints its pid, and the milliseconds until its window was mapped.
-launch() {
-    local log="$1" start now pid
-    start="$(date +%s%N)"
-    (cd "$work/app" && KOLPIN_TURN_LOG="$log" XDG_CONFIG_HOME="$work/config" \
-        XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" exec ./kolpin) \
-        >>"$work/kolpin.log" 2>&1 &
-    pid=$!
-    until [ -n "$(main_window)" ]; do :; done
-    now="$(date +%s%N)"
-    echo "$pid $(( (now - start) / 1000000 ))"
+window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+no_window() { [ -z "$(window_of "$1")" ]; }
+now_us() { echo "${EPOCHREALTIME/./}"; }
+# Whether process $1, a child of this script, has ended (it stays a zombie until it is waited for).
+ended() {
+    local state=""
+    { read -r _ _ state _ <"/proc/$1/stat"; } 2>/dev/null || true
+    [ "$state" = Z ] || [ -z "$state" ]
 }
+median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# One reading of the round: "ROUND KEY VALUE".
+record() { echo "$round $1 $2" >>"$readings"; }
+
+# Starts "$@" in folder $1 and waits until a window whose title matches $2 is mapped; sets
+# $launched, the process, and $startup_ms, the time from the start to the mapped window.
+launch() {
+    local folder="$1" title="$2" start
+    shift 2
+    start="$(now_us)"
+    (cd "$folder" && exec "$@") >>"$work/programs.log" 2>&1 &
+    launched=$!
+    pids+=("$launched")
+    until [ -n "$(window_of "$title")" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server of this run (pid $xvfb_pid) is gone"
+        ! ended "$launched" || fail "$* ended before its window was mapped"
+        (($(now_us) - start < 30000000)) || fail "$* mapped no window in 30 s"
+    done
+    startup_ms="$(awk -v us=$(($(now_us) - start)) 'BEGIN {printf "%.1f", us / 1000}')"
+}
+
+# Ends a program this run started and waits until its window is gone from the screen.
+stop_program() {
+    stop_process "$1"
+    wait_for 10 no_window "$2" || fail "a window matching $2 stayed after its program ended"
+}
+
+# A reading of process $1's CPU time: a line "MICROSECONDS CLOCK_TICKS MAIN_THREAD_WAKES", then
+# "TID NANOSECONDS" for each of its threads.
+snapshot() {
+    local task ns _
+    echo "$(now_us) $(awk '{print $14 + $15}' "/proc/$1/stat")" \
+        "$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/task/$1/status")"
+    for task in /proc/"$1"/task/*; do
+        { read -r ns _ <"$task/schedstat" && echo "${task##*/} $ns"; } 2>/dev/null || true
+    done
+}
+
+# Between two snapshots: "CPU WAKES", the CPU as % of one core and the main thread's wake-ups a
+# second. The threads' own counts are exact to the nanosecond; if a thread ended in between, its
+# time is only in the process's count, in clock ticks, which is then taken instead.
+between() {
+    awk -v hz="$hz" '
+        FNR == 1 { if (NR == 1) { t0 = $1; k0 = $2; w0 = $3 } else { t1 = $1; k1 = $2; w1 = $3 }; next }
+        NR == FNR { a[$1] = $2; next }
+        { b[$1] = $2 }
+        END {
+            ended = 0
+            for (t in a) if (!(t in b)) ended = 1
+            ns = 0
+            if (ended) ns = (k1 - k0) * 1e9 / hz
+            else for (t in b) ns += b[t] - ((t in a) ? a[t] : 0)
+            us = t1 - t0
+            printf "%.4f %.2f\n", 100 * ns / (us * 1000), (w1 - w0) * 1e6 / us
+        }' "$1" "$2"
+}
+
+# Resident and locked memory of process $1, in MiB: "RSS LOCKED".
+memory() { awk '/^VmRSS/ {r = $2} /^VmLck/ {l = $2} END {printf "%.2f %.2f\n", r / 1024, l / 1024}' "/proc/$1/status"; }
 
 quit_game() {
-    local pid="$1"
+    local pid="$1" window="$2"
     # Q held across a few turns ends the game and the program.
-    xdotool keydown q
-    sleep 0.3
-    xdotool keyup q
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-}
-
-# CPU (% of one core) of a running game over $seconds seconds: $1 the sound server, $2 "m" to
-# press M a second after Start Game, the rest the game's arguments.
-game_cpu() {
-    local server="$1" press="$2" pid window a b
-    shift 2
-    (cd "$work/app" && PULSE_SERVER="$server" XDG_CONFIG_HOME="$work/config"         XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" exec ./kolpin "$@")         >>"$work/kolpin.log" 2>&1 &
-    pid=$!
-    until [ -n "$(main_window)" ]; do sleep 0.05; done
-    window="$(main_window)"
     xdotool windowfocus --sync "$window"
-    xdotool mousemove --window "$window" 360 412 click 1
-    sleep 1
-    if [ "$press" = m ]; then
-        xdotool key m
-    fi
-    sleep 1
-    a="$(cpu_ticks "$pid")"; sleep "$seconds"; b="$(cpu_ticks "$pid")"
-    quit_game "$pid"
-    awk -v t=$((b - a)) -v hz="$hz" -v s="$seconds" 'BEGIN {print 100 * t / hz / s}'
+    hold_key q 0.3
+    wait_for 5 ended "$pid" || echo "note: the game did not quit on Q; it was ended" >&2
+    stop_program "$pid" "$game_title"
 }
 
-if [ "$muted" = 1 ]; then
-    : >"$work/silent"; : >"$work/by-m"; : >"$work/no-music"; : >"$work/ratio-m"; : >"$work/ratio-start"
-    for run in $(seq "$runs"); do
-        # The order turns each round, so a drift of the machine weighs on every mode alike.
-        order=(silent by-m no-music)
-        for ((i = 0; i < (run - 1) % 3; i++)); do order=("${order[@]:1}" "${order[0]}"); done
-        for mode in "${order[@]}"; do
-            # Each run starts from the music switched on in the settings.
-            rm -rf "$work/config"
-            case "$mode" in
-                silent) game_cpu "$no_server" - >>"$work/silent" ;;
-                by-m) game_cpu "$sound_server" m >>"$work/by-m" ;;
-                no-music) game_cpu "$sound_server" - --no-music >>"$work/no-music" ;;
-            esac
-        done
-        s="$(tail -n 1 "$work/silent")"; m="$(tail -n 1 "$work/by-m")"; n="$(tail -n 1 "$work/no-music")"
-        awk -v m="$m" -v s="$s" 'BEGIN {print (s > 0 ? m / s : 0)}' >>"$work/ratio-m"
-        awk -v n="$n" -v s="$s" 'BEGIN {print (s > 0 ? n / s : 0)}' >>"$work/ratio-start"
-        echo "round $run (${order[*]}): without sound $s%, muted by M $m%, started --no-music $n%"
+# The game of build $2 in mode $1 (silent, music or muted).
+game_slot() {
+    local mode="$1" build="$2" server="$no_server" turn_log="" count=1 i pid window cpu wakes rss locked
+    local times=()
+    [ "$mode" = silent ] || server="$sound_server"
+    [ "$mode" = muted ] && turn_log="$work/turns.log"
+    [ "$mode" = silent ] && count="$starts"
+    for ((i = 1; i <= count; i++)); do
+        # Each game starts from the default settings, music on.
+        rm -rf "$XDG_CONFIG_HOME/kolpin"
+        launch "${game_dir[$build]}" "$game_title" \
+            env PULSE_SERVER="$server" KOLPIN_TURN_LOG="$turn_log" ./kolpin
+        times+=("$startup_ms")
+        ((i == count)) || stop_program "$launched" "$game_title"
     done
-    echo
-    echo "Medians of $runs interleaved rounds of ${seconds} s, CPU of a running game (% of one core):"
-    printf '  %-46s %8.2f\n' "without any sound server" "$(median <"$work/silent")"
-    printf '  %-46s %8.2f\n' "muted with M after the music started" "$(median <"$work/by-m")"
-    printf '  %-46s %8.2f\n' "started with --no-music" "$(median <"$work/no-music")"
-    printf '  %-46s %8.2f   goal 1\n' "ratio muted by M / without sound" "$(median <"$work/ratio-m")"
-    printf '  %-46s %8.2f   goal 1\n' "ratio --no-music / without sound" "$(median <"$work/ratio-start")"
-    exit 0
-fi
-
-# A first start warms the file cache; it is not counted.
-read -r pid _ < <(launch /dev/null)
-kill "$pid"; wait "$pid" 2>/dev/null || true
-
-: >"$work/startup"; : >"$work/idle"; : >"$work/game"; : >"$work/rss"; : >"$work/mean"; : >"$work/p99"
-for run in $(seq "$runs"); do
-    log="$work/turns-$run.log"
-    read -r pid startup_ms < <(launch "$log")
-    pids+=("$pid")
-    echo "$startup_ms" >>"$work/startup"
-    sleep 1
-    a="$(cpu_ticks "$pid")"; sleep "$seconds"; b="$(cpu_ticks "$pid")"
-    awk -v t=$((b - a)) -v hz="$hz" -v s="$seconds" 'BEGIN {print 100 * t / hz / s}' >>"$work/idle"
-
-    window="$(main_window)"
+    pid="$launched"
+    window="$(window_of "$game_title")"
+    if [ "$mode" = silent ]; then
+        record "$build.startup" "$(printf '%s\n' "${times[@]}" | median)"
+        sleep 1
+        snapshot "$pid" >"$work/a"
+        sleep "$idle_seconds"
+        snapshot "$pid" >"$work/b"
+        read -r cpu _ < <(between "$work/a" "$work/b")
+        record "$build.idle" "$cpu"
+    fi
     xdotool mousemove --window "$window" 360 412 click 1
     sleep 1
-    a="$(cpu_ticks "$pid")"; sleep "$seconds"; b="$(cpu_ticks "$pid")"
-    awk -v t=$((b - a)) -v hz="$hz" -v s="$seconds" 'BEGIN {print 100 * t / hz / s}' >>"$work/game"
-    awk '/^VmRSS/ {print $2 / 1024}' "/proc/$pid/status" >>"$work/rss"
+    [ "$mode" = muted ] && xdotool key m
+    sleep 1
+    snapshot "$pid" >"$work/a"
+    snapshot "$pulse_pid" >"$work/server-a"
+    sleep "$seconds"
+    snapshot "$pid" >"$work/b"
+    snapshot "$pulse_pid" >"$work/server-b"
+    if [ "$mode" = music ] && [ -z "$(PULSE_SERVER="$sound_server" pactl list short sink-inputs)" ]; then
+        echo "note: round $round, $build: the game sent no stream to the sound server" >&2
+    fi
+    read -r cpu wakes < <(between "$work/a" "$work/b")
+    read -r rss locked < <(memory "$pid")
+    record "$build.${mode}_cpu" "$cpu"
+    record "$build.${mode}_wakes" "$wakes"
+    record "$build.${mode}_rss" "$rss"
+    record "$build.${mode}_lck" "$locked"
+    [ "$mode" = music ] && record "$build.server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
+    quit_game "$pid" "$window"
+    if [ "$mode" = muted ]; then
+        # Turn lengths in milliseconds from the turn log (microseconds since the game's clock
+        # started), of the turns within the CPU reading, which began about 2 s after the first
+        # turn: the turns of the press of M and of the quit are left out.
+        awk -v s="$seconds" 'NR == 1 {first = $1}
+            NR > 1 && $1 - first > 2e6 && $1 - first <= (2 + s) * 1e6 {print ($1 - last) / 1000}
+            {last = $1}' "$turn_log" >"$work/turns"
+        record "$build.turn_mean" "$(awk '{s += $1} END {print NR ? s / NR : 0}' "$work/turns")"
+        record "$build.turn_p99" "$(sort -g "$work/turns" |
+            awk '{v[NR] = $1} END {i = int(NR * 0.99); if (i < 1) i = 1; print v[i] + 0}')"
+    fi
+}
 
-    xdotool windowfocus --sync "$window"
-    quit_game "$pid"
-    # Turn lengths in milliseconds, from the turn log (microseconds), without the first turns.
-    awk 'NR > 1 {print ($1 - last) / 1000} {last = $1}' "$log" | tail -n +10 >"$work/turns"
-    awk '{s += $1} END {print s / NR}' "$work/turns" >>"$work/mean"
-    sort -g "$work/turns" | awk '{v[NR] = $1} END {i = int(NR * 0.99); if (i < 1) i = 1; print v[i]}' >>"$work/p99"
-    echo "run $run: start-up $startup_ms ms, idle $(tail -n 1 "$work/idle")%," \
-         "game $(tail -n 1 "$work/game")%, RSS $(tail -n 1 "$work/rss") MiB," \
-         "turns $(wc -l <"$work/turns"), mean $(tail -n 1 "$work/mean") ms, p99 $(tail -n 1 "$work/p99") ms"
+# CPU seconds (user and system) of "$@", then the length in seconds of each piece it rendered.
+render_run() {
+    local TIMEFORMAT='%3U %3S'
+    { time "$@" >"$work/render.out" 2>>"$work/render.log"; } 2>"$work/render.time" ||
+        fail "$* failed: $(cat "$work/render.out")"
+    awk '{print $1 + $2}' "$work/render.time"
+    sed -n 's/^.*: \([0-9.]*\) s, RMS .*$/\1/p' "$work/render.out"
+}
+
+# The offline rendering of BGM01.mid by build $1's media tool, as CPU per second of music.
+# A rendering is a short burst that a busy machine slows more than the game's steady trickle, so
+# each is repeated and the medians taken. Rendering the track twice in one process as well gives
+# the CPU of a rendering without the tool's start-up (loading the soundfont), which the game pays
+# before its reading begins; it is kept beside the plain figure, noisier as a difference.
+render_slot() {
+    local build="$1" track="${game_dir[$1]}/BGM01.mid" once twice i one two
+    : >"$work/once"
+    : >"$work/twice"
+    for ((i = 0; i < renders; i++)); do
+        mapfile -t once < <(render_run "${tool_of[$build]}" render "$track")
+        mapfile -t twice < <(render_run "${tool_of[$build]}" render "$track" "$track")
+        [ "${#once[@]}" -ge 2 ] && [ "${#twice[@]}" -ge 3 ] ||
+            fail "unexpected output of ${tool_of[$build]} render"
+        echo "${once[0]}" >>"$work/once"
+        echo "${twice[0]}" >>"$work/twice"
+    done
+    one="$(median <"$work/once")"
+    two="$(median <"$work/twice")"
+    record "$build.render_cpu" "$(awk -v a="$one" -v s="${once[1]}" 'BEGIN {print 100 * a / s}')"
+    record "$build.render_steady" "$(awk -v a="$one" -v b="$two" -v s="${once[1]}" 'BEGIN {print 100 * (b - a) / s}')"
+}
+
+floor_slot() {
+    local pid cpu wakes rss _
+    launch "$(dirname "$floor_program")" "$floor_title" env "$floor_program"
+    pid="$launched"
+    sleep 2
+    snapshot "$pid" >"$work/a"
+    sleep "$seconds"
+    snapshot "$pid" >"$work/b"
+    read -r cpu wakes < <(between "$work/a" "$work/b")
+    read -r rss _ < <(memory "$pid")
+    record floor.cpu "$cpu"
+    record floor.wakes "$wakes"
+    record floor.rss "$rss"
+    stop_program "$pid" "$floor_title"
+}
+
+empty_slot() {
+    local i rss _ times=()
+    for ((i = 1; i <= starts; i++)); do
+        launch "$(dirname "$floor_program")" "$empty_title" env "$floor_program" --empty
+        times+=("$startup_ms")
+        ((i == starts)) || stop_program "$launched" "$empty_title"
+    done
+    sleep 1
+    read -r rss _ < <(memory "$launched")
+    record empty.startup "$(printf '%s\n' "${times[@]}" | median)"
+    record empty.rss "$rss"
+    stop_program "$launched" "$empty_title"
+}
+
+# A first start of each program warms the file cache; it is not counted.
+round=0
+for build in "${builds[@]}"; do
+    launch "${game_dir[$build]}" "$game_title" env PULSE_SERVER="$no_server" ./kolpin
+    stop_program "$launched" "$game_title"
+    render_run "${tool_of[$build]}" render "${game_dir[$build]}/BGM01.mid" >/dev/null
+done
+launch "$(dirname "$floor_program")" "$empty_title" env "$floor_program" --empty
+stop_program "$launched" "$empty_title"
+
+# Items whose figures are divided by each other stand next to each other.
+items=()
+for build in "${builds[@]}"; do items+=("silent $build"); done
+items+=(floor)
+for build in "${builds[@]}"; do items+=("music $build" "render $build"); done
+items+=(empty)
+for build in "${builds[@]}"; do items+=("muted $build"); done
+
+# Readings go straight to their file, so a run that fails part way keeps the rounds it made.
+readings="${BENCH_READINGS:-$work/readings}"
+: >"$readings"
+for ((round = 1; round <= rounds; round++)); do
+    shift_by=$(((round - 1) % ${#items[@]}))
+    order=("${items[@]:shift_by}" "${items[@]:0:shift_by}")
+    round_start="$EPOCHSECONDS"
+    for item in "${order[@]}"; do
+        read -r kind build <<<"$item"
+        case "$kind" in
+            silent | music | muted) game_slot "$kind" "$build" ;;
+            render) render_slot "$build" ;;
+            floor) floor_slot ;;
+            empty) empty_slot ;;
+        esac
+    done
+    echo "round $round of $rounds, $((EPOCHSECONDS - round_start)) s, order: $(IFS=,; echo "${order[*]}")"
+    for build in "${builds[@]}"; do
+        awk -v r="$round" -v b="$build" '$1 == r {v[$2] = $3}
+            function ratio(n, d) { return (n in v) && v[d] > 0 ? sprintf("%.2f", v[n] / v[d]) : "-" }
+            END {
+                printf "  %-6s silent/floor CPU %s, music/render CPU %s, RSS music %.1f MiB, silent %.1f MiB,",
+                    b, ratio(b ".silent_cpu", "floor.cpu"), ratio(b ".music_cpu", b ".render_cpu"),
+                    v[b ".music_rss"], v[b ".silent_rss"]
+                printf " start-up/empty %s\n", ratio(b ".startup", "empty.startup")
+            }' "$readings"
+    done
 done
 
 echo
-echo "Medians of $runs runs ($([ "$with_sound" = 1 ] && echo "music into a null sink" || echo "silent")):"
-printf '  %-46s %8s   goal\n' "measure" "median"
-printf '  %-46s %8.2f   <= 1\n' "CPU, game running, no input (% of one core)" "$(median <"$work/game")"
-printf '  %-46s %8.2f   0\n' "CPU at Idle (% of one core)" "$(median <"$work/idle")"
-printf '  %-46s %8.1f   <= 60\n' "resident memory during a game (MiB)" "$(median <"$work/rss")"
-printf '  %-46s %8.0f   <= 150\n' "start to window mapped, warm (ms)" "$(median <"$work/startup")"
-printf '  %-46s %8.3f   15.625\n' "turn length, mean (ms)" "$(median <"$work/mean")"
-printf '  %-46s %8.3f   <= 16.5\n' "turn length, 99th percentile (ms)" "$(median <"$work/p99")"
+awk -v builds="${builds[*]}" -v rounds="$rounds" -v seconds="$seconds" -f bench/report.awk "$readings"
+echo "run time $((EPOCHSECONDS - run_start)) s"

@@ -1,0 +1,119 @@
+# The table of bench/run.sh: medians over the rounds of its readings ("ROUND KEY VALUE" lines).
+# A ratio is taken within each round, from that round's readings, and its median is printed.
+# Variables: builds ("after" or "after before"), rounds, seconds.
+
+function median(list, n,    i, j, t) {
+    for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
+            t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
+        }
+    if (n == 0) return ""
+    return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
+}
+
+# The figure of a row for build b in round r: a reading, or a reading over another; "" if missing.
+function value(row, b, r,    num, den) {
+    num = row_num[row]; den = row_den[row]
+    gsub(/B/, b, num); gsub(/B/, b, den)
+    if (!((r, num) in reading)) return ""
+    if (den == "") return reading[r, num]
+    if (!((r, den) in reading) || reading[r, den] <= 0) return ""
+    return reading[r, num] / reading[r, den]
+}
+
+function column(row, b,    r, n, v, list) {
+    n = 0
+    for (r = 1; r <= rounds; r++) {
+        v = value(row, b, r)
+        if (v != "") list[++n] = v
+    }
+    return median(list, n)
+}
+
+# The lowest and highest of the rounds, to show how far the machine's noise spreads a figure.
+function spread(row, b, format,    r, v, low, high) {
+    low = ""
+    for (r = 1; r <= rounds; r++) {
+        v = value(row, b, r)
+        if (v == "") continue
+        if (low == "" || v < low) low = v
+        if (low == "" || v > high || high == "") high = v
+    }
+    return low == "" ? "-" : sprintf(format "..." format, low, high)
+}
+
+# The median of this tree's figure over the other build's, round by round.
+function change(row,    r, n, a, o, list) {
+    n = 0
+    for (r = 1; r <= rounds; r++) {
+        a = value(row, "after", r); o = value(row, "before", r)
+        if (a != "" && o != "" && o > 0) list[++n] = a / o
+    }
+    return median(list, n)
+}
+
+function met(goal, v) {
+    if (goal == "" || v == "") return ""
+    if (goal ~ /^<= /) return v <= substr(goal, 4) + 0 ? "yes" : "no"
+    return v == goal + 0 ? "yes" : "no"
+}
+
+function add(label, goal, format, num, den) {
+    rows++
+    row_label[rows] = label; row_goal[rows] = goal; row_format[rows] = format
+    row_num[rows] = num; row_den[rows] = den
+}
+
+function cell(format, v) { return v == "" ? "-" : sprintf(format, v) }
+
+{ reading[$1, $2] = $3 }
+
+END {
+    add("running game silent: CPU / timer floor CPU", "<= 1.2", "%.2f", "B.silent_cpu", "floor.cpu")
+    add("running game with music: CPU / offline render", "<= 1.3", "%.2f", "B.music_cpu", "B.render_cpu")
+    add("resident memory with music (MiB)", "<= 50", "%.1f", "B.music_rss", "")
+    add("locked memory with music (MiB)", "0", "%.1f", "B.music_lck", "")
+    add("resident memory silent (MiB)", "<= 32", "%.1f", "B.silent_rss", "")
+    add("resident memory silent / empty window", "", "%.2f", "B.silent_rss", "empty.rss")
+    add("start-up to mapped window: game / empty", "<= 1.3", "%.2f", "B.startup", "empty.startup")
+    add("CPU muted by M / silent", "", "%.2f", "B.muted_cpu", "B.silent_cpu")
+    add("CPU, game silent (% of a core)", "", "%.3f", "B.silent_cpu", "")
+    add("CPU, timer floor (%)", "", "%.3f", "floor.cpu", "")
+    add("CPU, game with music (%)", "", "%.3f", "B.music_cpu", "")
+    add("CPU, offline render of BGM01 (%)", "", "%.3f", "B.render_cpu", "")
+    add("  the same without the tool's start-up (%)", "", "%.3f", "B.render_steady", "")
+    add("CPU, sound server with music (%)", "", "%.3f", "B.server_cpu", "")
+    add("CPU, game muted by M (%)", "", "%.3f", "B.muted_cpu", "")
+    add("CPU at Idle (%)", "", "%.3f", "B.idle", "")
+    add("resident memory, game muted (MiB)", "", "%.1f", "B.muted_rss", "")
+    add("resident memory, empty window (MiB)", "", "%.1f", "empty.rss", "")
+    add("resident memory, timer floor (MiB)", "", "%.1f", "floor.rss", "")
+    add("start-up, game silent (ms)", "", "%.1f", "B.startup", "")
+    add("start-up, empty window (ms)", "", "%.1f", "empty.startup", "")
+    add("wake-ups a second, game silent", "", "%.1f", "B.silent_wakes", "")
+    add("wake-ups a second, timer floor", "", "%.1f", "floor.wakes", "")
+    add("turn length, mean (ms)", "", "%.3f", "B.turn_mean", "")
+    add("turn length, 99th percentile (ms)", "", "%.3f", "B.turn_p99", "")
+
+    two = builds ~ /before/
+    printf "Medians of %d interleaved rounds, CPU readings of %d s; each ratio is the median of its\n", rounds, seconds
+    printf "per-round ratios; \"rounds\" gives the lowest and highest round of this tree. Wake-ups are\n"
+    printf "the main thread's voluntary context switches.\n\n"
+    if (two) {
+        printf "%-46s %7s %8s %10s %5s %7s %16s\n", "figure", "goal", "before", "this tree", "met", "change", "rounds"
+    } else {
+        printf "%-46s %7s %10s %5s %16s\n", "figure", "goal", "this tree", "met", "rounds"
+    }
+    for (i = 1; i <= rows; i++) {
+        f = row_format[i]; g = row_goal[i]
+        after = column(i, "after")
+        if (two) {
+            # A row of the floors alone is the same reading in both columns.
+            shared = row_num[i] !~ /B/
+            printf "%-46s %7s %8s %10s %5s %7s %16s\n", row_label[i], g, cell(f, column(i, "before")), \
+                cell(f, after), met(g, after), shared ? "" : cell("%.2fx", change(i)), spread(i, "after", f)
+        } else {
+            printf "%-46s %7s %10s %5s %16s\n", row_label[i], g, cell(f, after), met(g, after), spread(i, "after", f)
+        }
+    }
+}
