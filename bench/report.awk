@@ -69,8 +69,17 @@ function cell(format, v) { return v == "" ? "-" : sprintf(format, v) }
 { reading[$1, $2] = $3 }
 
 END {
+    # What the music adds to a running game, against what the same music costs offline.
+    n = split(builds, build_list, " ")
+    for (r = 1; r <= rounds; r++)
+        for (i = 1; i <= n; i++) {
+            b = build_list[i]
+            if ((r, b ".music_cpu") in reading && (r, b ".silent_cpu") in reading)
+                reading[r, b ".music_added"] = reading[r, b ".music_cpu"] - reading[r, b ".silent_cpu"]
+        }
     add("running game silent: CPU / timer floor CPU", "<= 1.2", "%.2f", "B.silent_cpu", "floor.cpu")
     add("running game with music: CPU / offline render", "<= 1.3", "%.2f", "B.music_cpu", "B.render_cpu")
+    add("  music's own cost in the game: (music - silent) / render", "", "%.2f", "B.music_added", "B.render_cpu")
     add("resident memory with music (MiB)", "<= 50", "%.1f", "B.music_rss", "")
     add("locked memory with music (MiB)", "0", "%.1f", "B.music_lck", "")
     add("resident memory silent (MiB)", "<= 32", "%.1f", "B.silent_rss", "")
