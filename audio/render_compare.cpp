@@ -97,6 +97,37 @@ SoundProfile profile_of(const StereoSound& sound) {
     return profile;
 }
 
+namespace {
+
+// The largest difference of b from a, in dB, over the entries of a within range_db of its
+// strongest; quieter entries are left out, where a small change in level means little.
+struct Difference {
+    int compared = 0;
+    double worst = 0;
+    size_t at = 0;
+};
+
+Difference largest_difference(const std::vector<double>& a, const std::vector<double>& b,
+                              double range_db) {
+    const size_t count = std::min(a.size(), b.size());
+    double strongest = -300;
+    for (size_t i = 0; i < count; ++i) strongest = std::max(strongest, a[i]);
+    Difference result;
+    for (size_t i = 0; i < count; ++i) {
+        if (a[i] < strongest - range_db)
+            continue;
+        ++result.compared;
+        const double difference = b[i] - a[i];
+        if (std::fabs(difference) > std::fabs(result.worst)) {
+            result.worst = difference;
+            result.at = i;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 Comparison compare(const SoundProfile& a, const SoundProfile& b, const Tolerance& tolerance) {
     Comparison result;
     bool within = true;
@@ -109,52 +140,31 @@ Comparison compare(const SoundProfile& a, const SoundProfile& b, const Tolerance
     result.report += text;
 
     const size_t seconds = std::min(a.second_db.size(), b.second_db.size());
-    double loudest = -300;
-    for (size_t s = 0; s < seconds; ++s) loudest = std::max(loudest, a.second_db[s]);
-    int compared = 0;
-    double worst = 0;
-    size_t worst_second = 0;
-    for (size_t s = 0; s < seconds; ++s) {
-        if (a.second_db[s] < loudest - tolerance.second_range_db)
-            continue;
-        ++compared;
-        const double difference = b.second_db[s] - a.second_db[s];
-        if (std::fabs(difference) > std::fabs(worst)) {
-            worst = difference;
-            worst_second = s;
-        }
-    }
-    within &= compared > 0 && std::fabs(worst) <= tolerance.second_db;
+    const Difference level =
+        largest_difference(a.second_db, b.second_db, tolerance.second_range_db);
+    within &= level.compared > 0 && std::fabs(level.worst) <= tolerance.second_db;
     std::snprintf(text, sizeof text,
                   "level of each second: %d of %zu seconds compared (within %.0f dB of the"
                   " loudest), largest difference %+.2f dB in second %zu (tolerance %.1f dB)\n",
-                  compared, seconds, tolerance.second_range_db, worst, worst_second,
+                  level.compared, seconds, tolerance.second_range_db, level.worst, level.at,
                   tolerance.second_db);
     result.report += text;
 
     const size_t bands = std::min(a.band_power.size(), b.band_power.size());
-    double strongest = -300;
-    for (size_t k = 0; k < bands; ++k) strongest = std::max(strongest, db(a.band_power[k]));
-    compared = 0;
-    worst = 0;
-    size_t worst_band = 0;
+    std::vector<double> a_bands, b_bands;
     for (size_t k = 0; k < bands; ++k) {
-        if (db(a.band_power[k]) < strongest - tolerance.band_range_db)
-            continue;
-        ++compared;
-        const double difference = db(b.band_power[k]) - db(a.band_power[k]);
-        if (std::fabs(difference) > std::fabs(worst)) {
-            worst = difference;
-            worst_band = k;
-        }
+        a_bands.push_back(db(a.band_power[k]));
+        b_bands.push_back(db(b.band_power[k]));
     }
-    within &= compared > 0 && std::fabs(worst) <= tolerance.band_db;
+    const Difference band = largest_difference(a_bands, b_bands, tolerance.band_range_db);
+    within &= band.compared > 0 && std::fabs(band.worst) <= tolerance.band_db;
     std::snprintf(text, sizeof text,
                   "third-octave bands: %d of %zu bands from %.0f to %.0f Hz compared (within %.0f"
                   " dB of the strongest), largest difference %+.2f dB at %.0f Hz (tolerance %.1f"
                   " dB)\n",
-                  compared, bands, band_centre(0), band_centre(int(bands) - 1),
-                  tolerance.band_range_db, worst, band_centre(int(worst_band)), tolerance.band_db);
+                  band.compared, bands, band_centre(0), band_centre(int(bands) - 1),
+                  tolerance.band_range_db, band.worst, band_centre(int(band.at)),
+                  tolerance.band_db);
     result.report += text;
     result.report += within ? "within tolerance\n" : "OUTSIDE tolerance\n";
     result.within = within;
