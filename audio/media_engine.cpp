@@ -80,11 +80,14 @@ bool MediaService::start_engine() {
         fluid_set_log_function(level, &quiet_log, nullptr);
     std::error_code error;
     std::string soundfont = options_.soundfont;
-    for (const std::string& path : preferred_soundfonts()) {
-        if (!soundfont.empty())
-            break;
-        if (std::filesystem::is_regular_file(path, error))
-            soundfont = path;
+    if (soundfont.empty()) {
+        auto installed = [&error](const std::string& path) {
+            return std::filesystem::is_regular_file(path, error);
+        };
+        const auto& candidates = preferred_soundfonts();
+        auto found = std::find_if(candidates.begin(), candidates.end(), installed);
+        if (found != candidates.end())
+            soundfont = *found;
     }
     if (!std::filesystem::is_regular_file(soundfont, error))
         return false;
@@ -199,10 +202,6 @@ bool MediaService::is_playing(Piece& piece) {
         return true;
     return piece.tick.load() < piece.total_ticks.load();
 }
-
-}  // namespace kolpin
-
-namespace kolpin {
 
 void MediaService::start(Piece& piece) {
     piece.under_way.store(false);

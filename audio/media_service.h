@@ -33,7 +33,7 @@ struct MediaOptions {
     // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
     double sample_rate = 32000.0;
     // FluidSynth's sample interpolation: 0 none, 1 linear, 4 fourth order, 7 seventh order.
-    // Linear would cost 8 to 28 % less, but with the small soundfont the game prefers it lifts
+    // Linear would cost about 8 % less, but with the small soundfont the game prefers it lifts
     // the 10 kHz band of track 1 by 3.5 dB (aliasing of its low-rate samples).
     int interpolation = 4;
     // Our tracks never sound more than 48 voices at once (48 renders them exactly as 64 does);

@@ -55,13 +55,12 @@ int render(const std::vector<std::string>& files, const kolpin::MediaOptions& op
             for (int i = 0; i < block; ++i) {
                 for (float v : {left[i], right[i]}) {
                     sum += double(v) * v;
+                    second_sum += double(v) * v;
                     peak = std::max(peak, double(std::fabs(v)));
                     if (std::fabs(v) >= 1.0f)
                         ++clipped;
                 }
             }
-            for (int i = 0; i < block; ++i)
-                second_sum += double(left[i]) * left[i] + double(right[i]) * right[i];
             if (!wav.empty()) {
                 sound.left.insert(sound.left.end(), left.begin(), left.end());
                 sound.right.insert(sound.right.end(), right.begin(), right.end());

@@ -94,7 +94,7 @@ for build in "${builds[@]}"; do
     [ -x "${game_dir[$build]}/kolpin" ] || fail "no kolpin in the game folder of $build"
 done
 
-game_title='^Kolpin Ver 2\.20'
+game_title='^Kolpin Ver '
 floor_title='^Timer floor$'
 empty_title='^Empty window$'
 hz="$(getconf CLK_TCK)"
@@ -165,6 +165,14 @@ between() {
         }' "$1" "$2"
 }
 
+# CPU of process $1 over $2 seconds: "CPU WAKES", as between() gives them.
+cpu_over() {
+    snapshot "$1" >"$work/a"
+    sleep "$2"
+    snapshot "$1" >"$work/b"
+    between "$work/a" "$work/b"
+}
+
 # Resident and locked memory of process $1, in MiB: "RSS LOCKED".
 memory() { awk '/^VmRSS/ {r = $2} /^VmLck/ {l = $2} END {printf "%.2f %.2f\n", r / 1024, l / 1024}' "/proc/$1/status"; }
 
@@ -197,10 +205,7 @@ game_slot() {
     if [ "$mode" = silent ]; then
         record "$build.startup" "$(printf '%s\n' "${times[@]}" | median)"
         sleep 1
-        snapshot "$pid" >"$work/a"
-        sleep "$idle_seconds"
-        snapshot "$pid" >"$work/b"
-        read -r cpu _ < <(between "$work/a" "$work/b")
+        read -r cpu _ < <(cpu_over "$pid" "$idle_seconds")
         record "$build.idle" "$cpu"
     fi
     xdotool mousemove --window "$window" 360 412 click 1
@@ -273,10 +278,7 @@ floor_slot() {
     launch "$(dirname "$floor_program")" "$floor_title" env "$floor_program"
     pid="$launched"
     sleep 2
-    snapshot "$pid" >"$work/a"
-    sleep "$seconds"
-    snapshot "$pid" >"$work/b"
-    read -r cpu wakes < <(between "$work/a" "$work/b")
+    read -r cpu wakes < <(cpu_over "$pid" "$seconds")
     read -r rss _ < <(memory "$pid")
     record floor.cpu "$cpu"
     record floor.wakes "$wakes"

@@ -53,8 +53,8 @@ QtPlatform::QtPlatform(std::string program_folder)
     clock_.start();
     step_timer_.setSingleShot(true);
     step_timer_.setTimerType(Qt::PreciseTimer);
-    if (QCoreApplication* application = QCoreApplication::instance()) {
-        application->installEventFilter(this);
+    if (QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // Keys pressed while another program has the keyboard are not seen: when no
@@ -90,10 +90,13 @@ uint32_t QtPlatform::tick_count() {
     return reading;
 }
 
-void QtPlatform::sleep_until_next_step() {
+int64_t QtPlatform::ns_to_next_step() const {
     const int64_t now = now_ns();
-    const int64_t next = (now / tick_step_ns + 1) * tick_step_ns;
-    std::this_thread::sleep_for(std::chrono::nanoseconds(next - now));
+    return (now / tick_step_ns + 1) * tick_step_ns - now;
+}
+
+void QtPlatform::sleep_until_next_step() {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(ns_to_next_step()));
 }
 
 void QtPlatform::pump_events() {
@@ -114,11 +117,9 @@ void QtPlatform::pump_events() {
     }
     // The caller waits for the clock: serve events as they come until the next step. One
     // timer, aimed at the step, wakes the blocking wait; nothing is made or destroyed per wait.
-    const int64_t now = now_ns();
-    const int64_t next = (now / tick_step_ns + 1) * tick_step_ns;
-    const int wait_ms = int((next - now + 999'999) / 1'000'000);
     if (!step_timer_.isActive()) {
-        step_timer_.start(wait_ms);
+        // Whole milliseconds, rounded up: the timer never fires before the step.
+        step_timer_.start(int((ns_to_next_step() + 999'999) / 1'000'000));
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

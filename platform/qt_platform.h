@@ -126,6 +126,7 @@ class QtPlatform : public QObject, public Platform {
     QLabel* label(Label target) const;
     QComboBox* list(Control target) const;
     int64_t now_ns() const { return clock_.nsecsElapsed(); }
+    int64_t ns_to_next_step() const;
     void sleep_until_next_step();
     void log_turn();
 

@@ -1,67 +1,20 @@
 // The media service's mute and volume, rendered without a device.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "audio/media_service.h"
+#include "tests/audio/media_rig.h"
 
 namespace {
 
 using kolpin::MediaOptions;
 using kolpin::MediaService;
+using namespace kolpin::media_rig;
 
 // long_tune.mid sounds eight crotchets at 240 a minute: 2.0 s, and 13.5 ms of end after it.
 const std::string long_tune = std::string(KOLPIN_AUDIO_FIXTURES) + "/long_tune.mid";
 constexpr double long_tune_seconds = 2.0135;
-
-MediaOptions offline() {
-    MediaOptions options;
-    options.audio_output = false;
-    return options;
-}
-
-constexpr int block = 64;
-constexpr double audible_rms = 0.005;
-
-std::string mode(MediaService& service) {
-    char reply[25];
-    std::memset(reply, ' ', sizeof reply);
-    if (service.command("status tune mode", reply, sizeof reply) != 0)
-        return "<error>";
-    return reply;
-}
-
-int32_t send(MediaService& service, const std::string& command) {
-    return service.command(command, nullptr, 0);
-}
-
-struct Rendered {
-    double seconds = 0;
-    double rms = 0;
-    bool any_rendered = false;  // render() said it synthesised something
-};
-
-// Renders for the given time, or until the piece reads "stopped" when until_stopped is set.
-Rendered render(MediaService& service, double seconds, bool until_stopped = false) {
-    std::vector<float> left(block), right(block);
-    Rendered out;
-    double sum = 0;
-    long frames = 0;
-    while (frames < long(seconds * service.sample_rate())) {
-        if (until_stopped && mode(service) != "playing")
-            break;
-        out.any_rendered |= service.render(left.data(), right.data(), block);
-        for (int i = 0; i < block; ++i)
-            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
-        frames += block;
-    }
-    out.seconds = double(frames) / service.sample_rate();
-    out.rms = std::sqrt(sum / (2.0 * double(std::max(frames, 1L))));
-    return out;
-}
 
 // Muted halfway through, the piece stands still: it keeps reading "playing" long past its end
 // (so the game's loop restarts nothing), and once unmuted it plays only what was left of it.

@@ -3,53 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "audio/media_service.h"
+#include "tests/audio/media_rig.h"
 
 namespace {
 
 using kolpin::MediaOptions;
 using kolpin::MediaService;
+using namespace kolpin::media_rig;
 
 const std::string fixtures = KOLPIN_AUDIO_FIXTURES;
 constexpr int none = -1;
 constexpr int piano = 0;                 // bank 0, program 0
 constexpr int standard_kit = 128 * 128;  // bank 128, program 0
-
-MediaOptions offline() {
-    MediaOptions options;
-    options.audio_output = false;
-    return options;
-}
-
-int32_t send(MediaService& service, const std::string& command) {
-    return service.command(command, nullptr, 0);
-}
-
-std::string mode(MediaService& service) {
-    char reply[25];
-    if (service.command("status tune mode", reply, sizeof reply) != 0)
-        return "<error>";
-    return reply;
-}
-
-// RMS of the rendering over the given seconds.
-double render(MediaService& service, double seconds) {
-    constexpr int block = 64;
-    std::vector<float> left(block), right(block);
-    double sum = 0;
-    long frames = 0;
-    for (; frames < long(seconds * service.sample_rate()); frames += block) {
-        service.render(left.data(), right.data(), block);
-        for (int i = 0; i < block; ++i)
-            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
-    }
-    return std::sqrt(sum / (2.0 * double(std::max(frames, 1L))));
-}
 
 std::array<int, 16> only(int channel, int preset) {
     std::array<int, 16> presets;
@@ -80,7 +48,7 @@ TEST(MediaPresets, APieceHoldsExactlyThePresetsItPlays) {
         ASSERT_EQ(send(service, "open " + fixtures + "/" + c.tune + ".mid alias tune"), 0);
         EXPECT_EQ(text(service.channel_presets()), text(only(0, none))) << "before play";
         ASSERT_EQ(send(service, "play tune from 0"), 0);
-        EXPECT_GT(render(service, 0.5), 0.005);
+        EXPECT_GT(render(service, 0.5).rms, audible_rms);
         EXPECT_EQ(text(service.channel_presets()), text(c.presets));
     }
 }
@@ -98,21 +66,21 @@ TEST(MediaPresets, ATrackChangeReleasesWhatTheNewPieceDoesNotPlay) {
 
     ASSERT_EQ(send(service, "open " + fixtures + "/short_tune.mid alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
-    EXPECT_GT(render(service, 0.5), 0.005);
+    EXPECT_GT(render(service, 0.5).rms, audible_rms);
     EXPECT_EQ(text(service.channel_presets()), text(only(0, piano)));
 
     // Past its end and past the player's own finish, then from 0 again.
     render(service, 5.0);
     ASSERT_EQ(mode(service), "stopped");
     ASSERT_EQ(send(service, "play tune from 0"), 0);
-    EXPECT_GT(render(service, 0.5), 0.005);
+    EXPECT_GT(render(service, 0.5).rms, audible_rms);
     EXPECT_EQ(text(service.channel_presets()), text(only(0, piano)));
 
     // And back to the drums: the piano goes.
     ASSERT_EQ(send(service, "close tune"), 0);
     ASSERT_EQ(send(service, "open " + fixtures + "/drum_tune.mid alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
-    EXPECT_GT(render(service, 0.5), 0.005);
+    EXPECT_GT(render(service, 0.5).rms, audible_rms);
     EXPECT_EQ(text(service.channel_presets()), text(only(9, standard_kit)));
 }
 

@@ -45,7 +45,7 @@ class SoundPlacesTest : public ::testing::Test {
     // Nothing anywhere: no server named, an empty runtime folder, no devices, no system socket.
     SoundPlaces nowhere() const {
         SoundPlaces places;
-        places.xdg_runtime_dir = empty_dir.c_str();
+        places.xdg_runtime_dir = missing_runtime.c_str();
         places.sound_devices = (root / "empty").string();
         places.system_sockets = {(root / "none/native").string()};
         return places;
@@ -53,7 +53,7 @@ class SoundPlacesTest : public ::testing::Test {
 
     fs::path root;
     int socket_fd = -1;
-    std::string empty_dir = "/nonexistent-kolpin-runtime";
+    std::string missing_runtime = "/nonexistent-kolpin-runtime";
 };
 
 TEST_F(SoundPlacesTest, NothingToPlayToLoadsNothing) {

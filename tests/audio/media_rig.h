@@ -1,0 +1,65 @@
+// What the media service tests share: a service without a device, its commands, and renderings
+// measured as they are pulled.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "audio/media_service.h"
+
+namespace kolpin::media_rig {
+
+// Music sounds well above this.
+constexpr double audible_rms = 0.005;
+
+inline MediaOptions offline() {
+    MediaOptions options;
+    options.audio_output = false;
+    return options;
+}
+
+inline int32_t send(MediaService& service, const std::string& command) {
+    return service.command(command, nullptr, 0);
+}
+
+// The alias's status reply, or "<error>" when the query fails.
+inline std::string mode(MediaService& service, const std::string& alias = "tune") {
+    char reply[25];
+    std::memset(reply, ' ', sizeof reply);
+    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0)
+        return "<error>";
+    return reply;
+}
+
+struct Rendered {
+    double seconds = 0;
+    double rms = 0;
+    bool any_rendered = false;  // render() said it synthesised something
+};
+
+// Renders for the given time in blocks of 64 frames (2 ms at 32 kHz), or until "tune" no longer
+// reads "playing" when until_stopped is set.
+inline Rendered render(MediaService& service, double seconds, bool until_stopped = false) {
+    constexpr int block = 64;
+    std::vector<float> left(block), right(block);
+    Rendered out;
+    double sum = 0;
+    long frames = 0;
+    while (frames < long(seconds * service.sample_rate())) {
+        if (until_stopped && mode(service) != "playing")
+            break;
+        out.any_rendered |= service.render(left.data(), right.data(), block);
+        for (int i = 0; i < block; ++i)
+            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+        frames += block;
+    }
+    out.seconds = double(frames) / service.sample_rate();
+    out.rms = std::sqrt(sum / (2.0 * double(std::max(frames, 1L))));
+    return out;
+}
+
+}  // namespace kolpin::media_rig
