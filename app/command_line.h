@@ -2,6 +2,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace kolpin {
 
@@ -17,7 +19,12 @@ struct CommandLine {
     bool no_music = false;
 };
 
+// key_names: the keys as the player set them, by action (move left, move right, cycle, push
+// down, quit, pause, resume, music), for --help; empty: the default keys.
 CommandLine read_command_line(int argc, const char* const* argv, std::ostream& out,
-                              std::ostream& err);
+                              std::ostream& err, const std::vector<std::string>& key_names = {});
+
+// Whether the arguments ask for the help, which then names the keys as set.
+bool asks_for_help(int argc, const char* const* argv);
 
 }  // namespace kolpin

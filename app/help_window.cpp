@@ -5,11 +5,60 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/controls.h"
 #include "audio/track_credits.h"
 
 namespace kolpin {
 
-QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settings_file) {
+namespace {
+
+QStringList names_or_defaults(QStringList names) {
+    if (names.size() != key_action_count) {
+        names.clear();
+        for (const int key : default_controls().keys) {
+            names << ControlTexts::key_name(key);
+        }
+    }
+    return names;
+}
+
+QString resume_key(const QStringList& key_names) {
+    return QStringLiteral("<b>%1</b>").arg(
+        names_or_defaults(key_names)[int(KeyAction::resume)].toHtmlEscaped());
+}
+
+// The table of keys, with the game's keys as set.
+QString keys_table(const QStringList& key_names) {
+    const QStringList names = names_or_defaults(key_names);
+    const auto name = [&names](KeyAction action) {
+        return QStringLiteral("<b>%1</b>").arg(names[int(action)].toHtmlEscaped());
+    };
+    return QStringLiteral(
+               "<table cellspacing='0' cellpadding='2'>"
+               "<tr><td>%1, %2</td><td>move the piece one column</td></tr>"
+               "<tr><td>%3</td><td>cycle the three tiles of the piece</td></tr>"
+               "<tr><td>%4</td><td>push the piece one row down</td></tr>"
+               "<tr><td>%5</td><td>pause</td></tr>"
+               "<tr><td>%6</td><td>resume after a pause</td></tr>"
+               "<tr><td>%7</td><td>quit the game and the program</td></tr>"
+               "<tr><td>%8</td><td>music on or off</td></tr>"
+               "<tr><td><b>Ctrl+N</b>, <b>F2</b></td><td>start a game, as Start Game "
+               "does</td></tr>"
+               "<tr><td><b>Ctrl+H</b></td><td>the Hall of Fame, as Hi Score / Pause "
+               "does</td></tr>"
+               "<tr><td><b>Ctrl+Q</b></td><td>quit, also during a game</td></tr>"
+               "<tr><td><b>F1</b></td><td>this page</td></tr>"
+               "<tr><td><b>Shift+F10</b>, <b>Menu</b></td><td>the menu</td></tr>"
+               "</table>")
+        .arg(name(KeyAction::move_left), name(KeyAction::move_right), name(KeyAction::cycle),
+             name(KeyAction::push_down), name(KeyAction::pause), name(KeyAction::resume),
+             name(KeyAction::quit), name(KeyAction::music));
+}
+
+}  // namespace
+
+QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settings_file,
+                         const QStringList& key_names) {
     const QString hall_place =
         hall_of_fame_file.isEmpty()
             ? QStringLiteral("No folder can be written, so this run keeps it in memory only.")
@@ -37,41 +86,35 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                "from 2 on starts with n rows of tiles, and from level 3 on the piece falls as "
                "fast as at stage n&nbsp;&minus;&nbsp;1 of a game from level 1.</p>"
                "<h3>Keys</h3>"
-               "<table cellspacing='0' cellpadding='2'>"
-               "<tr><td><b>Left</b>, <b>Right</b></td><td>move the piece one column</td></tr>"
-               "<tr><td><b>Up</b></td><td>cycle the three tiles of the piece</td></tr>"
-               "<tr><td><b>Down</b></td><td>push the piece one row down</td></tr>"
-               "<tr><td><b>P</b></td><td>pause</td></tr>"
-               "<tr><td><b>Enter</b></td><td>resume after a pause</td></tr>"
-               "<tr><td><b>Q</b></td><td>quit the game and the program</td></tr>"
-               "<tr><td><b>M</b></td><td>music on or off</td></tr>"
-               "<tr><td><b>Ctrl+N</b>, <b>F2</b></td><td>start a game, as Start Game "
-               "does</td></tr>"
-               "<tr><td><b>Ctrl+Q</b></td><td>quit, also during a game</td></tr>"
-               "<tr><td><b>F1</b></td><td>this page</td></tr>"
-               "</table>"
+               "%3"
                "<p>Keys act while they are held; a held key repeats every eighth turn of the "
                "game. A right click on the window opens the menu: music, volume, pause when "
-               "away, this page and About.</p>"
+               "away, controls, the Hall of Fame, this page and About. <b>Controls</b> there "
+               "lets you choose the keys, and the buttons of a gamepad.</p>"
+               "<p>A gamepad works as soon as it is plugged in: the d-pad or the left stick "
+               "moves the piece and pushes it down, the south button (A) cycles the tiles, "
+               "Start pauses and resumes.</p>"
                "<p>While <b>Pause when away</b> is ticked (it is at first), a game pauses when "
-               "another program takes the keyboard; <b>Enter</b> resumes it.</p>"
+               "another program takes the keyboard; %4 resumes it.</p>"
                "<h3>Hall of Fame</h3>"
                "<p>A score among the ten best asks for your name. <b>Hi Score / Pause</b> shows "
                "the Hall of Fame and holds the game while its window is open, as this page "
                "does. A double-click on the stage number offers to erase it. %1</p>"
-               "<p>The music, volume and pause settings are kept in <tt>%2</tt>.</p>")
-        .arg(hall_place, settings_file.toHtmlEscaped());
+               "<p>The music, volume, pause, key and button settings are kept in "
+               "<tt>%2</tt>.</p>")
+        .arg(hall_place, settings_file.toHtmlEscaped(), keys_table(key_names),
+             resume_key(key_names));
 }
 
 HelpWindow::HelpWindow(const QString& hall_of_fame_file, const QString& settings_file,
-                       QWidget* parent)
+                       QWidget* parent, const QStringList& key_names)
     : QDialog(parent) {
     setObjectName(QStringLiteral("How_To_Play"));
     setWindowTitle(QStringLiteral("How to play"));
     setModal(true);
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("How_To_Play_Text"));
-    text->setHtml(page(hall_of_fame_file, settings_file));
+    text->setHtml(page(hall_of_fame_file, settings_file, key_names));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 namespace kolpin {
 
@@ -10,10 +11,13 @@ class HelpWindow : public QDialog {
   public:
     // hall_of_fame_file: where HoF.dat is kept (empty: in memory only for this run);
     // settings_file: the per-user settings file.
+    // key_names: the keys as set, by action (move left, move right, cycle, push down, quit,
+    // pause, resume, music); empty: the default keys.
     HelpWindow(const QString& hall_of_fame_file, const QString& settings_file,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, const QStringList& key_names = {});
     // The page shown, as rich text.
-    static QString page(const QString& hall_of_fame_file, const QString& settings_file);
+    static QString page(const QString& hall_of_fame_file, const QString& settings_file,
+                        const QStringList& key_names = {});
 };
 
 // Version, licence and the credits of the pictures and the music.

@@ -3,12 +3,22 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/controls.h"
+#include "app/settings.h"
 #include "app/main_form.h"
 
 int main(int argc, char** argv) {
     // Read before any window exists, so --help and --version work without a display.
+    std::vector<std::string> key_names;
+    if (kolpin::asks_for_help(argc, argv)) {
+        // The help names the keys as the player set them.
+        const kolpin::Settings settings;
+        for (const int key : kolpin::read_controls(settings).keys) {
+            key_names.push_back(kolpin::ControlTexts::key_name(key).toStdString());
+        }
+    }
     const kolpin::CommandLine command_line =
-        kolpin::read_command_line(argc, argv, std::cout, std::cerr);
+        kolpin::read_command_line(argc, argv, std::cout, std::cerr, key_names);
     switch (command_line.outcome) {
         case kolpin::CommandLineOutcome::exit_success:
             return 0;

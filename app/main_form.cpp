@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/accessibility.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
+#include "app/start_hint.h"
 #include "hall_of_fame/hi_frm.h"
 
 namespace kolpin {
@@ -150,6 +152,7 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
       hall_(platform_),
       game_(platform_, hall_) {
     setObjectName(QStringLiteral("Main_Form"));
+    install_accessibility();
     setWindowTitle(QString::fromLatin1(main_form_caption));
     setFixedSize(414, 454);
     set_colours(this, white, black);
@@ -208,6 +211,7 @@ void Main_Form::build_controls() {
                centred);
     controls.score_lbl =
         make_label(this, "Score_lbl", QRect(312, 144, 97, 25), QString(), green, true, centred);
+    name_counter(controls.score_lbl, QCoreApplication::translate("Main_Form", "Score"));
     make_line(this, "Line1", 304, 408, 168);
 
     auto* shape = new DottedOutline(green, this);
@@ -227,11 +231,13 @@ void Main_Form::build_controls() {
                             true, centred);
     stage_lbl_->installEventFilter(this);
     controls.stage_lbl = stage_lbl_;
+    name_counter(stage_lbl_, QCoreApplication::translate("Main_Form", "Stage"));
     make_line(this, "Line2", 352, 408, 216);
     make_label(this, "Label1_2", QRect(352, 224, 57, 17), QStringLiteral("BLOCK"), cyan, true,
                centred);
     controls.remove_lbl = make_label(this, "Remove_lbl", QRect(352, 240, 57, 17),
                                      QStringLiteral("0"), cyan, true, centred);
+    name_counter(controls.remove_lbl, QCoreApplication::translate("Main_Form", "Block"));
     make_line(this, "Line3", 352, 408, 264);
 
     auto* check = new QCheckBox(QStringLiteral("Rolling"), this);
@@ -257,10 +263,14 @@ void Main_Form::build_controls() {
     auto* start =
         make_button(this, "Start_Btn", QRect(312, 400, 97, 25), QStringLiteral("Start Game"));
     connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
+    start->setAccessibleDescription(QCoreApplication::translate("Main_Form", "Starts a game. Keys: Ctrl+N or F2"));
     controls.start_btn = start;
     auto* hi_score =
         make_button(this, "Command1", QRect(312, 424, 97, 25), QStringLiteral("Hi Score / Pause"));
     connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    hi_score->setAccessibleDescription(
+        QCoreApplication::translate("Main_Form", "Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
+    start_hint_ = make_start_hint(controls.area_pic);
 
     platform_.attach(controls);
 }
@@ -289,6 +299,7 @@ void Main_Form::Start_Btn_Click() {
         return;
     }
     running_ = true;
+    start_hint_->hide();
     // A close during the game hides the window while the loop finishes its turn;
     // the program then ends through the game's own closing steps, not because the
     // last window went away.
@@ -302,6 +313,7 @@ void Main_Form::Start_Btn_Click() {
         application->setQuitOnLastWindowClosed(quit_on_close);
     }
     running_ = false;
+    start_hint_->show();
 }
 
 void Main_Form::Command1_Click() {

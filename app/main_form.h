@@ -53,6 +53,8 @@ class Main_Form : public QWidget {
     Game game_;
     bool running_ = false;
     QLabel* stage_lbl_ = nullptr;
+    // The start screen's hint over the empty board, hidden while a game runs.
+    QLabel* start_hint_ = nullptr;
     std::unique_ptr<Settings> settings_;
     PlayerMenu* menu_ = nullptr;
 };

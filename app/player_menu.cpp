@@ -11,6 +11,7 @@
 
 #include "app/help_window.h"
 #include "app/main_form.h"
+#include "app/player_controls.h"
 #include "app/settings.h"
 
 namespace kolpin {
@@ -58,6 +59,8 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     QAction* about = add_action("About_Action", QStringLiteral("About Kolpin"));
     connect(about, &QAction::triggered, this, [this] { show_about(); });
 
+    // The player's keys: they rename the music item, and add the Hall of Fame and Controls.
+    controls_ = new PlayerControls(form_, settings_);
     build_menu();
 
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -84,7 +87,9 @@ void PlayerMenu::build_menu() {
     volume->setObjectName(QStringLiteral("Volume_Menu"));
     volume->addActions(volume_->actions());
     menu_->addAction(pause_when_away_);
+    menu_->addAction(controls_->controls_action());
     menu_->addSeparator();
+    menu_->addAction(controls_->hall_of_fame_action());
     menu_->addAction(form_.findChild<QAction*>(QStringLiteral("Help_Action")));
     menu_->addAction(form_.findChild<QAction*>(QStringLiteral("About_Action")));
 }
@@ -139,7 +144,7 @@ void PlayerMenu::show_help() {
     const std::string& folder = form_.hall().save_folder();
     const QString hall_file =
         folder.empty() ? QString() : QString::fromStdString(folder) + QStringLiteral("/HoF.dat");
-    HelpWindow help(hall_file, settings_.file_name(), &form_);
+    HelpWindow help(hall_file, settings_.file_name(), &form_, controls_->key_names());
     help.exec();
 }
 

@@ -12,6 +12,7 @@ class QMenu;
 namespace kolpin {
 
 class Main_Form;
+class PlayerControls;
 class Settings;
 
 class PlayerMenu : public QObject {
@@ -30,6 +31,8 @@ class PlayerMenu : public QObject {
     void set_pause_when_away(bool on);
     void show_help();
     void show_about();
+    // The keys and pad buttons as the player set them.
+    PlayerControls& controls() { return *controls_; }
 
   private:
     QAction* add_action(const char* name, const QString& text);
@@ -42,6 +45,7 @@ class PlayerMenu : public QObject {
     QAction* music_ = nullptr;
     QActionGroup* volume_ = nullptr;
     QAction* pause_when_away_ = nullptr;
+    PlayerControls* controls_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -44,6 +44,13 @@ void Settings::set_pause_when_away(bool on) {
     write(pause_key, on);
 }
 
+void Settings::remove(const QString& key) {
+    if (store_.contains(key)) {
+        store_.remove(key);
+        store_.sync();
+    }
+}
+
 void Settings::write(const QString& key, const QVariant& value) {
     store_.setValue(key, value);
     // At once, so a crash or a kill later in the run keeps the choice.

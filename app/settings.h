@@ -25,6 +25,13 @@ class Settings {
 
     QString file_name() const { return store_.fileName(); }
 
+    // Entries of the additions that keep their own (the controls): read, written at once,
+    // removed at once.
+    bool contains(const QString& key) const { return store_.contains(key); }
+    QVariant value(const QString& key) const { return store_.value(key); }
+    void set_value(const QString& key, const QVariant& value) { write(key, value); }
+    void remove(const QString& key);
+
   private:
     void write(const QString& key, const QVariant& value);
 

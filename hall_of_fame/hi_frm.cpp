@@ -2,6 +2,7 @@
 #include "hall_of_fame/hi_frm.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "audio/track_credits.h"
@@ -53,6 +54,14 @@ Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     Form_Load();
+}
+
+void Hi_Frm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Hi_Frm::Form_Load() {

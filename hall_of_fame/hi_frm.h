@@ -31,6 +31,10 @@ class Hi_Frm : public QDialog {
     static constexpr int label_count = 21;
     std::array<CaptionLabel*, label_count> Label1{};
 
+  protected:
+    // Return and Enter close the window as Escape and the close box do.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void Form_Load();
 

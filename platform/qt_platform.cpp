@@ -103,6 +103,12 @@ void QtPlatform::pump_events() {
     if (turn_log_) {
         pumped_since_poll_ = true;
     }
+    // The pads once a clock step: a turn always sees a reading at least as new as its wait.
+    const int64_t step = now_ns() / tick_step_ns;
+    if (step != pad_polled_step_) {
+        pad_polled_step_ = step;
+        gamepad_.poll();
+    }
     if (ending_) {
         // Once the application is quitting, every modal loop would return at once: nothing more
         // is served, and the wait sleeps to the next step instead of spinning.
@@ -148,6 +154,29 @@ int16_t QtPlatform::virtual_key(int qt_key) {
     return 0;
 }
 
+std::array<int, game_action_count> QtPlatform::default_game_keys() {
+    return {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+            Qt::Key_Q,    Qt::Key_P,     Qt::Key_Return};
+}
+
+void QtPlatform::set_game_key(GameAction action, int qt_key) {
+    game_keys_[size_t(action)] = qt_key == Qt::Key_Enter ? int(Qt::Key_Return) : qt_key;
+    // A key held across the change would otherwise stay held under its old meaning.
+    held_keys_.clear();
+}
+
+int16_t QtPlatform::mapped_key(int qt_key) const {
+    if (qt_key == Qt::Key_Enter) {
+        qt_key = Qt::Key_Return;
+    }
+    for (int action = 0; action < game_action_count; ++action) {
+        if (game_keys_[size_t(action)] == qt_key) {
+            return action_key[size_t(action)];
+        }
+    }
+    return 0;
+}
+
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Quit && watched == QCoreApplication::instance()) {
@@ -159,7 +188,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Auto-repeat says nothing new: the key has been held since its first press.
         if (!key->isAutoRepeat()) {
-            const int16_t code = virtual_key(key->key());
+            const int16_t code = mapped_key(key->key());
             if (code != 0) {
                 if (type == QEvent::KeyPress) {
                     held_keys_.insert(code);
@@ -176,7 +205,8 @@ int16_t QtPlatform::key_state(int16_t virtual_key) {
     if (turn_log_) {
         log_turn();
     }
-    return held_keys_.count(virtual_key) ? key_state_down : int16_t(0);
+    const bool held = held_keys_.count(virtual_key) || gamepad_.held_keys().count(virtual_key);
+    return held ? key_state_down : int16_t(0);
 }
 
 void QtPlatform::log_turn() {
@@ -268,6 +298,11 @@ void QtPlatform::move_block_pic(int16_t i, int16_t left, int16_t top) {
 void QtPlatform::set_label_text(Label target, const std::string& text) {
     if (QLabel* to = label(target)) {
         to->setText(QString::fromStdString(text));
+        // A counter reads with its caption on the accessibility bus: "Score 90".
+        const QVariant counter = to->property("counter_name");
+        if (counter.isValid()) {
+            to->setAccessibleName(counter.toString() + QLatin1Char(' ') + to->text());
+        }
     }
 }
 

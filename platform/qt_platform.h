@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "platform/game_actions.h"
+#include "platform/gamepad.h"
 #include "platform/platform.h"
 #include "platform/random_kind.h"
 #include "platform/sprite_strip.h"
@@ -117,6 +119,16 @@ class QtPlatform : public QObject, public Platform {
     // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
     static int16_t virtual_key(int qt_key);
 
+    // The key that holds an action (a Qt key code, Enter and Return as one); the defaults are
+    // the arrows, Q, P and Enter. A key no action has holds nothing.
+    void set_game_key(GameAction action, int qt_key);
+    int game_key(GameAction action) const { return game_keys_[size_t(action)]; }
+    static std::array<int, game_action_count> default_game_keys();
+    // The game code a Qt key holds under the keys as set; 0 for none.
+    int16_t mapped_key(int qt_key) const;
+    // The pads, read once a clock step while a game's wait pumps, into the same record.
+    Gamepad& gamepad() { return gamepad_; }
+
   protected:
     // Keeps the record of held keys from every key event of the application.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,6 +152,9 @@ class QtPlatform : public QObject, public Platform {
     uint32_t previous_reading_ = 0;
     uint32_t last_reading_ = 1;
     std::set<int16_t> held_keys_;
+    std::array<int, game_action_count> game_keys_ = default_game_keys();
+    Gamepad gamepad_;
+    int64_t pad_polled_step_ = -1;
     RandomKind random_;
     // Wakes the pump's blocking wait at the next step of the clock.
     QTimer step_timer_;

@@ -1,0 +1,107 @@
+// PlayerControls: the player's keys and buttons applied, the keys around the game, the Controls page.
+#include "app/player_controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/controls_page.h"
+#include "app/main_form.h"
+#include "app/player_menu.h"
+#include "app/settings.h"
+
+namespace kolpin {
+
+namespace {
+QAction* window_action(Main_Form& form, const char* name, const QString& text) {
+    auto* action = new QAction(text, &form);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(false);
+    form.addAction(action);
+    return action;
+}
+}  // namespace
+
+PlayerControls::PlayerControls(Main_Form& form, Settings& settings)
+    : QObject(&form), form_(form), settings_(settings), choices_(read_controls(settings)) {
+    hall_of_fame_ = window_action(form_, "Hall_Of_Fame_Action", tr("Hall of Fame (Ctrl+H)"));
+    hall_of_fame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(hall_of_fame_, &QAction::triggered, this, [this] { show_hall_of_fame(); });
+
+    controls_ = window_action(form_, "Controls_Action", tr("Controls\u2026"));
+    connect(controls_, &QAction::triggered, this, [this] { show_page(); });
+
+    QAction* menu_key = window_action(form_, "Menu_Key_Action", tr("Menu"));
+    menu_key->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    connect(menu_key, &QAction::triggered, this, [this] { open_menu_from_keyboard(); });
+
+    // The pause button of a pad pauses a running game and resumes a paused one.
+    Main_Form* form_pointer = &form_;
+    form_.platform().gamepad().set_paused_query(
+        [form_pointer] { return form_pointer->game().state.pause_flag == flag_true; });
+    apply();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void PlayerControls::set_choices(const ControlChoices& choices) {
+    choices_ = choices;
+    apply();
+    write_controls(settings_, choices_);
+}
+
+void PlayerControls::apply() {
+    QtPlatform& platform = form_.platform();
+    for (int i = 0; i < game_action_count; ++i) {
+        platform.set_game_key(GameAction(i), choices_.keys[size_t(i)]);
+    }
+    platform.gamepad().set_buttons(choices_.pad);
+    // The music key is the program's own; the menu names it as set.
+    if (auto* music = form_.findChild<QAction*>(QStringLiteral("Music_Action"))) {
+        const int key = choices_.keys[size_t(KeyAction::music)];
+        music->setShortcut(QKeySequence(key));
+        music->setText(QCoreApplication::translate("PlayerMenu", "Music (%1)").arg(ControlTexts::key_name(key)));
+    }
+}
+
+QStringList PlayerControls::key_names() const {
+    QStringList names;
+    for (const int key : choices_.keys) {
+        names << ControlTexts::key_name(key);
+    }
+    return names;
+}
+
+void PlayerControls::show_page() {
+    ControlsPage page(*this, form_.platform().gamepad(), &form_);
+    page.exec();
+}
+
+void PlayerControls::show_hall_of_fame() {
+    form_.Command1_Click();
+}
+
+void PlayerControls::open_menu_from_keyboard() {
+    form_.menu().open_at(form_.mapToGlobal(QPoint(150, 150)));
+}
+
+bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !form_.game_running()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alone = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                 Qt::MetaModifier));
+        // Only in the main window itself, with none of our windows or menus over it: in a
+        // dialog a Q is the dialog's (a letter of a name).
+        if (!key->isAutoRepeat() && alone &&
+            form_.platform().mapped_key(key->key()) == key_of(GameAction::quit) &&
+            QApplication::activeWindow() == &form_ && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget() && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &form_) {
+            form_.menu().quit();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kolpin

@@ -1,0 +1,79 @@
+// Gamepad: SDL2's game-controller subsystem read into the game's held actions, with hot-plug.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/game_actions.h"
+
+namespace kolpin {
+
+// What a pad can hold. The left stick always moves and pushes like the d-pad; the buttons are
+// the player's choice. Pause and resume share one button: it pauses a running game and
+// resumes a paused one.
+enum class PadAction : int16_t { move_left, move_right, cycle, push_down, pause_resume, quit };
+inline constexpr int pad_action_count = 6;
+
+// A button of the controller database's standard layout (SDL_GameControllerButton), or none.
+inline constexpr int no_pad_button = -1;
+using PadButtons = std::array<int, pad_action_count>;
+// d-pad left, right, the south button, d-pad down, Start, nothing.
+PadButtons default_pad_buttons();
+
+// SDL is opened on the first poll, not before: a run that never polls never starts it. Only its
+// joystick and controller parts are started (no window, no sound, no signal handlers).
+class Gamepad {
+  public:
+    Gamepad();
+    ~Gamepad();
+    Gamepad(const Gamepad&) = delete;
+    Gamepad& operator=(const Gamepad&) = delete;
+
+    // False when SDL could not be started (or the game is built without it): every pad
+    // action then reads as released.
+    bool available();
+    // Reads every attached pad, opening the ones plugged in since the last poll and closing
+    // those taken away. Cheap: one pump of SDL's joystick events.
+    void poll();
+    // The game codes held by the pads at the last poll.
+    const std::set<int16_t>& held_keys() const { return held_; }
+    // Number of pads open now.
+    int pad_count() const { return int(pads_.size()); }
+    // Buttons newly pressed since the previous poll, for choosing one on the Controls page.
+    const std::vector<int>& pressed_buttons() const { return pressed_; }
+
+    void set_buttons(const PadButtons& buttons);
+    const PadButtons& buttons() const { return buttons_; }
+    // Tells whether the game is paused, so the pause button knows what it does at its press.
+    void set_paused_query(std::function<bool()> paused) { paused_ = std::move(paused); }
+
+    // The button's name in the standard layout ("a", "start", "dpleft"); empty for none.
+    static const char* button_name(int button);
+    // The button of a name, or no_pad_button.
+    static int button_of(const char* name);
+    static constexpr int button_count = 15;
+
+  private:
+    bool start();
+    void open_pad(int device_index);
+    void close_pad(int32_t instance_id);
+    bool button_held(int button) const;
+    // Left stick beyond its dead zone, -1, 0 or 1 on each axis.
+    int stick(int axis) const;
+
+    bool tried_ = false;
+    bool started_ = false;
+    std::vector<void*> pads_;
+    PadButtons buttons_ = default_pad_buttons();
+    std::function<bool()> paused_;
+    std::set<int16_t> held_;
+    std::array<bool, button_count> was_down_{};
+    std::vector<int> pressed_;
+    // The code the pause button holds since its press: P or Return, chosen then.
+    int16_t pause_code_ = 0;
+};
+
+}  // namespace kolpin
