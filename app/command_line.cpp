@@ -1,8 +1,8 @@
 // The command line: --help and --version answer without a window; --no-music starts muted.
 #include "app/command_line.h"
 
-#include <ostream>
 #include <iterator>
+#include <ostream>
 #include <string_view>
 
 namespace kolpin {

@@ -14,9 +14,9 @@ namespace {
 constexpr const char* key_entries[key_action_count] = {
     "controls/move_left", "controls/move_right", "controls/cycle",  "controls/push_down",
     "controls/quit",      "controls/pause",      "controls/resume", "controls/music"};
-constexpr const char* pad_entries[pad_action_count] = {
-    "gamepad/move_left", "gamepad/move_right",   "gamepad/cycle",
-    "gamepad/push_down", "gamepad/pause_resume", "gamepad/quit"};
+constexpr const char* pad_entries[pad_action_count] = {"gamepad/move_left",    "gamepad/move_right",
+                                                       "gamepad/cycle",        "gamepad/push_down",
+                                                       "gamepad/pause_resume", "gamepad/quit"};
 
 bool is_modifier(int qt_key) {
     switch (qt_key) {
@@ -227,8 +227,7 @@ ControlChoices read_controls(const Settings& settings) {
         read.keys[size_t(i)] = normal_key(int(combination.key()));
     }
     for (const KeyAction action : key_actions_shown) {
-        if (!ControlTexts::key_refusal(read.keys, action, read.keys[size_t(action)],
-                                       Qt::NoModifier)
+        if (!ControlTexts::key_refusal(read.keys, action, read.keys[size_t(action)], Qt::NoModifier)
                  .isEmpty()) {
             return defaults;
         }
@@ -260,8 +259,8 @@ void write_controls(Settings& settings, const ControlChoices& choices) {
         if (choices.keys[size_t(i)] == defaults.keys[size_t(i)]) {
             settings.remove(entry);
         } else {
-            settings.set_value(entry, QKeySequence(choices.keys[size_t(i)])
-                                          .toString(QKeySequence::PortableText));
+            settings.set_value(
+                entry, QKeySequence(choices.keys[size_t(i)]).toString(QKeySequence::PortableText));
         }
     }
     for (int i = 0; i < pad_action_count; ++i) {
@@ -269,7 +268,8 @@ void write_controls(Settings& settings, const ControlChoices& choices) {
         if (choices.pad[size_t(i)] == defaults.pad[size_t(i)]) {
             settings.remove(entry);
         } else {
-            settings.set_value(entry, QString::fromLatin1(Gamepad::button_name(choices.pad[size_t(i)])));
+            settings.set_value(entry,
+                               QString::fromLatin1(Gamepad::button_name(choices.pad[size_t(i)])));
         }
     }
 }

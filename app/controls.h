@@ -15,7 +15,16 @@ class Settings;
 
 // The game's seven actions in the order the game tests them, then the music switch, which is
 // the program's own key but may be moved to free M.
-enum class KeyAction : int16_t { move_left, move_right, cycle, push_down, quit, pause, resume, music };
+enum class KeyAction : int16_t {
+    move_left,
+    move_right,
+    cycle,
+    push_down,
+    quit,
+    pause,
+    resume,
+    music
+};
 inline constexpr int key_action_count = 8;
 using KeyChoices = std::array<int, key_action_count>;  // Qt key codes, Return for either Enter
 
@@ -30,8 +39,8 @@ ControlChoices default_controls();
 
 // The order the Controls page and the help list them in.
 inline constexpr KeyAction key_actions_shown[] = {
-    KeyAction::move_left, KeyAction::move_right, KeyAction::cycle,  KeyAction::push_down,
-    KeyAction::pause,     KeyAction::resume,     KeyAction::quit,   KeyAction::music};
+    KeyAction::move_left, KeyAction::move_right, KeyAction::cycle, KeyAction::push_down,
+    KeyAction::pause,     KeyAction::resume,     KeyAction::quit,  KeyAction::music};
 
 class ControlTexts {
     Q_DECLARE_TR_FUNCTIONS(ControlTexts)

@@ -71,9 +71,8 @@ ControlsPage::ControlsPage(PlayerControls& controls, Gamepad& gamepad, QWidget* 
     message_->setMinimumHeight(message_->fontMetrics().lineSpacing() * 2);
     message_->setAccessibleName(tr("Message"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::RestoreDefaults |
-                                             QDialogButtonBox::Close,
-                                         this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Close, this);
     QPushButton* restore = buttons->button(QDialogButtonBox::RestoreDefaults);
     restore->setObjectName(QStringLiteral("Restore_Defaults"));
     restore->setText(tr("Restore defaults"));
@@ -105,17 +104,16 @@ void ControlsPage::show_choices() {
     for (const KeyAction action : key_actions_shown) {
         QPushButton* button = key_buttons_[size_t(action)];
         button->setText(ControlTexts::key_name(choices.keys[size_t(action)]));
-        button->setAccessibleDescription(tr("Press to choose the key of %1")
-                                             .arg(ControlTexts::action_name(action)));
+        button->setAccessibleDescription(
+            tr("Press to choose the key of %1").arg(ControlTexts::action_name(action)));
     }
     for (int i = 0; i < pad_action_count; ++i) {
         pad_buttons_[size_t(i)]->setText(ControlTexts::button_name(choices.pad[size_t(i)]));
     }
     const int pads = gamepad_.available() ? gamepad_.pad_count() : 0;
-    pads_found_->setText(gamepad_.available()
-                             ? (pads == 0 ? tr("No gamepad is attached now.")
-                                          : tr("Gamepads attached: %1").arg(pads))
-                             : tr("Gamepads cannot be read on this system."));
+    pads_found_->setText(gamepad_.available() ? (pads == 0 ? tr("No gamepad is attached now.")
+                                                           : tr("Gamepads attached: %1").arg(pads))
+                                              : tr("Gamepads cannot be read on this system."));
 }
 
 void ControlsPage::choose_key(KeyAction action) {
@@ -163,8 +161,8 @@ void ControlsPage::take_key(int qt_key, Qt::KeyboardModifiers modifiers) {
     }
     choices.keys[size_t(action)] = qt_key == Qt::Key_Enter ? int(Qt::Key_Return) : qt_key;
     controls_.set_choices(choices);
-    stop_choosing(tr("\u201c%1\u201d: %2").arg(ControlTexts::action_name(action),
-                                               ControlTexts::key_name(qt_key)));
+    stop_choosing(tr("\u201c%1\u201d: %2")
+                      .arg(ControlTexts::action_name(action), ControlTexts::key_name(qt_key)));
 }
 
 void ControlsPage::poll_pad() {
@@ -184,16 +182,17 @@ void ControlsPage::poll_pad() {
         }
         choices.pad[size_t(action)] = button;
         controls_.set_choices(choices);
-        stop_choosing(tr("\u201c%1\u201d: %2").arg(ControlTexts::action_name(action),
-                                                   ControlTexts::button_name(button)));
+        stop_choosing(
+            tr("\u201c%1\u201d: %2")
+                .arg(ControlTexts::action_name(action), ControlTexts::button_name(button)));
         return;
     }
 }
 
 bool ControlsPage::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool key_event = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
-                           type == QEvent::ShortcutOverride;
+    const bool key_event =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
     if (!key_event || (key_awaited_ < 0 && button_awaited_ < 0) || !isActiveWindow()) {
         return QDialog::eventFilter(watched, event);
     }
@@ -212,7 +211,8 @@ bool ControlsPage::eventFilter(QObject* watched, QEvent* event) {
                 ControlChoices choices = controls_.choices();
                 choices.pad[size_t(action)] = no_pad_button;
                 controls_.set_choices(choices);
-                stop_choosing(tr("\u201c%1\u201d: no button").arg(ControlTexts::action_name(action)));
+                stop_choosing(
+                    tr("\u201c%1\u201d: no button").arg(ControlTexts::action_name(action)));
             }
         } else {
             take_key(key->key(), key->modifiers());

@@ -46,7 +46,7 @@ class ControlsPage : public QDialog {
     std::array<QPushButton*, pad_action_count> pad_buttons_{};
     QLabel* pads_found_ = nullptr;
     QLabel* message_ = nullptr;
-    int key_awaited_ = -1;  // a KeyAction, or -1
+    int key_awaited_ = -1;     // a KeyAction, or -1
     int button_awaited_ = -1;  // a PadAction, or -1
     // Reads the pads while a button is awaited, and only then.
     QTimer pad_timer_;

@@ -23,8 +23,8 @@ QStringList names_or_defaults(QStringList names) {
 }
 
 QString resume_key(const QStringList& key_names) {
-    return QStringLiteral("<b>%1</b>").arg(
-        names_or_defaults(key_names)[int(KeyAction::resume)].toHtmlEscaped());
+    return QStringLiteral("<b>%1</b>")
+        .arg(names_or_defaults(key_names)[int(KeyAction::resume)].toHtmlEscaped());
 }
 
 // The table of keys, with the game's keys as set.

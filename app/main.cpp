@@ -4,8 +4,8 @@
 
 #include "app/command_line.h"
 #include "app/controls.h"
-#include "app/settings.h"
 #include "app/main_form.h"
+#include "app/settings.h"
 
 int main(int argc, char** argv) {
     // Read before any window exists, so --help and --version work without a display.

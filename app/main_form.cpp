@@ -263,13 +263,14 @@ void Main_Form::build_controls() {
     auto* start =
         make_button(this, "Start_Btn", QRect(312, 400, 97, 25), QStringLiteral("Start Game"));
     connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
-    start->setAccessibleDescription(QCoreApplication::translate("Main_Form", "Starts a game. Keys: Ctrl+N or F2"));
+    start->setAccessibleDescription(
+        QCoreApplication::translate("Main_Form", "Starts a game. Keys: Ctrl+N or F2"));
     controls.start_btn = start;
     auto* hi_score =
         make_button(this, "Command1", QRect(312, 424, 97, 25), QStringLiteral("Hi Score / Pause"));
     connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    hi_score->setAccessibleDescription(
-        QCoreApplication::translate("Main_Form", "Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
+    hi_score->setAccessibleDescription(QCoreApplication::translate(
+        "Main_Form", "Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
 
     platform_.attach(controls);

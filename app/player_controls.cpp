@@ -1,4 +1,5 @@
-// PlayerControls: the player's keys and buttons applied, the keys around the game, the Controls page.
+// PlayerControls: the player's keys and buttons applied, the keys around the game, the Controls
+// page.
 #include "app/player_controls.h"
 
 #include <QAction>
@@ -60,7 +61,8 @@ void PlayerControls::apply() {
     if (auto* music = form_.findChild<QAction*>(QStringLiteral("Music_Action"))) {
         const int key = choices_.keys[size_t(KeyAction::music)];
         music->setShortcut(QKeySequence(key));
-        music->setText(QCoreApplication::translate("PlayerMenu", "Music (%1)").arg(ControlTexts::key_name(key)));
+        music->setText(QCoreApplication::translate("PlayerMenu", "Music (%1)")
+                           .arg(ControlTexts::key_name(key)));
     }
 }
 
@@ -88,8 +90,8 @@ void PlayerControls::open_menu_from_keyboard() {
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && !form_.game_running()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool alone = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                 Qt::MetaModifier));
+        const bool alone =
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         // Only in the main window itself, with none of our windows or menus over it: in a
         // dialog a Q is the dialog's (a letter of a name).
         if (!key->isAutoRepeat() && alone &&

@@ -13,10 +13,21 @@ namespace {
 
 // The standard layout's button names, by SDL_GameControllerButton, as its mapping strings
 // write them.
-constexpr const char* button_names[Gamepad::button_count] = {
-    "a",          "b",         "x",         "y",          "back",
-    "guide",      "start",     "leftstick", "rightstick", "leftshoulder",
-    "rightshoulder", "dpup",   "dpdown",    "dpleft",     "dpright"};
+constexpr const char* button_names[Gamepad::button_count] = {"a",
+                                                             "b",
+                                                             "x",
+                                                             "y",
+                                                             "back",
+                                                             "guide",
+                                                             "start",
+                                                             "leftstick",
+                                                             "rightstick",
+                                                             "leftshoulder",
+                                                             "rightshoulder",
+                                                             "dpup",
+                                                             "dpdown",
+                                                             "dpleft",
+                                                             "dpright"};
 
 constexpr int button_a = 0;
 constexpr int button_start = 6;
@@ -30,8 +41,8 @@ constexpr int stick_dead_zone = 32767 / 3;
 }  // namespace
 
 PadButtons default_pad_buttons() {
-    return {button_dpad_left, button_dpad_right, button_a, button_dpad_down, button_start,
-            no_pad_button};
+    return {button_dpad_left, button_dpad_right, button_a,
+            button_dpad_down, button_start,      no_pad_button};
 }
 
 const char* Gamepad::button_name(int button) {
@@ -78,7 +89,10 @@ bool Gamepad::start() {
         return false;
     }
     started_ = true;
-    // Pads attached before the start come as device events at the first pump.
+    // Pads attached before now; those plugged in later come as device events.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        open_pad(i);
+    }
     return true;
 }
 
@@ -166,9 +180,7 @@ void Gamepad::poll() {
     }
 
     held_.clear();
-    const auto bound = [this](PadAction action) {
-        return button_held(buttons_[size_t(action)]);
-    };
+    const auto bound = [this](PadAction action) { return button_held(buttons_[size_t(action)]); };
     const int across = stick(SDL_CONTROLLER_AXIS_LEFTX);
     const int down = stick(SDL_CONTROLLER_AXIS_LEFTY);
     if (bound(PadAction::move_left) || across < 0) {
@@ -191,8 +203,8 @@ void Gamepad::poll() {
     // resume in the same poll.
     if (bound(PadAction::pause_resume)) {
         if (pause_code_ == 0) {
-            pause_code_ = paused_ && paused_() ? key_of(GameAction::resume)
-                                               : key_of(GameAction::pause);
+            pause_code_ =
+                paused_ && paused_() ? key_of(GameAction::resume) : key_of(GameAction::pause);
         }
         held_.insert(pause_code_);
     } else {

@@ -155,7 +155,7 @@ int16_t QtPlatform::virtual_key(int qt_key) {
 }
 
 std::array<int, game_action_count> QtPlatform::default_game_keys() {
-    return {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+    return {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
             Qt::Key_Q,    Qt::Key_P,     Qt::Key_Return};
 }
 

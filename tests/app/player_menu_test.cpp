@@ -135,8 +135,9 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items, QStringList({"Music (M)", "Volume", "Pause when away",
-                                           "How to play (F1)", "About Kolpin"}));
+        EXPECT_EQ(seen.items,
+                  QStringList({"Music (M)", "Volume", "Pause when away", "Controls\u2026",
+                               "Hall of Fame (Ctrl+H)", "How to play (F1)", "About Kolpin"}));
         EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
