@@ -82,8 +82,7 @@ TEST_P(PauseInLanding, ScoreBoxSaysPauseUntilEnter) {
             rig.game.state.removed = c.removed_before;
         }
         // What the window does when another program takes the focus, from inside the wait.
-        if (!paused_yet &&
-            int(marked_drawings(rig.platform).size()) == c.marked_drawing) {
+        if (!paused_yet && int(marked_drawings(rig.platform).size()) == c.marked_drawing) {
             paused_yet = true;
             rig.game.pause_game();
         }
@@ -130,12 +129,11 @@ TEST_P(PauseInLanding, ScoreBoxSaysPauseUntilEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     FocusLost, PauseInLanding,
-    ::testing::Values(PauseCase{"DuringAWavesFlash", &chain_board, {1, 2, 2}, 0, 1, 180.0f},
-                      PauseCase{"DuringAChainsSecondWave", &chain_board, {1, 2, 2}, 0, 2, 180.0f},
-                      PauseCase{"DuringTheWaveThatRaisesTheStage", &stage_board, {3, 4, 4}, 97, 1,
-                                90.0f},
-                      PauseCase{"DuringTheStageClearSweep", &stage_board, {3, 4, 4}, 97, 2,
-                                180.0f}),
+    ::testing::Values(
+        PauseCase{"DuringAWavesFlash", &chain_board, {1, 2, 2}, 0, 1, 180.0f},
+        PauseCase{"DuringAChainsSecondWave", &chain_board, {1, 2, 2}, 0, 2, 180.0f},
+        PauseCase{"DuringTheWaveThatRaisesTheStage", &stage_board, {3, 4, 4}, 97, 1, 90.0f},
+        PauseCase{"DuringTheStageClearSweep", &stage_board, {3, 4, 4}, 97, 2, 180.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
