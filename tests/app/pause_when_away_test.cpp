@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "app/player_menu.h"
 #include "hall_of_fame/hi_frm.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {

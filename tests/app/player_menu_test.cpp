@@ -18,7 +18,7 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "audio/track_credits.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
