@@ -2,6 +2,7 @@
 // the keyboard start and quit, help and about, all in one context menu.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPoint>
 
@@ -16,6 +17,8 @@ class PlayerControls;
 class Settings;
 
 class PlayerMenu : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(PlayerMenu)
+
   public:
     // no_music: this run starts muted whatever the settings say, and keeps them.
     PlayerMenu(Main_Form& form, Settings& settings, bool no_music);
@@ -29,6 +32,7 @@ class PlayerMenu : public QObject {
     void set_music(bool on);
     void set_volume(int percent);
     void set_pause_when_away(bool on);
+    void set_music_in_pause(bool on);
     void show_help();
     void show_about();
     // The keys and pad buttons as the player set them.
@@ -46,6 +50,7 @@ class PlayerMenu : public QObject {
     QActionGroup* volume_ = nullptr;
     QAction* pause_when_away_ = nullptr;
     PlayerControls* controls_ = nullptr;
+    QAction* music_in_pause_ = nullptr;
 };
 
 }  // namespace kolpin

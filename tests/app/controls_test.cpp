@@ -23,7 +23,7 @@
 #include "app/player_menu.h"
 #include "app/settings.h"
 #include "hall_of_fame/hi_frm.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "app/player_controls.h"
 #include "app/player_menu.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
