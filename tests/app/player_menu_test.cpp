@@ -135,10 +135,10 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items, QStringList({"Music (M)", "Volume", "Music during a pause (P)",
-                                           "Pause when away", "Controls\u2026",
-                                           "Hall of Fame (Ctrl+H)", "How to play (F1)",
-                                           "About Kolpin"}));
+        EXPECT_EQ(seen.items,
+                  QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Pause when away",
+                               "Controls\u2026", "Hall of Fame (Ctrl+H)", "How to play (F1)",
+                               "About Kolpin"}));
         EXPECT_EQ(seen.checked,
                   QStringList({"Music (M)", "Music during a pause (P)", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
