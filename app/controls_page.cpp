@@ -88,6 +88,8 @@ ControlsPage::ControlsPage(PlayerControls& controls, Gamepad& gamepad, QWidget* 
     pad_timer_.setInterval(pad_poll_ms);
     connect(&pad_timer_, &QTimer::timeout, this, [this] { poll_pad(); });
     show_choices();
+    // The keyboard starts on the first key: Space chooses it, Tab goes on to the next.
+    key_buttons_[size_t(key_actions_shown[0])]->setFocus();
     QCoreApplication::instance()->installEventFilter(this);
 }
 

@@ -30,7 +30,7 @@ PlayerControls::PlayerControls(Main_Form& form, Settings& settings)
     hall_of_fame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hall_of_fame_, &QAction::triggered, this, [this] { show_hall_of_fame(); });
 
-    controls_ = window_action(form_, "Controls_Action", tr("Controls\u2026"));
+    controls_ = window_action(form_, "Controls_Action", tr("&Controls\u2026"));
     connect(controls_, &QAction::triggered, this, [this] { show_page(); });
 
     QAction* menu_key = window_action(form_, "Menu_Key_Action", tr("Menu"));

@@ -137,7 +137,7 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
         EXPECT_EQ(seen.items,
                   QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Pause when away",
-                               "Controls\u2026", "Hall of Fame (Ctrl+H)", "How to play (F1)",
+                               "&Controls\u2026", "Hall of Fame (Ctrl+H)", "How to play (F1)",
                                "About Kolpin"}));
         EXPECT_EQ(seen.checked,
                   QStringList({"Music (M)", "Music during a pause (P)", "Pause when away"}));

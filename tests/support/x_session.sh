@@ -74,17 +74,18 @@ hold_key() {
     xdotool keyup "$1"
 }
 
-# Holds Down in the running game until a piece rests above the board, closes the game-over
-# message and types the name $1 into the Hall of Fame prompt. There is no window manager, so
-# each window gets the keyboard explicitly.
+# Holds Down (or the key $2) in the running game until a piece rests above the board, closes
+# the game-over message and types the name $1 into the Hall of Fame prompt. There is no window
+# manager, so each window gets the keyboard explicitly.
 lose_game_and_enter_name() {
+    local push="${2:-Down}"
     xdotool windowfocus --sync "$(main_window)"
-    xdotool keydown Down
+    xdotool keydown "$push"
     if ! wait_for 180 has_dialog; then
-        xdotool keyup Down
+        xdotool keyup "$push"
         fail "no game-over message"
     fi
-    xdotool keyup Down
+    xdotool keyup "$push"
     local message prompt
     message="$(dialog_window)"
     xdotool windowfocus --sync "$message"

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# In a real X window: keys chosen on the Controls page from the keyboard alone, kept for the next
+# run, a game played to its end with them while the arrows do nothing, "Restore defaults"
+# bringing the arrows back; Ctrl+H opening the Hall of Fame on the start screen and during a
+# game (the piece held), Escape closing it.
+# Usage: controls_window_test.sh APP_FOLDER (the folder of the built kolpin with its pictures).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+
+for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+
+cp -r "$1" "$work/app"
+# No tracks: silent whatever sound the machine has.
+rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
+mkdir -p "$work/config" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+settings="$work/config/kolpin/kolpin.ini"
+
+start_xvfb
+
+start_game() {
+    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
+        exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    wait_for 20 has_main || fail "the main window did not appear"
+    xdotool windowfocus --sync "$(main_window)"
+}
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+quit_game() {
+    xdotool windowfocus --sync "$(main_window)"
+    xdotool key ctrl+q
+    wait_for 10 ended || fail "Ctrl+Q did not end the program"
+}
+
+page_window() { xdotool search --onlyvisible --name '^Controls$' 2>/dev/null | head -n 1; }
+has_page() { [ -n "$(page_window)" ]; }
+hall_window() { xdotool search --onlyvisible --name '^Hall of Fame$' 2>/dev/null | head -n 1; }
+has_hall() { [ -n "$(hall_window)" ]; }
+
+# The Controls page from the keyboard: Shift+F10 opens the menu, C is its Controls item.
+open_page() {
+    xdotool windowfocus --sync "$(main_window)"
+    xdotool key shift+F10
+    sleep 0.5
+    xdotool key c
+    wait_for 10 has_page || fail "Shift+F10 and C did not open the Controls page"
+    xdotool windowfocus --sync "$(page_window)"
+    sleep 0.3
+}
+
+# Where the falling piece is: "left top bottom" of what is drawn on the board, in its pixels,
+# inside the board's border.
+piece_place() {
+    import -window "$(main_window)" -crop 296x446+2+2 +repage "$work/board.png"
+    convert "$work/board.png" -fuzz 5% -trim -format '%X %Y %[fx:page.y+h]' info: |
+        tr -d '+'
+}
+left_of() { echo "$1" | cut -d' ' -f1; }
+bottom_of() { echo "$1" | cut -d' ' -f3; }
+wait_for_piece() {
+    local place
+    for _ in $(seq 50); do
+        place="$(piece_place)"
+        # The piece has come fully onto the board (three cells, 90 pixels).
+        [ "$(bottom_of "$place")" -ge 90 ] && return 0
+        sleep 0.1
+    done
+    fail "no piece came onto the board"
+}
+
+# --- First run: the keys chosen on the page, from the keyboard alone.
+start_game
+open_page
+# The page starts on "Move left"; Space waits for its key; Tab goes to the next action.
+for key in a d w s k l x; do
+    xdotool key space
+    sleep 0.2
+    xdotool key "$key"
+    sleep 0.2
+    xdotool key Tab
+done
+xdotool key Escape
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
+    fail "Escape did not close the Controls page"
+grep -q '^move_left=A$' "$settings" || fail "the settings file does not keep the new keys"
+grep -q '^quit=X$' "$settings" || fail "the settings file does not keep the quit key"
+quit_game
+
+# --- Second run: the keys are kept; the arrows do nothing, the new keys move the piece.
+start_game
+xdotool key ctrl+n
+wait_for_piece
+sleep 0.5
+before="$(piece_place)"
+hold_key Left 0.6
+hold_key Down 0.6
+arrows="$(piece_place)"
+[ "$(left_of "$arrows")" -eq "$(left_of "$before")" ] || fail "Left still moves the piece"
+# In 0.6 s gravity moves the piece a row at most at stage 1 (a row every 1.6 s).
+[ $(($(bottom_of "$arrows") - $(bottom_of "$before"))) -le 30 ] || fail "Down still pushes the piece"
+hold_key a 0.6
+hold_key s 0.6
+moved="$(piece_place)"
+[ "$(left_of "$moved")" -lt "$(left_of "$arrows")" ] || fail "A did not move the piece left"
+[ $(($(bottom_of "$moved") - $(bottom_of "$arrows"))) -ge 60 ] || fail "S did not push the piece"
+# Played to its end with S.
+lose_game_and_enter_name "Lefty" s
+name_saved() { [ -f "$work/app/HoF.dat" ] && grep -aq 'Lefty               ' "$work/app/HoF.dat"; }
+wait_for 20 name_saved || fail "the game played with the new keys did not reach the Hall of Fame"
+sleep 0.5
+
+# --- Ctrl+H on the start screen and during a game; Escape closes the window.
+xdotool windowfocus --sync "$(main_window)"
+xdotool key ctrl+h
+wait_for 10 has_hall || fail "Ctrl+H on the start screen did not open the Hall of Fame"
+xdotool windowfocus --sync "$(hall_window)"
+xdotool key Escape
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Hall of Fame\$' >/dev/null 2>&1" ||
+    fail "Escape did not close the Hall of Fame"
+xdotool windowfocus --sync "$(main_window)"
+xdotool key ctrl+n
+wait_for_piece
+xdotool key ctrl+h
+wait_for 10 has_hall || fail "Ctrl+H during a game did not open the Hall of Fame"
+held_1="$(piece_place)"
+sleep 2.5
+held_2="$(piece_place)"
+[ "$held_1" = "$held_2" ] || fail "the piece moved while the Hall of Fame was open"
+xdotool windowfocus --sync "$(hall_window)"
+xdotool key Escape
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Hall of Fame\$' >/dev/null 2>&1" ||
+    fail "Escape did not close the Hall of Fame during a game"
+xdotool windowfocus --sync "$(main_window)"
+piece_fell() { [ "$(bottom_of "$(piece_place)")" -gt "$(bottom_of "$held_2")" ]; }
+wait_for 10 piece_fell || fail "the game did not go on after the Hall of Fame closed"
+# X, the quit key as set, ends the game and the program.
+hold_key x 0.3
+wait_for 10 ended || fail "X, the quit key as set, did not end the program"
+
+# --- Third run: "Restore defaults" brings the arrows back.
+start_game
+open_page
+# From "Move left", past the eight keys and the six pad buttons, to "Restore defaults".
+for _ in $(seq 14); do
+    xdotool key Tab
+done
+xdotool key space
+sleep 0.3
+grep -q '^move_left=' "$settings" && fail "Restore defaults left the chosen keys in the settings"
+xdotool key Escape
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
+    fail "Escape did not close the Controls page"
+xdotool windowfocus --sync "$(main_window)"
+xdotool key ctrl+n
+wait_for_piece
+before="$(piece_place)"
+hold_key Left 0.6
+hold_key Down 0.6
+after="$(piece_place)"
+[ "$(left_of "$after")" -lt "$(left_of "$before")" ] || fail "Left does not move the piece after Restore defaults"
+[ $(($(bottom_of "$after") - $(bottom_of "$before"))) -ge 60 ] ||
+    fail "Down does not push the piece after Restore defaults"
+quit_game
+echo "PASS: keys chosen and kept, a game played with them, arrows back after Restore defaults; Ctrl+H opens the Hall of Fame, Escape closes it"
