@@ -81,6 +81,8 @@ ControlsPage::ControlsPage(PlayerControls& controls, Gamepad& gamepad, QWidget* 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    // Wide enough that the wrapped lines need no more than two rows.
+    setMinimumWidth(380);
     layout->addLayout(grid);
     layout->addWidget(message_);
     layout->addWidget(buttons);

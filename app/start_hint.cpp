@@ -13,11 +13,12 @@ QLabel* make_start_hint(QWidget* board) {
     hint->setObjectName(QStringLiteral("Start_Hint"));
     hint->setText(QCoreApplication::translate(
         "StartHint", "Right-click: menu  \u00b7  F1: how to play  \u00b7  Ctrl+N: start"));
-    hint->setFont(program_font(11));
+    // Small enough that the line fits the board in one row.
+    hint->setFont(program_font(10));
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     // Across the board's middle, clear of its border; a right click goes on to the board.
-    hint->setGeometry(8, 200, board->width() - 16, 50);
+    hint->setGeometry(4, 200, board->width() - 8, 50);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = hint->palette();
     palette.setColor(QPalette::WindowText, QColor(150, 150, 150));
