@@ -112,7 +112,7 @@ void install_accessibility() {
 
 void name_counter(QLabel* counter, const QString& caption) {
     counter->setProperty("counter_name", caption);
-    counter->setAccessibleName(caption + QLatin1Char(' ') + counter->text());
+    counter->setAccessibleName((caption + QLatin1Char(' ') + counter->text()).trimmed());
 }
 
 }  // namespace kolpin

@@ -108,11 +108,17 @@ void ControlsPage::show_choices() {
     for (const KeyAction action : key_actions_shown) {
         QPushButton* button = key_buttons_[size_t(action)];
         button->setText(ControlTexts::key_name(choices.keys[size_t(action)]));
+        // Read as the row it stands in: "Move left: Left".
+        button->setAccessibleName(
+            tr("%1: %2").arg(ControlTexts::action_name(action), button->text()));
         button->setAccessibleDescription(
             tr("Press to choose the key of %1").arg(ControlTexts::action_name(action)));
     }
     for (int i = 0; i < pad_action_count; ++i) {
-        pad_buttons_[size_t(i)]->setText(ControlTexts::button_name(choices.pad[size_t(i)]));
+        QPushButton* button = pad_buttons_[size_t(i)];
+        button->setText(ControlTexts::button_name(choices.pad[size_t(i)]));
+        button->setAccessibleName(
+            tr("%1: %2").arg(ControlTexts::action_name(PadAction(i)), button->text()));
     }
     const int pads = gamepad_.available() ? gamepad_.pad_count() : 0;
     pads_found_->setText(gamepad_.available() ? (pads == 0 ? tr("No gamepad is attached now.")

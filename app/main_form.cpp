@@ -191,6 +191,7 @@ void Main_Form::build_controls() {
     QPalette area_palette = area->palette();
     area_palette.setColor(QPalette::Window, black);
     area->setPalette(area_palette);
+    area->setAccessibleName(QCoreApplication::translate("Main_Form", "Board"));
     const QRect inside = area->contentsRect();
     controls.area_pic = make_surface(area, "Area_Board", inside, QSize(300, 450));
     for (int i = 0; i < 3; ++i) {

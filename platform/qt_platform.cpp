@@ -303,7 +303,7 @@ void QtPlatform::set_label_text(Label target, const std::string& text) {
         // A counter reads with its caption on the accessibility bus: "Score 90".
         const QVariant counter = to->property("counter_name");
         if (counter.isValid()) {
-            to->setAccessibleName(counter.toString() + QLatin1Char(' ') + to->text());
+            to->setAccessibleName((counter.toString() + QLatin1Char(' ') + to->text()).trimmed());
         }
     }
 }

@@ -483,6 +483,8 @@ TEST_F(ControlsTest, AccessibilityNamesAndRoles) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
 
+    // Before the first game the score box is empty: the name is the caption alone.
+    EXPECT_EQ(accessible_name(form.findChild<QLabel*>("Score_lbl")), QStringLiteral("Score"));
     form.platform().set_label_text(Label::Score_lbl, "90");
     form.platform().set_label_text(Label::Stage_Lbl, "2");
     form.platform().set_label_text(Label::Remove_lbl, "17");
