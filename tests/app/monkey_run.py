@@ -198,6 +198,9 @@ class Run:
             self.focus(dialog)
         r = self.rng.random()
         kind = dialog_kind(dialog)
+        if kind == "Controls pages":
+            # Any key may become the quit key there, so from now on an end is no fault.
+            self.exit_allowed = True
         if kind == "name prompts" and r < 0.35:
             self.type_text()
             r = self.rng.random()
@@ -362,6 +365,8 @@ class Run:
 def dialog_kind(window):
     if window.title == "Hall of Fame":
         return "Hall of Fame windows"
+    if window.title == "Controls":
+        return "Controls pages"
     if window.title == "Reset High Score":
         return "reset questions"
     if window.title == "Kolpin":
