@@ -61,6 +61,7 @@ void Game::check_keyboard() {
             state.pause_flag = flag_false;
             platform.set_label_text(Label::Score_lbl, score_text(state.score));
             platform.refresh(Label::Score_lbl);
+            platform.pause_changed(false);
         }
     }
 }
@@ -71,6 +72,7 @@ void Game::pause_game() {
         state.pause_flag = flag_true;
         platform.set_label_text(Label::Score_lbl, "PAUSE");
         platform.refresh(Label::Score_lbl);
+        platform.pause_changed(true);
     }
 }
 

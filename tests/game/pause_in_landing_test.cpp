@@ -125,6 +125,8 @@ TEST_P(PauseInLanding, ScoreBoxSaysPauseUntilEnter) {
     EXPECT_EQ(rig.game.state.score, c.score_after);
     EXPECT_EQ(score_box_after_enter, score_text(c.score_after));
     EXPECT_EQ(rig.game.state.pause_flag, flag_false);
+    // The window hears of the pause and of its end once each, so it can hold the music.
+    EXPECT_EQ(rig.platform.pause_changes, (std::vector<bool>{true, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
