@@ -153,7 +153,7 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
       game_(platform_, hall_) {
     setObjectName(QStringLiteral("Main_Form"));
     install_accessibility();
-    setWindowTitle(QString::fromLatin1(main_form_caption));
+    setWindowTitle(QString::fromLatin1(main_form_caption.c_str()));
     setFixedSize(414, 454);
     set_colours(this, white, black);
     setAutoFillBackground(true);
