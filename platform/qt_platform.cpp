@@ -31,6 +31,8 @@ namespace kolpin {
 namespace {
 
 constexpr int64_t tick_step_ns = int64_t(tick_step_ms * 1'000'000.0);
+// Clock steps between two looks for a pad while none is attached: a quarter of a second.
+constexpr int64_t pad_search_steps = 16;
 static_assert(tick_step_ns == 15'625'000, "a step is 15.625 ms exactly");
 
 const QString program_title = QStringLiteral("Kolpin");
@@ -99,9 +101,12 @@ void QtPlatform::pump_events() {
     if (turn_log_) {
         pumped_since_poll_ = true;
     }
-    // The pads once a clock step: a turn always sees a reading at least as new as its wait.
+    // With a pad, it is read once a clock step, so a turn always sees a reading at least as
+    // new as its wait; without one, only a look for a newly plugged pad every quarter second,
+    // so a game played from the keyboard pays next to nothing for it.
     const int64_t step = now_ns() / tick_step_ns;
-    if (step != pad_polled_step_) {
+    const int64_t every = gamepad_.pad_count() > 0 ? 1 : pad_search_steps;
+    if (pad_polled_step_ < 0 || step - pad_polled_step_ >= every) {
         pad_polled_step_ = step;
         gamepad_.poll();
     }

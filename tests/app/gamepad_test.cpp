@@ -171,13 +171,14 @@ TEST_F(GamepadTest, PadPluggedInDuringAGameTakesOverAtOnce) {
         x_before = form.game().state.block_x;
         pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     });
-    after(600, [&] {
+    // Found within a quarter second, it then moves the piece at once.
+    after(1000, [&] {
         pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
         x_after = form.game().state.block_x;
         EXPECT_EQ(form.platform().gamepad().pad_count(), 1);
         form.game().state.stop_game = flag_true;
     });
-    after(900, [&] { QCoreApplication::exit(0); });
+    after(1300, [&] { QCoreApplication::exit(0); });
     ASSERT_TRUE(run_event_loop(10000));
     ASSERT_TRUE(pad && pad->ready());
     EXPECT_GT(x_after, x_before);

@@ -26,6 +26,9 @@ for path in ./usr/games/kolpin ./usr/share/games/kolpin/Images/sprite01.gif \
 done
 ! grep -q '^\./usr/lib/\|^\./usr/bin/' "$work/contents" || fail "the package puts files in /usr/lib or /usr/bin"
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the package is not in section games"
+# The gamepads are read through SDL2, which the package must bring along.
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2\.0-0' ||
+    fail "the package does not depend on SDL2: $(dpkg-deb -f "$deb" Depends)"
 
 # lintian refuses nothing as root but says it is not recommended; that line is no tag.
 lintian -L '>=pedantic' --display-experimental --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
