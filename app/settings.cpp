@@ -1,7 +1,10 @@
 // Settings: read from and written to the INI file under $XDG_CONFIG_HOME/kolpin/.
 #include "app/settings.h"
 
+#include "app/window_size.h"
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace kolpin {
@@ -10,6 +13,19 @@ namespace {
 const QString music_key = QStringLiteral("music/on");
 const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
+const QString size_key = QStringLiteral("window/size");
+const QString fullscreen_key = QStringLiteral("window/fullscreen");
+const QString fit_zoom_key = QStringLiteral("window/fit_zoom");
+constexpr double largest_zoom = 8.0;
+
+bool is_zoom(double zoom) {
+    return zoom >= 1.0 && zoom <= largest_zoom && zoom * 2.0 == std::floor(zoom * 2.0);
+}
+
+bool is_size_choice(int choice) {
+    return choice == fit_to_screen || std::find(std::begin(size_steps), std::end(size_steps),
+                                                choice) != std::end(size_steps);
+}
 
 bool is_volume_step(int percent) {
     return std::find(std::begin(volume_steps), std::end(volume_steps), percent) !=
@@ -24,6 +40,32 @@ Settings::Settings()
     const int volume = store_.value(volume_key, 100).toInt();
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = store_.value(pause_key, true).toBool();
+    const int size = store_.value(size_key, 100).toInt();
+    size_choice_ = is_size_choice(size) ? size : 100;
+    fullscreen_ = store_.value(fullscreen_key, false).toBool();
+    const double fit = store_.value(fit_zoom_key, 1.0).toDouble();
+    fit_zoom_ = is_zoom(fit) ? fit : 1.0;
+}
+
+void Settings::set_fit_zoom(double zoom) {
+    if (!is_zoom(zoom) || zoom == fit_zoom_) {
+        return;
+    }
+    fit_zoom_ = zoom;
+    write(fit_zoom_key, zoom);
+}
+
+void Settings::set_size_choice(int choice) {
+    if (!is_size_choice(choice)) {
+        return;
+    }
+    size_choice_ = choice;
+    write(size_key, choice);
+}
+
+void Settings::set_fullscreen(bool on) {
+    fullscreen_ = on;
+    write(fullscreen_key, on);
 }
 
 void Settings::set_music_on(bool on) {

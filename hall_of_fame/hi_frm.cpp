@@ -21,7 +21,7 @@ Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       hall_(hall) {
     setObjectName(QStringLiteral("Hi_Frm"));
-    setWindowTitle(QStringLiteral("Hall of Fame"));
+    setWindowTitle(tr("Hall of Fame"));
     setFixedSize(311, 333);
     setModal(true);
 
@@ -56,11 +56,11 @@ Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
 }
 
 void Hi_Frm::Form_Load() {
-    QString credits = QStringLiteral("SPECIAL CREDIT");
+    QString credits = tr("SPECIAL CREDIT");
     for (int track = 0; track < 4; ++track) {
         credits += QLatin1Char('\r');
-        credits += QStringLiteral("Music #%1: ").arg(track + 1);
-        credits += QString::fromUtf8(track_credits[track]);
+        credits += tr("Music #%1: ").arg(track + 1);
+        credits += QCoreApplication::translate(game_text::context, track_credits[track]);
     }
     Label1[20]->setCaption(credits);
 

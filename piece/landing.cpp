@@ -1,6 +1,7 @@
 // The end of a piece's fall: game over, a normal landing or the stage-clear landing.
 #include "core/cells.h"
 #include "core/game.h"
+#include "core/game_text.h"
 #include "hall_of_fame/hall_of_fame.h"
 
 namespace kolpin {
@@ -18,7 +19,7 @@ void Game::fill_area() {
             return;
         }
         game_over_shown_ = true;
-        platform.message_box("Sorry! You have lost", MessageButtons::Ok, "");
+        platform.message_box(platform.text(game_text::lost), MessageButtons::Ok, "");
         state.stop_game = flag_true;
         hall.enter_hof(state.score);
         return;
