@@ -24,9 +24,8 @@ void Game::Form_Load() {
     }
     platform.set_list_index(Control::List1, 0);
     for (int level = 1; level <= 6; ++level) {
-        platform.add_list_item(Control::Combo1,
-                               game_text::fill_in(platform.text(game_text::level),
-                                                  std::to_string(level)));
+        platform.add_list_item(Control::Combo1, game_text::fill_in(platform.text(game_text::level),
+                                                                   std::to_string(level)));
     }
     platform.set_list_index(Control::Combo1, 0);
     hall.Open_File();

@@ -210,8 +210,7 @@ void Main_Form::build_controls() {
         picture_for(form, QString::fromStdString(platform_.program_folder() + "/logo.png"))));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    make_label(form, "Label1_0", QRect(312, 120, 97, 25), tr("SCORE"), green, true,
-               centred);
+    make_label(form, "Label1_0", QRect(312, 120, 97, 25), tr("SCORE"), green, true, centred);
     controls.score_lbl =
         make_label(form, "Score_lbl", QRect(312, 144, 97, 25), QString(), green, true, centred);
     make_line(form, "Line1", 304, 408, 168);
@@ -227,15 +226,13 @@ void Main_Form::build_controls() {
             make_surface(form, name.c_str(), QRect(312, 200 + 32 * i, 30, 30), QSize(30, 30));
     }
 
-    make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true,
-               centred);
+    make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true, centred);
     stage_lbl_ = make_label(form, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"), yellow,
                             true, centred);
     stage_lbl_->installEventFilter(this);
     controls.stage_lbl = stage_lbl_;
     make_line(form, "Line2", 352, 408, 216);
-    make_label(form, "Label1_2", QRect(352, 224, 57, 17), tr("BLOCK"), cyan, true,
-               centred);
+    make_label(form, "Label1_2", QRect(352, 224, 57, 17), tr("BLOCK"), cyan, true, centred);
     controls.remove_lbl = make_label(form, "Remove_lbl", QRect(352, 240, 57, 17),
                                      QStringLiteral("0"), cyan, true, centred);
     make_line(form, "Line3", 352, 408, 264);
@@ -250,22 +247,18 @@ void Main_Form::build_controls() {
     set_colours(check, white, black);
     controls.check1 = check;
 
-    auto* frame1 =
-        make_frame(form, "Frame1", QRect(312, 304, 97, 41), tr("Choose Picture"));
+    auto* frame1 = make_frame(form, "Frame1", QRect(312, 304, 97, 41), tr("Choose Picture"));
     controls.list1 = make_list(frame1, "List1");
-    auto* frame2 =
-        make_frame(form, "Frame2", QRect(312, 352, 97, 41), tr("Start at :"));
+    auto* frame2 = make_frame(form, "Frame2", QRect(312, 352, 97, 41), tr("Start at :"));
     controls.combo1 = make_list(frame2, "Combo1");
     // The lists take a right click for themselves; the window's menu is wanted there too.
     controls.list1->installEventFilter(this);
     controls.combo1->installEventFilter(this);
 
-    auto* start =
-        make_button(form, "Start_Btn", QRect(312, 400, 97, 25), tr("Start Game"));
+    auto* start = make_button(form, "Start_Btn", QRect(312, 400, 97, 25), tr("Start Game"));
     connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
     controls.start_btn = start;
-    auto* hi_score =
-        make_button(form, "Command1", QRect(312, 424, 97, 25), tr("Hi Score / Pause"));
+    auto* hi_score = make_button(form, "Command1", QRect(312, 424, 97, 25), tr("Hi Score / Pause"));
     connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     platform_.attach(controls);
@@ -355,8 +348,8 @@ void Main_Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Main_Form::window_choices_changed() {
-    next_zoom_ = wanted_zoom(settings_->size_choice(), settings_->fullscreen(), screen(),
-                             current_zoom());
+    next_zoom_ =
+        wanted_zoom(settings_->size_choice(), settings_->fullscreen(), screen(), current_zoom());
     restart_wanted_ = next_zoom_ != current_zoom();
     if (!running_) {
         restart_if_wanted();

@@ -191,8 +191,7 @@ void PlayerMenu::show_help() {
 }
 
 void PlayerMenu::show_about() {
-    QMessageBox box(QMessageBox::NoIcon, tr("About Kolpin"), about_text(),
-                    QMessageBox::Ok, &form_);
+    QMessageBox box(QMessageBox::NoIcon, tr("About Kolpin"), about_text(), QMessageBox::Ok, &form_);
     box.setTextFormat(Qt::RichText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

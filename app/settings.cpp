@@ -1,11 +1,11 @@
 // Settings: read from and written to the INI file under $XDG_CONFIG_HOME/kolpin/.
 #include "app/settings.h"
 
-#include "app/window_size.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+#include "app/window_size.h"
 
 namespace kolpin {
 
@@ -23,8 +23,8 @@ bool is_zoom(double zoom) {
 }
 
 bool is_size_choice(int choice) {
-    return choice == fit_to_screen || std::find(std::begin(size_steps), std::end(size_steps),
-                                                choice) != std::end(size_steps);
+    return choice == fit_to_screen ||
+           std::find(std::begin(size_steps), std::end(size_steps), choice) != std::end(size_steps);
 }
 
 bool is_volume_step(int percent) {

@@ -13,8 +13,8 @@ namespace kolpin::game_text {
 inline constexpr const char* context = "Game";
 
 inline constexpr const char* lost = KOLPIN_TEXT("Game", "Sorry! You have lost");
-inline constexpr const char* name_prompt = KOLPIN_TEXT(
-    "Game", "Congratulation! You entered the hall of Fame. Please enter your name.");
+inline constexpr const char* name_prompt =
+    KOLPIN_TEXT("Game", "Congratulation! You entered the hall of Fame. Please enter your name.");
 inline constexpr const char* reset_question =
     KOLPIN_TEXT("Game", "Do you wish to erase the High Score record?");
 inline constexpr const char* reset_title = KOLPIN_TEXT("Game", "Reset High Score");
@@ -39,7 +39,8 @@ inline constexpr const char* hall_kept_in_memory = KOLPIN_TEXT(
 inline constexpr const char* hall_saved_elsewhere =
     KOLPIN_TEXT("Game", "It is left as it is; the Hall of Fame is saved in %1 instead.");
 // Followed by one line per folder, "folder: reason".
-inline constexpr const char* hall_unsaved = KOLPIN_TEXT("Game", "The Hall of Fame cannot be saved:\n");
+inline constexpr const char* hall_unsaved =
+    KOLPIN_TEXT("Game", "The Hall of Fame cannot be saved:\n");
 inline constexpr const char* no_folder = KOLPIN_TEXT("Game", "(no folder)");
 inline constexpr const char* hall_session_only =
     KOLPIN_TEXT("Game", "This session's scores are kept until Kolpin ends.");
