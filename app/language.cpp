@@ -56,7 +56,7 @@ bool use_language(const QLocale& locale) {
         return false;
     }
     auto game = std::make_unique<QTranslator>();
-    if (!game->load(QStringLiteral(":/i18n/kolpin_") + language)) {
+    if (!game->load(QStringLiteral("kolpin_") + language, QStringLiteral(":/i18n"))) {
         return false;
     }
     // The toolkit's first: a translator installed later is asked first, so ours wins.

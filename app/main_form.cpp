@@ -29,6 +29,9 @@ const QColor white(255, 255, 255);
 const QColor green(0, 255, 0);
 const QColor yellow(255, 255, 0);
 const QColor cyan(0, 255, 255);
+// "Next" in the fallback sans-serif face needs 27 pixels; at 25 its t lost two columns. The
+// caption reaches to the inside of its dotted frame instead, which it never crosses.
+constexpr int next_caption_width = 31;
 
 void set_colours(QWidget* widget, const QColor& text, const QColor& background) {
     QPalette palette = widget->palette();
@@ -218,7 +221,7 @@ void Main_Form::build_controls() {
     auto* shape = new DottedOutline(green, form);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(308, 176, 37, 121);
-    make_label(form, "Label2", QRect(312, 184, 25, 17), tr("Next"), green, false,
+    make_label(form, "Label2", QRect(312, 184, next_caption_width, 17), tr("Next"), green, false,
                Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Next_Pic" + std::to_string(i);

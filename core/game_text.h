@@ -19,6 +19,9 @@ inline constexpr const char* reset_question =
     KOLPIN_TEXT("Game", "Do you wish to erase the High Score record?");
 inline constexpr const char* reset_title = KOLPIN_TEXT("Game", "Reset High Score");
 inline constexpr const char* pause = KOLPIN_TEXT("Game", "PAUSE");
+// The name the table keeps for an empty place; the file holds it in English, the Hall of
+// Fame window shows it in the player's language.
+inline constexpr const char* no_name = KOLPIN_TEXT("Game", "No Name");
 // The picture sets, in the order of their files.
 inline constexpr const char* picture_sets[] = {
     KOLPIN_TEXT("Game", "Fruit"), KOLPIN_TEXT("Game", "Biscuit"), KOLPIN_TEXT("Game", "Flower"),

@@ -55,6 +55,21 @@ Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
     Form_Load();
 }
 
+namespace {
+
+// A stored name as shown: the empty place's name in the player's language, blank-padded to
+// the stored length like every name; any other name exactly as stored.
+QString shown_name(const std::wstring& name) {
+    const QString stored = QString::fromStdWString(name);
+    if (stored != QString::fromLatin1(game_text::no_name).leftJustified(hof_name_length)) {
+        return stored;
+    }
+    return QCoreApplication::translate(game_text::context, game_text::no_name)
+        .leftJustified(hof_name_length);
+}
+
+}  // namespace
+
 void Hi_Frm::Form_Load() {
     QString credits = tr("SPECIAL CREDIT");
     for (int track = 0; track < 4; ++track) {
@@ -66,8 +81,7 @@ void Hi_Frm::Form_Load() {
 
     for (int i = 0; i < hof_entries; ++i) {
         const hof_record& entry = hall_.hof[size_t(i)];
-        Label1[size_t(i)]->setCaption(QStringLiteral(" %1. ").arg(i + 1) +
-                                      QString::fromStdWString(entry.name));
+        Label1[size_t(i)]->setCaption(QStringLiteral(" %1. ").arg(i + 1) + shown_name(entry.name));
         Label1[size_t(10 + i)]->setCaption(QString::fromStdString(score_text(entry.score)));
     }
 }

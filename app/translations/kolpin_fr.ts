@@ -1,385 +1,404 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Dommage ! Vous avez perdu</translation>
     </message>
     <message>
         <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo ! Vous entrez au tableau des meilleurs scores. Saisissez votre nom.</translation>
     </message>
     <message>
         <source>Do you wish to erase the High Score record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous effacer les meilleurs scores ?</translation>
     </message>
     <message>
         <source>Reset High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les meilleurs scores</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruits</translation>
     </message>
     <message>
         <source>Biscuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuits</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleurs</translation>
     </message>
     <message>
         <source>Vegetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Légumes</translation>
     </message>
     <message>
         <source>Jewelry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijoux</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>The picture file could not be loaded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier d'images :
+%1</translation>
     </message>
     <message>
         <source>The Hall of Fame file cannot be read:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des meilleurs scores est illisible :
+</translation>
     </message>
     <message>
-        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
-        <translation type="unfinished"></translation>
+        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés : ils sont gardés jusqu'à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste tel quel ; les meilleurs scores sont enregistrés dans %1 à la place.</translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les meilleurs scores :
+</translation>
     </message>
     <message>
         <source>(no folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun dossier)</translation>
     </message>
     <message>
-        <source>This session&apos;s scores are kept until Kolpin ends.</source>
-        <translation type="unfinished"></translation>
+        <source>This session's scores are kept until Kolpin ends.</source>
+        <translation>Les scores de cette session sont gardés jusqu'à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau dormante &lt;équipe Kolpin&gt;</translation>
     </message>
     <message>
         <source>Paper Lanterns &lt;Kolpin team&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanternes de papier &lt;équipe Kolpin&gt;</translation>
     </message>
     <message>
         <source>Falling Petals &lt;Kolpin team&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluie de pétales &lt;équipe Kolpin&gt;</translation>
     </message>
     <message>
         <source>Rising Tide &lt;Kolpin team&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Marée montante &lt;équipe Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sans nom</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>No folder can be written, so this run keeps it in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier n'est accessible en écriture : cette partie le garde seulement en mémoire.</translation>
     </message>
     <message>
         <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est enregistré dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu</translation>
     </message>
     <message>
         <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pièce de trois tuiles empilées tombe dans un plateau de dix cases de large sur quinze de haut. Alignez au moins trois tuiles d'une même sorte en ligne, en colonne ou en diagonale : elles clignotent une demi-seconde et disparaissent, les tuiles du dessus tombent dans les vides, et les nouveaux alignements s'effacent en chaîne. La partie se termine quand une pièce s'immobilise avec une tuile encore au-dessus du plateau.</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points</translation>
     </message>
     <message>
         <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu'elle efface : 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d'une chaîne compte séparément.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes et la pièce de nettoyage</translation>
     </message>
     <message>
         <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cent tuiles effacées, on passe à l'étape suivante ; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes : là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n'efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d'images suivant.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Départ&lt;/b&gt; choisit le plateau et la vitesse de la première étape, pas l'étape : toute partie commence à l'étape 1. Le niveau 1 part d'un plateau vide ; à partir du niveau 2, le niveau n commence avec n rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape n&amp;nbsp;&amp;minus;&amp;nbsp;1 d'une partie commencée au niveau 1.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches</translation>
     </message>
     <message>
         <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche&lt;/b&gt;, &lt;b&gt;Droite</translation>
     </message>
     <message>
         <source>move the piece one column</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer la pièce d'une colonne</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>cycle the three tiles of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>faire tourner les trois tuiles de la pièce</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>push the piece one row down</source>
-        <translation type="unfinished"></translation>
+        <translation>descendre la pièce d'une rangée</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>resume after a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>reprendre après une pause</translation>
     </message>
     <message>
         <source>quit the game and the program</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter la partie et le programme</translation>
     </message>
     <message>
         <source>music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>activer ou couper la musique</translation>
     </message>
     <message>
         <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
     </message>
     <message>
         <source>start a game, as Start Game does</source>
-        <translation type="unfinished"></translation>
+        <translation>lancer une partie, comme Jouer</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter, même pendant une partie</translation>
     </message>
     <message>
         <source>this page</source>
-        <translation type="unfinished"></translation>
+        <translation>cette page</translation>
     </message>
     <message>
         <source>fullscreen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>plein écran ou fenêtre</translation>
     </message>
     <message>
         <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, pause when away, size, fullscreen, this page and About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches agissent tant qu'elles sont enfoncées ; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu : musique, volume, pause en cas d'absence, taille, plein écran, cette page et À propos.</translation>
     </message>
     <message>
         <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard; &lt;b&gt;Enter&lt;/b&gt; resumes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que &lt;b&gt;Pause en cas d'absence&lt;/b&gt; est coché (c'est le cas au départ), la partie se met en pause quand un autre programme prend le clavier ; &lt;b&gt;Entrée&lt;/b&gt; la reprend.</translation>
     </message>
     <message>
         <source>Size and fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille et plein écran</translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200 %, ou à la plus grande taille qui tient à l'écran. Une nouvelle taille s'applique aussitôt sur l'écran d'accueil ; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l'écran, aussi grand que possible, centré sur fond noir ; &lt;b&gt;Échap&lt;/b&gt; permet aussi d'en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Kolpin speaks English, German, French, Spanish and Italian, and follows the language of the desktop (the LANGUAGE, LC_MESSAGES and LANG variables).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolpin parle anglais, allemand, français, espagnol et italien, et suit la langue du bureau (les variables LANGUAGE, LC_MESSAGES et LANG).</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d'étape propose de les effacer.</translation>
     </message>
     <message>
         <source>The music, volume, pause, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de musique, de volume, de pause, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Music #%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique n° %1 : %2</translation>
     </message>
     <message>
         <source>A falling-block puzzle game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de réflexion à blocs qui tombent.</translation>
     </message>
     <message>
         <source>Code, pictures and music under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code, images et musique sous licence MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
-        <translation type="unfinished"></translation>
+        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Images : dessinées par le générateur de Kolpin, à partir de formes vectorielles créées pour le jeu par les développeurs de Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
-        <translation type="unfinished"></translation>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <translation>Musique : quatre morceaux originaux de l'équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
     </message>
 </context>
 <context>
     <name>Hi_Frm</name>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>SPECIAL CREDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>REMERCIEMENTS</translation>
     </message>
     <message>
         <source>Music #%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Musique n° %1 : </translation>
     </message>
 </context>
 <context>
     <name>Main_Form</name>
     <message>
         <source>SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite</translation>
     </message>
     <message>
         <source>STAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAPE</translation>
     </message>
     <message>
         <source>BLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>TUILES</translation>
     </message>
     <message>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Varier</translation>
     </message>
     <message>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Start at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ :</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Hi Score / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores / Pause</translation>
     </message>
     <message>
         <source>Kolpin Ver 2.20  by the Kolpin developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolpin Ver 2.20  par les développeurs de Kolpin</translation>
     </message>
 </context>
 <context>
     <name>PlayerMenu</name>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Music (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique (M)</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Pause when away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause en cas d'absence</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer (F1)</translation>
     </message>
     <message>
         <source>About Kolpin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Kolpin</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Adapter à l'écran</translation>
+    </message>
+    <message>
+        <source>Fullscreen (F11)</source>
+        <translation>Plein écran (F11)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
