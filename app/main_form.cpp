@@ -326,6 +326,10 @@ void Main_Form::set_fullscreen(bool on) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // A desktop without a window manager leaves a window's size to the program.
+        if (const QScreen* whole = screen()) {
+            setGeometry(whole->geometry());
+        }
     } else {
         showNormal();
         setFixedSize(window_size_at_one);

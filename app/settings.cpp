@@ -40,8 +40,10 @@ Settings::Settings()
     const int volume = store_.value(volume_key, 100).toInt();
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = store_.value(pause_key, true).toBool();
-    const int size = store_.value(size_key, 100).toInt();
-    size_choice_ = is_size_choice(size) ? size : 100;
+    // A value that is no number must not read as 0, which stands for "Fit to screen".
+    bool size_is_number = false;
+    const int size = store_.value(size_key, 100).toInt(&size_is_number);
+    size_choice_ = size_is_number && is_size_choice(size) ? size : 100;
     fullscreen_ = store_.value(fullscreen_key, false).toBool();
     const double fit = store_.value(fit_zoom_key, 1.0).toDouble();
     fit_zoom_ = is_zoom(fit) ? fit : 1.0;
