@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "audio/track_credits.h"
+#include "kolpin_version.h"
 
 namespace kolpin {
 
@@ -125,7 +126,7 @@ QString about_text() {
                               .toHtmlEscaped());
     }
     return QStringLiteral("<p><b>Kolpin %1</b><br>%2</p><p>%3</p><p>%4</p><p>%5%6</p>")
-        .arg(QStringLiteral(KOLPIN_VERSION), HelpWindow::tr("A falling-block puzzle game."),
+        .arg(QLatin1String(version), HelpWindow::tr("A falling-block puzzle game."),
              HelpWindow::tr("Code, pictures and music under the MIT licence."),
              HelpWindow::tr("Pictures: drawn by Kolpin's own generator, from vector shapes made "
                             "for the game by the Kolpin developers."),

@@ -155,7 +155,8 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
       hall_(platform_),
       game_(platform_, hall_) {
     setObjectName(QStringLiteral("Main_Form"));
-    setWindowTitle(tr(main_form_caption));
+    // main_form_caption in English.
+    setWindowTitle(tr("Kolpin Ver %1  by the Kolpin developers").arg(QLatin1String(version)));
     setFixedSize(window_size_at_one);
     set_colours(this, white, black);
     setAutoFillBackground(true);

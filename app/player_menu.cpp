@@ -53,6 +53,13 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     connect(pause_when_away_, &QAction::triggered, this,
             [this](bool on) { set_pause_when_away(on); });
 
+    music_in_pause_ = add_action("Music_In_Pause_Action", tr("Music during a pause (P)"));
+    music_in_pause_->setCheckable(true);
+    music_in_pause_->setChecked(settings_.music_in_pause());
+    platform.set_music_in_pause(settings_.music_in_pause());
+    connect(music_in_pause_, &QAction::triggered, this,
+            [this](bool on) { set_music_in_pause(on); });
+
     size_ = new QActionGroup(this);
     size_->setExclusive(true);
     for (const int choice : {size_steps[0], size_steps[1], size_steps[2], fit_to_screen}) {
@@ -109,6 +116,7 @@ void PlayerMenu::build_menu() {
     QMenu* volume = menu_->addMenu(tr("Volume"));
     volume->setObjectName(QStringLiteral("Volume_Menu"));
     volume->addActions(volume_->actions());
+    menu_->addAction(music_in_pause_);
     menu_->addAction(pause_when_away_);
     QMenu* size = menu_->addMenu(tr("Size"));
     size->setObjectName(QStringLiteral("Size_Menu"));
@@ -165,6 +173,12 @@ void PlayerMenu::set_pause_when_away(bool on) {
     settings_.set_pause_when_away(on);
 }
 
+void PlayerMenu::set_music_in_pause(bool on) {
+    music_in_pause_->setChecked(on);
+    form_.platform().set_music_in_pause(on);
+    settings_.set_music_in_pause(on);
+}
+
 void PlayerMenu::set_size(int choice) {
     for (QAction* step : size_->actions()) {
         const QString name = choice == fit_to_screen ? QStringLiteral("Size_Fit")
@@ -209,6 +223,9 @@ void PlayerMenu::application_state_changed(Qt::ApplicationState state) {
         QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
         return;
     }
+    // The player has gone to another program: the music goes quiet with the game, also
+    // when P had already paused it with the music playing.
+    form_.platform().hold_music_while_away();
     game.pause_game();
 }
 

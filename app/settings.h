@@ -22,6 +22,9 @@ class Settings {
     void set_volume(int percent);
     bool pause_when_away() const { return pause_when_away_; }
     void set_pause_when_away(bool on);
+    // The music plays on while P pauses the game (on) or is held with the game (off).
+    bool music_in_pause() const { return music_in_pause_; }
+    void set_music_in_pause(bool on);
     // One of size_steps, or fit_to_screen; any other stored value reads as 100.
     int size_choice() const { return size_choice_; }
     void set_size_choice(int choice);
@@ -41,6 +44,7 @@ class Settings {
     bool music_on_ = true;
     int volume_ = 100;
     bool pause_when_away_ = true;
+    bool music_in_pause_ = true;
     int size_choice_ = 100;
     bool fullscreen_ = false;
     double fit_zoom_ = 1.0;

@@ -327,8 +327,8 @@
         <translation>Rekorde / Pause</translation>
     </message>
     <message>
-        <source>Kolpin Ver 2.20  by the Kolpin developers</source>
-        <translation>Kolpin Ver 2.20  von den Kolpin-Entwicklern</translation>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  von den Kolpin-Entwicklern</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,10 @@
     <message>
         <source>Size</source>
         <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Musik in der Pause (P)</translation>
     </message>
 </context>
 <context>

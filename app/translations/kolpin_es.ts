@@ -327,8 +327,8 @@
         <translation>Récords / Pausa</translation>
     </message>
     <message>
-        <source>Kolpin Ver 2.20  by the Kolpin developers</source>
-        <translation>Kolpin Ver 2.20  de los desarrolladores de Kolpin</translation>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  de los desarrolladores de Kolpin</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,10 @@
     <message>
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Música durante la pausa (P)</translation>
     </message>
 </context>
 <context>

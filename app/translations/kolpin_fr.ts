@@ -327,8 +327,8 @@
         <translation>Scores / Pause</translation>
     </message>
     <message>
-        <source>Kolpin Ver 2.20  by the Kolpin developers</source>
-        <translation>Kolpin Ver 2.20  par les développeurs de Kolpin</translation>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  par les développeurs de Kolpin</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,10 @@
     <message>
         <source>Size</source>
         <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Musique pendant la pause (P)</translation>
     </message>
 </context>
 <context>

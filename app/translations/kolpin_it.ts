@@ -327,8 +327,8 @@
         <translation>Record / Pausa</translation>
     </message>
     <message>
-        <source>Kolpin Ver 2.20  by the Kolpin developers</source>
-        <translation>Kolpin Ver 2.20  degli sviluppatori di Kolpin</translation>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  degli sviluppatori di Kolpin</translation>
     </message>
 </context>
 <context>
@@ -376,6 +376,10 @@
     <message>
         <source>Size</source>
         <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Musica durante la pausa (P)</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,8 @@
 #include "app/language.h"
 #include "app/main_form.h"
 #include "hall_of_fame/hi_frm.h"
+#include "tests/support/window_rig.h"
 #include "text_fit.h"
-#include "window_rig.h"
 
 namespace kolpin {
 namespace {

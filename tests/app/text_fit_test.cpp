@@ -16,7 +16,7 @@
 #include "core/game_text.h"
 #include "hall_of_fame/hi_frm.h"
 #include "platform/platform.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
