@@ -67,6 +67,32 @@ QSet<QString> english_only_words() {
     return english;
 }
 
+// The desktop's locale to the game's language: ours when it is one of ours, English for C,
+// for English of any country, and for a language not shipped.
+TEST(LanguageChoiceTest, ShippedLanguagesAreTakenAndEveryOtherGivesEnglish) {
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"},
+        {"es_ES", "es"}, {"es_MX", "es"}, {"it_IT", "it"}, {"C", ""},
+        {"en_US", ""},   {"en_GB", ""},   {"pt_BR", ""},   {"ja_JP", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(chosen_language(QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromLatin1(c.language));
+    }
+    // English needs no translation: nothing is installed, every text stays the source.
+    EXPECT_FALSE(use_language(QLocale::c()));
+    EXPECT_EQ(QCoreApplication::translate("Main_Form", "Start Game"), QStringLiteral("Start Game"));
+    EXPECT_TRUE(use_language(QLocale(QStringLiteral("de_DE"))));
+    EXPECT_EQ(QCoreApplication::translate("Main_Form", "Start Game"),
+              QStringLiteral("Spiel starten"));
+    EXPECT_FALSE(use_language(QLocale(QStringLiteral("en_US"))));
+    EXPECT_EQ(QCoreApplication::translate("Main_Form", "Start Game"), QStringLiteral("Start Game"));
+}
+
 TEST(GermanGameTest, TheDesktopsLanguageIsTaken) {
     ASSERT_EQ(qEnvironmentVariable("LANGUAGE"), QStringLiteral("de"));
     EXPECT_EQ(chosen_language(QLocale::system()), QStringLiteral("de"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The kept size and fullscreen in a real X window: at 150 % and 200 % the window is that many
 # times its 414 x 454 pixels; in fullscreen it is the whole screen, black, with the 200 %
-# window (the largest that fits 1280 x 1024) at its centre, pixel for pixel.
+# window (the largest that fits 1280 x 1024) at its centre, pixel for pixel; fit to screen
+# and F11 on the start screen make the window again at their size while the program runs on.
 # Usage: zoom_window_test.sh APP_FOLDER (the folder of the built kolpin with its pictures).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
@@ -55,4 +56,25 @@ convert "$work/fullscreen.png" -crop 828x908+226+58 +repage "$work/centre.png"
 convert "$work/fullscreen.png" -fill black -draw "rectangle 226,58 1053,965" \
     -format '%[fx:maxima.intensity]' info: >"$work/outside"
 [ "$(cat "$work/outside")" = 0 ] || fail "fullscreen: not black around the window"
+# Fit to screen: the first run finds the screen, makes its window again at 200 % (1024 / 454
+# leaves room for no more) and keeps that step for the next start.
+start_game "size=0"
+wait_for 10 test "$(window_size)" = "828x908" || fail "fit: window $(window_size), not 828x908"
+grep -qx 'fit_zoom=2' "$work/config/kolpin/kolpin.ini" || fail "fit: the step found is not kept"
+stop_process "$game_pid"
+
+# F11 on the start screen: the window is made again at once, fullscreen at 200 %; F11 again
+# brings it back at 100 %. The program runs on throughout.
+start_game "size=100"
+xdotool windowfocus --sync "$window"
+hold_key F11 0.1
+fullscreen_shown() { window="$(main_window)" && [ "$(window_size)" = "1280x1024" ]; }
+wait_for 10 fullscreen_shown || fail "F11: no fullscreen window"
+grep -qx 'fullscreen=true' "$work/config/kolpin/kolpin.ini" || fail "F11: fullscreen not kept"
+xdotool windowfocus --sync "$window"
+hold_key F11 0.1
+windowed() { window="$(main_window)" && [ "$(window_size)" = "414x454" ]; }
+wait_for 10 windowed || fail "F11 again: no window at 100 %"
+kill -0 "$game_pid" || fail "the program ended on the way"
+stop_process "$game_pid"
 echo "sizes and fullscreen as kept: PASS"
