@@ -10,9 +10,19 @@
 #include "app/window_size.h"
 
 int main(int argc, char** argv) {
-    // Read before any window exists, so --help and --version work without a display.
-    const kolpin::CommandLine command_line =
-        kolpin::read_command_line(argc, argv, std::cout, std::cerr);
+    // Read before any window exists, so --help and --version work without a display; an
+    // application without windows gives the answers their translations.
+    const kolpin::CommandLine command_line = [&] {
+        if (argc <= 1) {
+            return kolpin::CommandLine{};
+        }
+        const QCoreApplication texts(argc, argv);
+        kolpin::use_language();
+        const kolpin::CommandLine read =
+            kolpin::read_command_line(argc, argv, std::cout, std::cerr);
+        kolpin::use_language(QLocale::c());
+        return read;
+    }();
     switch (command_line.outcome) {
         case kolpin::CommandLineOutcome::exit_success:
             return 0;

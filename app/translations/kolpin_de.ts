@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, ein Puzzlespiel mit fallenden Steinen.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Optionen:
+  --help       diese Hilfe zeigen und beenden
+  --version    die Version zeigen und beenden
+  --no-music   ohne Musik starten (die gespeicherte Einstellung bleibt)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Tasten im Spiel: Links und Rechts verschieben das Stück, Hoch tauscht seine
+Steine durch, Runter drückt es nach unten, P hält an, Eingabe spielt weiter,
+Q beendet.
+Tasten jederzeit: M Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
+Startbildschirm), Strg+Q beenden, F1 Spielanleitung, F11 Vollbild (Esc verlässt
+es auf dem Startbildschirm). Ein Rechtsklick auf das Fenster öffnet das Menü:
+Musik, Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an
+den Bildschirm angepasst), Vollbild, Spielanleitung, Über Kolpin.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>Das Spiel spricht Englisch, Deutsch, Französisch, Spanisch und Italienisch,
+je nach Sprache der Arbeitsumgebung (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Beginn wählt das Spielfeld und das Tempo, mit denen ein Spiel anfängt, nicht
+die Runde: Jedes Spiel beginnt mit Runde 1, und alle hundert entfernten Steine
+beginnt eine neue Runde. Stufe 1 beginnt auf einem leeren Spielfeld, Stufe n
+mit n Reihen Steinen, und ab Stufe 3 fällt das Stück so schnell wie in Runde
+n - 1 ab Stufe 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (Eingabe
+spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>Die Bestenliste, HoF.dat, liegt im Ordner des Programms, wenn er beschreibbar
+ist; ein installiertes Spiel oder eine Kopie in einem schreibgeschützten Ordner
+legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin: '%1' nimmt kein weiteres Argument
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin: unbekanntes Argument '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Aufruf: kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, un juego de puzle de bloques que caen.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Opciones:
+  --help       mostrar esta ayuda y salir
+  --version    mostrar la versión y salir
+  --no-music   empezar sin música (el ajuste guardado no cambia)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Teclas en la partida: Izquierda y Derecha mueven la pieza, Arriba rota sus
+fichas, Abajo la baja, P pausa, Intro sigue, Q sale.
+Teclas en todo momento: M activa o quita la música, Ctrl+N o F2 empieza una
+partida (desde la pantalla de inicio), Ctrl+Q sale, F1 cómo jugar, F11 pantalla
+completa (Esc sale de ella en la pantalla de inicio). Un clic derecho en la
+ventana abre el menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o
+200 %, o ajustado a la pantalla), pantalla completa, cómo jugar, acerca de.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>El juego habla inglés, alemán, francés, español e italiano, según el idioma
+del escritorio (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Empezar en elige el tablero y el ritmo con que empieza la partida, no la
+fase: toda partida empieza en la fase 1, y cada cien fichas eliminadas se sube
+de fase. El nivel 1 empieza con el tablero vacío, el nivel n con n filas de
+fichas, y desde el nivel 3 la pieza cae tan deprisa como en la fase n - 1
+desde el nivel 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>La partida se pausa cuando otro programa toma el foco (Intro la reanuda); el
+menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(por defecto ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>Los récords, HoF.dat, se guardan en la carpeta del programa si se puede
+escribir en ella; un juego instalado, o una copia en una carpeta sin permiso de
+escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
+~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin: '%1' no admite otro argumento
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin: argumento desconocido '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Uso: kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, un jeu de réflexion à blocs qui tombent.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Options :
+  --help       afficher cette aide et quitter
+  --version    afficher la version et quitter
+  --no-music   démarrer sans musique (le réglage enregistré reste tel quel)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Touches en jeu : Gauche et Droite déplacent la pièce, Haut fait tourner ses
+tuiles, Bas la descend, P met en pause, Entrée reprend, Q quitte.
+Touches à tout moment : M active ou coupe la musique, Ctrl+N ou F2 lance une
+partie (depuis l'écran d'accueil), Ctrl+Q quitte, F1 comment jouer, F11 plein
+écran (Échap en sort sur l'écran d'accueil). Un clic droit sur la fenêtre ouvre
+le menu : musique, volume, pause en cas d'absence, taille (100, 150 ou 200 %,
+ou adaptée à l'écran), plein écran, comment jouer, à propos.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>Le jeu parle anglais, allemand, français, espagnol et italien, selon la
+langue du bureau (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Départ choisit le plateau et la vitesse du début de partie, pas l'étape :
+toute partie commence à l'étape 1, et toutes les cent tuiles effacées on passe
+à l'étape suivante. Le niveau 1 part d'un plateau vide, le niveau n de n
+rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape
+n - 1 depuis le niveau 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>Une partie se met en pause quand un autre programme prend le focus (Entrée
+reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s'il
+est accessible en écriture ; un jeu installé, ou une copie dans un dossier en
+lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
+~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin : '%1' ne prend pas d'autre argument
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin : argument inconnu '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Usage : kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, un rompicapo di blocchi che cadono.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Opzioni:
+  --help       mostra questo aiuto ed esce
+  --version    mostra la versione ed esce
+  --no-music   parte senza musica (l'impostazione salvata resta com'è)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Tasti in partita: Sinistra e Destra spostano il pezzo, Su ruota le sue
+tessere, Giù lo spinge in basso, P mette in pausa, Invio riprende, Q esce.
+Tasti in ogni momento: M accende o spegne la musica, Ctrl+N o F2 inizia una
+partita (dalla schermata iniziale), Ctrl+Q esce, F1 come si gioca, F11 schermo
+intero (Esc ne esce nella schermata iniziale). Un clic destro sulla finestra
+apre il menu: musica, volume, pausa se assente, dimensione (100, 150 o 200 %, o
+adattata allo schermo), schermo intero, come si gioca, informazioni.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>Il gioco parla inglese, tedesco, francese, spagnolo e italiano, secondo la
+lingua del desktop (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Inizia da sceglie il tabellone e il ritmo con cui parte la partita, non la
+fase: ogni partita comincia dalla fase 1, e ogni cento tessere eliminate si
+sale di fase. Il livello 1 parte da un tabellone vuoto, il livello n con n file
+di tessere, e dal livello 3 il pezzo cade veloce come nella fase n - 1 dal
+livello 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>La partita va in pausa quando un altro programma prende il fuoco (Invio
+riprende); il menu lo disattiva. Le impostazioni si trovano in
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>La classifica, HoF.dat, si trova nella cartella del programma se è
+scrivibile; un gioco installato, o una copia in una cartella non scrivibile, la
+tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin: '%1' non accetta altri argomenti
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin: argomento sconosciuto '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Uso: kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>

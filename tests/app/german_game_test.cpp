@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <sstream>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/language.h"
 #include "app/main_form.h"
 #include "hall_of_fame/hi_frm.h"
@@ -91,6 +94,33 @@ TEST(LanguageChoiceTest, ShippedLanguagesAreTakenAndEveryOtherGivesEnglish) {
               QStringLiteral("Spiel starten"));
     EXPECT_FALSE(use_language(QLocale(QStringLiteral("en_US"))));
     EXPECT_EQ(QCoreApplication::translate("Main_Form", "Start Game"), QStringLiteral("Start Game"));
+}
+
+// The command line answers in German too: the help, and a refused argument.
+TEST(GermanGameTest, TheCommandLineAnswersInGerman) {
+    ASSERT_TRUE(use_language());
+    const struct {
+        std::vector<const char*> arguments;
+        const char* out_holds;
+        const char* err_holds;
+    } cases[] = {
+        {{"kolpin", "--help"}, "Aufruf: kolpin", ""},
+        {{"kolpin", "--help"}, "Optionen:", ""},
+        {{"kolpin", "--frog"}, "", "unbekanntes Argument '--frog'"},
+        {{"kolpin", "--version", "--no-music"}, "", "nimmt kein weiteres Argument"},
+    };
+    const QSet<QString> english = english_only_words();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        std::ostringstream out, err;
+        read_command_line(int(c.arguments.size()), c.arguments.data(), out, err);
+        EXPECT_NE(out.str().find(c.out_holds), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find(c.err_holds), std::string::npos) << err.str();
+        const QSet<QString> left =
+            words_of(QString::fromStdString(out.str() + err.str())).intersect(english);
+        EXPECT_TRUE(left.isEmpty())
+            << QStringList(left.values()).join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(GermanGameTest, TheDesktopsLanguageIsTaken) {
