@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -234,4 +234,4 @@ TEST(QtPlatformTest, FoldersAndSilentMedia) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test
