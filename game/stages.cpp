@@ -12,6 +12,7 @@ void Game::check_win() {
     state.removed = int16_t(state.removed - 100);
     state.stage = int16_t(state.stage + 1);
     state.stage_up = flag_true;
+    platform.play_sound(Sound::stage_up, 0, 0);
     state.fall_delay = state.fall_delay - 10.0f;
     if (state.fall_delay < 5.0f) {
         state.fall_delay = 5.0f;
