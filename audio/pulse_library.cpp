@@ -31,7 +31,8 @@ Function* resolve(const char* name) {
 
 bool load_pulse_library() {
     static std::once_flag once;
-    std::call_once(once, [] { library_handle = dlopen(KOLPIN_PULSE_LIBRARY, RTLD_NOW | RTLD_LOCAL); });
+    std::call_once(once,
+                   [] { library_handle = dlopen(KOLPIN_PULSE_LIBRARY, RTLD_NOW | RTLD_LOCAL); });
     return library_handle != nullptr;
 }
 

@@ -53,8 +53,8 @@ bool read_mono_wav(const std::string& path, MonoSound& sound) {
         if (length > bytes.size() - at - 8)
             return false;
         if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16) {
-            format_ok = little16(chunk + 8) == 1 && little16(chunk + 10) == 1 &&
-                        little16(chunk + 22) == 16;
+            format_ok =
+                little16(chunk + 8) == 1 && little16(chunk + 10) == 1 && little16(chunk + 22) == 16;
             sound.rate = little32(chunk + 12);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!format_ok || sound.rate == 0)
@@ -159,16 +159,15 @@ bool SoundEffects::upload(const std::string& name, const MonoSound& sound) {
 }
 
 void SoundEffects::play(const std::string& name, double level) {
-    if (!started() ||
-        std::find(uploaded_.begin(), uploaded_.end(), name) == uploaded_.end())
+    if (!started() || std::find(uploaded_.begin(), uploaded_.end(), name) == uploaded_.end())
         return;
     // The server's volumes are cubic in the amplitude.
     const double amplitude = std::clamp(level, 0.0, 1.0);
     const auto volume = pa_volume_t(std::lround(PA_VOLUME_NORM * std::cbrt(amplitude)));
     pa_threaded_mainloop_lock(loop_);
     if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
-        if (pa_operation* op = pa_context_play_sample(context_, cache_name(name).c_str(),
-                                                      nullptr, volume, nullptr, nullptr))
+        if (pa_operation* op = pa_context_play_sample(context_, cache_name(name).c_str(), nullptr,
+                                                      volume, nullptr, nullptr))
             pa_operation_unref(op);
     }
     pa_threaded_mainloop_unlock(loop_);
@@ -183,8 +182,8 @@ void SoundEffects::stop() {
             // The cache outlives the connection: the sounds are taken out of it again.
             std::vector<pa_operation*> removals;
             for (const std::string& name : uploaded_) {
-                if (pa_operation* op = pa_context_remove_sample(
-                        context_, cache_name(name).c_str(), &operation_done, loop_))
+                if (pa_operation* op = pa_context_remove_sample(context_, cache_name(name).c_str(),
+                                                                &operation_done, loop_))
                     removals.push_back(op);
             }
             for (pa_operation* op : removals) {

@@ -498,8 +498,7 @@ void QtPlatform::play_sound(Sound sound, int16_t tiles, int16_t chain_wave) {
     }
     const auto [name, level] = sound_choice(sound, tiles, chain_wave);
     if (turn_log_) {
-        std::fprintf(turn_log_, "%lld %s\n", static_cast<long long>(now_ns() / 1000),
-                     name.c_str());
+        std::fprintf(turn_log_, "%lld %s\n", static_cast<long long>(now_ns() / 1000), name.c_str());
     }
 #ifdef KOLPIN_HAVE_MEDIA
     prepare_sounds();

@@ -139,7 +139,8 @@ std::vector<int16_t> to_samples(Sound s, double peak) {
     std::vector<int16_t> out(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         double v = s[i] * scale;
-        if (i + tail >= s.size()) v *= double(s.size() - i) / double(tail);
+        if (i + tail >= s.size())
+            v *= double(s.size() - 1 - i) / double(tail);
         out[i] = int16_t(std::lround(v * 32767.0));
     }
     return out;
@@ -156,7 +157,8 @@ void put16(std::FILE* f, uint16_t v) {
 
 bool write_wav(const std::string& path, const std::vector<int16_t>& samples) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
+    if (f == nullptr)
+        return false;
     const uint32_t bytes = uint32_t(samples.size() * 2);
     std::fwrite("RIFF", 1, 4, f);
     put32(f, 36 + bytes);
@@ -189,8 +191,10 @@ int main(int argc, char** argv) {
         Sound sound;
         double peak;
     };
-    std::vector<Out> outs = {{"landing", landing(), 0.08},   {"stage_up", stage_up(), 0.1},
-                             {"sweep", sweep(), 0.1},        {"game_lost", game_lost(), 0.1},
+    std::vector<Out> outs = {{"landing", landing(), 0.08},
+                             {"stage_up", stage_up(), 0.1},
+                             {"sweep", sweep(), 0.1},
+                             {"game_lost", game_lost(), 0.1},
                              {"name_entered", name_entered(), 0.1}};
     for (int step = 0; step < 6; ++step) {
         outs.push_back({"wave" + std::to_string(step + 1), wave(step), 0.09});
