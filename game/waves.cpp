@@ -12,7 +12,7 @@ void Game::check_area() {
         if (state.matched == flag_true) {
             // The marked tiles stay on screen for half a second before they go.
             display_area();
-            wait_time(500);
+            wait_time(wave_wait_ms);
             const int16_t removed_before = state.removed;
             delete_pair();
             ++wave;

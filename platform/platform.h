@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/media_error.h"
+
 namespace kolpin {
 
 // Picture surfaces the game draws into. Block_pic and Next_Pic are indexed 0..2.
@@ -57,6 +59,10 @@ constexpr int16_t key_state_down = int16_t(0xFF80);
 constexpr int16_t cell_pixels = 30;
 // x of the marked picture in a sprite strip.
 constexpr int16_t marked_picture_x = 180;
+
+// The tick count advances in steps of 15.625 ms (64 steps a second), the counter the game's
+// pace was tuned on; in nanoseconds, so the step is a whole number.
+inline constexpr int64_t tick_step_ns = 15'625'000;
 
 class Platform {
   public:
@@ -121,7 +127,7 @@ class Platform {
     virtual void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) = 0;
 
     // Media control command string. reply may be null when reply_length is 0.
-    // 0 on success, a nonzero error code on failure.
+    // media_ok (0) on success, another MediaError on failure.
     virtual int32_t media_command(const std::string& command, char* reply,
                                   int32_t reply_length) = 0;
 };
