@@ -377,9 +377,9 @@ TEST_F(PlayerMenuTest, HelpWindowHoldsTheGameAndNamesTheKeysAndFiles) {
     });
     ASSERT_TRUE(run_event_loop(20000));
     EXPECT_EQ(title, QStringLiteral("How to play"));
-    for (const char* words :
-         {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1", "M",
-          "Pause when away", "every game starts at stage 1", "kolpin.ini"}) {
+    for (const char* words : {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1",
+                              "M", "Pause when away", "Music during a pause (P)", "Sound effects",
+                              "wave of a chain", "every game starts at stage 1", "kolpin.ini"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(folder.path()) + QStringLiteral("/HoF.dat")));
