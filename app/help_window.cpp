@@ -60,19 +60,29 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
     page += key_row(QStringLiteral("P"), tr("pause"));
     page += key_row(tr("Enter"), tr("resume after a pause"));
     page += key_row(QStringLiteral("Q"), tr("quit the game and the program"));
-    page += key_row(QStringLiteral("M"), tr("music on or off"));
+    page +=
+        key_row(QStringLiteral("M"), tr("music on or off (the sound effects stay as they are)"));
     page += key_row(tr("Ctrl+N</b>, <b>F2"), tr("start a game, as Start Game does"));
     page += key_row(tr("Ctrl+Q"), tr("quit, also during a game"));
     page += key_row(QStringLiteral("F1"), tr("this page"));
     page += key_row(QStringLiteral("F11"), tr("fullscreen on or off"));
     page += QStringLiteral("</table>");
-    page += QStringLiteral("<p>%1</p>")
-                .arg(tr("Keys act while they are held; a held key repeats every eighth turn of "
-                        "the game. A right click on the window opens the menu: music, volume, "
-                        "pause when away, size, fullscreen, this page and About."));
+    page +=
+        QStringLiteral("<p>%1</p>")
+            .arg(tr("Keys act while they are held; a held key repeats every eighth turn of "
+                    "the game. A right click on the window opens the menu: music, volume, music "
+                    "during a pause, sound effects, pause when away, size, fullscreen, this "
+                    "page and About."));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("While <b>Pause when away</b> is ticked (it is at first), a game pauses "
-                        "when another program takes the keyboard; <b>Enter</b> resumes it."));
+                        "when another program takes the keyboard, and its music fades out until "
+                        "<b>Enter</b> resumes it. While <b>Music during a pause (P)</b> is ticked "
+                        "(it is at first), the music plays on while <b>P</b> pauses the game."));
+    page += QStringLiteral("<p>%1</p>")
+                .arg(tr("With <b>Sound effects</b> ticked (it is at first), short sounds mark a "
+                        "piece landing, each wave of tiles removed (louder for more tiles, higher "
+                        "for each further wave of a chain), the stage rising, the stage-clear "
+                        "sweep, the game lost and a name entered into the Hall of Fame."));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Size and fullscreen"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("<b>Size</b> in the menu draws the whole window at 100, 150 or 200 %, or "
@@ -93,8 +103,8 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "this page does. A double-click on the stage number offers to erase it."),
                      hall_place);
     page += QStringLiteral("<p>%1</p>")
-                .arg(tr("The music, volume, pause, size and fullscreen settings are kept in "
-                        "<tt>%1</tt>.")
+                .arg(tr("The music, volume, pause, sound, size and fullscreen settings are kept "
+                        "in <tt>%1</tt>.")
                          .arg(settings_file.toHtmlEscaped()));
     return page;
 }

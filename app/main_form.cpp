@@ -300,6 +300,8 @@ void Main_Form::Start_Btn_Click() {
     if (application) {
         application->setQuitOnLastWindowClosed(false);
     }
+    // Loaded now, so the first landing's sound is not kept waiting for them.
+    platform_.prepare_sounds();
     show_cursor_for_game();
     game_.Start_Btn_Click();
     if (application && !platform_.ending()) {

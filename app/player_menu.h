@@ -32,6 +32,7 @@ class PlayerMenu : public QObject {
     void set_volume(int percent);
     void set_pause_when_away(bool on);
     void set_music_in_pause(bool on);
+    void set_effects(bool on);
     // One of size_steps or fit_to_screen.
     void set_size(int choice);
     void set_fullscreen(bool on);
@@ -50,6 +51,7 @@ class PlayerMenu : public QObject {
     QActionGroup* volume_ = nullptr;
     QAction* pause_when_away_ = nullptr;
     QAction* music_in_pause_ = nullptr;
+    QAction* effects_ = nullptr;
     QActionGroup* size_ = nullptr;
     QAction* fullscreen_ = nullptr;
 };

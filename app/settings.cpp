@@ -14,6 +14,7 @@ const QString music_key = QStringLiteral("music/on");
 const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
 const QString music_in_pause_key = QStringLiteral("music/in_pause");
+const QString effects_key = QStringLiteral("sound/effects");
 const QString size_key = QStringLiteral("window/size");
 const QString fullscreen_key = QStringLiteral("window/fullscreen");
 const QString fit_zoom_key = QStringLiteral("window/fit_zoom");
@@ -42,6 +43,7 @@ Settings::Settings()
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = store_.value(pause_key, true).toBool();
     music_in_pause_ = store_.value(music_in_pause_key, true).toBool();
+    effects_on_ = store_.value(effects_key, true).toBool();
     // A value that is no number must not read as 0, which stands for "Fit to screen".
     bool size_is_number = false;
     const int size = store_.value(size_key, 100).toInt(&size_is_number);
@@ -93,6 +95,11 @@ void Settings::set_pause_when_away(bool on) {
 void Settings::set_music_in_pause(bool on) {
     music_in_pause_ = on;
     write(music_in_pause_key, on);
+}
+
+void Settings::set_effects_on(bool on) {
+    effects_on_ = on;
+    write(effects_key, on);
 }
 
 void Settings::write(const QString& key, const QVariant& value) {

@@ -284,10 +284,6 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <translation>Spiel und Programm beenden</translation>
     </message>
     <message>
-        <source>music on or off</source>
-        <translation>Musik an oder aus</translation>
-    </message>
-    <message>
         <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
         <translation>Strg+N&lt;/b&gt;, &lt;b&gt;F2</translation>
     </message>
@@ -310,14 +306,6 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <message>
         <source>fullscreen on or off</source>
         <translation>Vollbild an oder aus</translation>
-    </message>
-    <message>
-        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, pause when away, size, fullscreen, this page and About.</source>
-        <translation>Tasten wirken, solange sie gedrückt sind; eine gehaltene Taste wiederholt sich jeden achten Spielzug. Ein Rechtsklick auf das Fenster öffnet das Menü: Musik, Lautstärke, Pause bei Abwesenheit, Größe, Vollbild, diese Seite und Über Kolpin.</translation>
-    </message>
-    <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard; &lt;b&gt;Enter&lt;/b&gt; resumes it.</source>
-        <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt; &lt;b&gt;Eingabe&lt;/b&gt; setzt es fort.</translation>
     </message>
     <message>
         <source>Size and fullscreen</source>
@@ -344,10 +332,6 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <translation>Mit einem Ergebnis unter den zehn besten wirst du nach deinem Namen gefragt. &lt;b&gt;Rekorde / Pause&lt;/b&gt; zeigt die Bestenliste und hält das Spiel an, solange ihr Fenster offen ist, wie diese Seite auch. Ein Doppelklick auf die Rundenzahl bietet an, sie zu löschen.</translation>
     </message>
     <message>
-        <source>The music, volume, pause, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation>Die Einstellungen für Musik, Lautstärke, Pause, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
@@ -370,6 +354,26 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
         <translation>Musik: vier eigene Stücke des Kolpin-Teams, gespielt mit FluidSynth und der General-MIDI-Soundfont des Systems.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>Musik an oder aus (die Klangeffekte bleiben, wie sie sind)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>Tasten wirken, solange sie gedrückt sind; eine gehaltene Taste wiederholt sich jeden achten Spielzug. Ein Rechtsklick auf das Fenster öffnet das Menü: Musik, Lautstärke, Musik in der Pause, Klangeffekte, Pause bei Abwesenheit, Größe, Vollbild, diese Seite und Über Kolpin.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt, und seine Musik blendet aus, bis &lt;b&gt;Eingabe&lt;/b&gt; es fortsetzt. Solange &lt;b&gt;Musik in der Pause (P)&lt;/b&gt; angekreuzt ist (anfangs ist es das), spielt die Musik weiter, während &lt;b&gt;P&lt;/b&gt; das Spiel anhält.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge das Landen eines Stücks, jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette), eine neue Runde, das Räumen des Räumsteins, das verlorene Spiel und einen Namen in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Die Einstellungen für Musik, Lautstärke, Pause, Klang, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
 </context>
 <context>
@@ -479,6 +483,10 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <message>
         <source>Music during a pause (P)</source>
         <translation>Musik in der Pause (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Klangeffekte</translation>
     </message>
 </context>
 <context>

@@ -284,10 +284,6 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <translation>salir de la partida y del programa</translation>
     </message>
     <message>
-        <source>music on or off</source>
-        <translation>activar o quitar la música</translation>
-    </message>
-    <message>
         <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
         <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
     </message>
@@ -310,14 +306,6 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     <message>
         <source>fullscreen on or off</source>
         <translation>pantalla completa o ventana</translation>
-    </message>
-    <message>
-        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, pause when away, size, fullscreen, this page and About.</source>
-        <translation>Las teclas actúan mientras se mantienen pulsadas; una tecla mantenida se repite cada ocho turnos del juego. Un clic derecho en la ventana abre el menú: música, volumen, pausa al ausentarse, tamaño, pantalla completa, esta página y Acerca de.</translation>
-    </message>
-    <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard; &lt;b&gt;Enter&lt;/b&gt; resumes it.</source>
-        <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado; &lt;b&gt;Intro&lt;/b&gt; la reanuda.</translation>
     </message>
     <message>
         <source>Size and fullscreen</source>
@@ -344,10 +332,6 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <translation>Una puntuación entre las diez mejores te pide tu nombre. &lt;b&gt;Récords / Pausa&lt;/b&gt; muestra el cuadro de honor y detiene la partida mientras su ventana está abierta, igual que esta página. Un doble clic en el número de fase ofrece borrarlo.</translation>
     </message>
     <message>
-        <source>The music, volume, pause, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation>Los ajustes de música, volumen, pausa, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
@@ -370,6 +354,26 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
         <translation>Música: cuatro piezas originales del equipo de Kolpin, tocadas con FluidSynth y el banco de sonidos General MIDI del sistema.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>activar o quitar la música (los efectos de sonido no cambian)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>Las teclas actúan mientras se mantienen pulsadas; una tecla mantenida se repite cada ocho turnos del juego. Un clic derecho en la ventana abre el menú: música, volumen, música durante la pausa, efectos de sonido, pausa al ausentarse, tamaño, pantalla completa, esta página y Acerca de.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado, y su música se desvanece hasta que &lt;b&gt;Intro&lt;/b&gt; la reanuda. Mientras &lt;b&gt;Música durante la pausa (P)&lt;/b&gt; esté marcado (lo está al principio), la música sigue sonando mientras &lt;b&gt;P&lt;/b&gt; pausa la partida.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan la caída de una pieza, cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena), la subida de fase, la limpieza, la partida perdida y un nombre que entra en el cuadro de honor.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Los ajustes de música, volumen, pausa, sonido, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
 </context>
 <context>
@@ -479,6 +483,10 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     <message>
         <source>Music during a pause (P)</source>
         <translation>Música durante la pausa (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
     </message>
 </context>
 <context>

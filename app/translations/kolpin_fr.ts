@@ -284,10 +284,6 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>quitter la partie et le programme</translation>
     </message>
     <message>
-        <source>music on or off</source>
-        <translation>activer ou couper la musique</translation>
-    </message>
-    <message>
         <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
         <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
     </message>
@@ -310,14 +306,6 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>fullscreen on or off</source>
         <translation>plein écran ou fenêtre</translation>
-    </message>
-    <message>
-        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, pause when away, size, fullscreen, this page and About.</source>
-        <translation>Les touches agissent tant qu'elles sont enfoncées ; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu : musique, volume, pause en cas d'absence, taille, plein écran, cette page et À propos.</translation>
-    </message>
-    <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard; &lt;b&gt;Enter&lt;/b&gt; resumes it.</source>
-        <translation>Tant que &lt;b&gt;Pause en cas d'absence&lt;/b&gt; est coché (c'est le cas au départ), la partie se met en pause quand un autre programme prend le clavier ; &lt;b&gt;Entrée&lt;/b&gt; la reprend.</translation>
     </message>
     <message>
         <source>Size and fullscreen</source>
@@ -344,10 +332,6 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d'étape propose de les effacer.</translation>
     </message>
     <message>
-        <source>The music, volume, pause, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation>Les réglages de musique, de volume, de pause, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
@@ -370,6 +354,26 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
         <translation>Musique : quatre morceaux originaux de l'équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>activer ou couper la musique (les effets sonores restent tels quels)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>Les touches agissent tant qu'elles sont enfoncées ; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu : musique, volume, musique pendant la pause, effets sonores, pause en cas d'absence, taille, plein écran, cette page et À propos.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Tant que &lt;b&gt;Pause en cas d'absence&lt;/b&gt; est coché (c'est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s'estompe jusqu'à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c'est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c'est le cas au départ), de petits sons marquent la pose d'une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d'une chaîne), le passage à l'étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Les réglages de musique, de volume, de pause, de son, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
 </context>
 <context>
@@ -479,6 +483,10 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>Music during a pause (P)</source>
         <translation>Musique pendant la pause (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
     </message>
 </context>
 <context>

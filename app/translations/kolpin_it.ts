@@ -283,10 +283,6 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <translation>esce dalla partita e dal programma</translation>
     </message>
     <message>
-        <source>music on or off</source>
-        <translation>accende o spegne la musica</translation>
-    </message>
-    <message>
         <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
         <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
     </message>
@@ -309,14 +305,6 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     <message>
         <source>fullscreen on or off</source>
         <translation>schermo intero o finestra</translation>
-    </message>
-    <message>
-        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, pause when away, size, fullscreen, this page and About.</source>
-        <translation>I tasti agiscono finché restano premuti; un tasto tenuto premuto si ripete ogni otto turni di gioco. Un clic destro sulla finestra apre il menu: musica, volume, pausa se assente, dimensione, schermo intero, questa pagina e Informazioni.</translation>
-    </message>
-    <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard; &lt;b&gt;Enter&lt;/b&gt; resumes it.</source>
-        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all'inizio lo è), la partita va in pausa quando un altro programma prende la tastiera; &lt;b&gt;Invio&lt;/b&gt; la riprende.</translation>
     </message>
     <message>
         <source>Size and fullscreen</source>
@@ -343,10 +331,6 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <translation>Con un punteggio tra i dieci migliori ti viene chiesto il nome. &lt;b&gt;Record / Pausa&lt;/b&gt; mostra la classifica e tiene ferma la partita finché la sua finestra è aperta, come questa pagina. Un doppio clic sul numero della fase propone di cancellarla.</translation>
     </message>
     <message>
-        <source>The music, volume, pause, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation>Le impostazioni di musica, volume, pausa, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Come si gioca</translation>
     </message>
@@ -369,6 +353,26 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
         <translation>Musica: quattro brani originali della squadra di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>accende o spegne la musica (gli effetti sonori restano come sono)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>I tasti agiscono finché restano premuti; un tasto tenuto premuto si ripete ogni otto turni di gioco. Un clic destro sulla finestra apre il menu: musica, volume, musica durante la pausa, effetti sonori, pausa se assente, dimensione, schermo intero, questa pagina e Informazioni.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all'inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all'inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all'inizio lo è), brevi suoni accompagnano l'atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Le impostazioni di musica, volume, pausa, suono, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
 </context>
 <context>
@@ -478,6 +482,10 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     <message>
         <source>Music during a pause (P)</source>
         <translation>Musica durante la pausa (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
     </message>
 </context>
 <context>
