@@ -1,8 +1,12 @@
-// The command line: --help and --version answer without a window; --no-music starts muted.
+// The command line: --help and --version answer without a window, in the player's language;
+// --no-music starts muted.
 #include "app/command_line.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <iterator>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "kolpin_version.h"
@@ -10,62 +14,89 @@
 namespace kolpin {
 
 namespace {
-constexpr std::string_view usage = "Usage: kolpin [--help | --version | --no-music]\n";
+constexpr const char* usage =
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: kolpin [--help | --version | --no-music]\n");
 
-constexpr std::string_view help_text =
-    "Kolpin, a falling-block puzzle game.\n"
-    "\n"
-    "Options:\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
-    "  --no-music   start with the music off (the kept setting stays as it is)\n"
-    "\n";
+// The help's paragraphs, each translated by itself; a blank line between them.
+constexpr const char* help_paragraphs[] = {
+    QT_TRANSLATE_NOOP("CommandLine", "Kolpin, a falling-block puzzle game.\n"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Options:\n"
+        "  --help       show this help and exit\n"
+        "  --version    show the version and exit\n"
+        "  --no-music   start with the music off (the kept setting stays as it is)\n"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,\n"
+        "%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start\n"
+        "screen).\n"
+        "Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the\n"
+        "start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11\n"
+        "fullscreen (Escape leaves it on the start screen). A right click on the\n"
+        "window, Shift+F10 or the Menu key opens the menu: music, volume, pause when\n"
+        "away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the\n"
+        "keys and the gamepad's buttons), the Hall of Fame, how to play, about.\n"
+        "A gamepad works when plugged in: the d-pad or the left stick moves and\n"
+        "pushes down, the south button (A) cycles, Start pauses and resumes.\n"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "The game speaks English, German, French, Spanish and Italian, as the\n"
+                      "desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).\n"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Start at chooses the board and the pace a game begins with, not its stage:\n"
+                      "every game starts at stage 1, and every hundred removed tiles raise the\n"
+                      "stage. Level 1 starts on an empty board, level n with n rows of tiles, and\n"
+                      "from level 3 on the piece falls as fast as at stage n - 1 from level 1.\n"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "A game pauses when another program takes the focus (%1 resumes); the\n"
+                      "menu turns that off. The settings are kept in "
+                      "$XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
+                      "(by default ~/.config/kolpin/kolpin.ini).\n"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
+        "written; an installed game, or a copy whose folder cannot be written, keeps\n"
+        "it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).\n"),
+};
 
-// The keys, with the game's keys and the music key as set: @0 to @7 by action.
-constexpr std::string_view keys_text =
-    "Keys during a game: @0 and @1 move the piece, @2 cycles its tiles,\n"
-    "@3 pushes it down, @5 pauses, @6 resumes, @4 quits (also on the start\n"
-    "screen).\n"
-    "Keys at any time: @7 music on or off, Ctrl+N or F2 start a game (from the\n"
-    "start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play.\n"
-    "A right click on the window, Shift+F10 or the Menu key opens the menu:\n"
-    "music, volume, pause when away, controls (choose the keys and the gamepad's\n"
-    "buttons), the Hall of Fame, how to play, about.\n"
-    "A gamepad works when plugged in: the d-pad or the left stick moves and\n"
-    "pushes down, the south button (A) cycles, Start pauses and resumes.\n"
-    "\n";
+// A text of the command line in the player's language, when an application has its
+// translations; the English text itself otherwise.
+std::string text(const char* english) {
+    return QCoreApplication::translate("CommandLine", english).toStdString();
+}
 
-constexpr std::string_view more_help_text =
-    "Start at chooses the board and the pace a game begins with, not its stage:\n"
-    "every game starts at stage 1, and every hundred removed tiles raise the\n"
-    "stage. Level 1 starts on an empty board, level n with n rows of tiles, and\n"
-    "from level 3 on the piece falls as fast as at stage n - 1 from level 1.\n"
-    "\n"
-    "A game pauses when another program takes the focus (@6 resumes); the\n"
-    "menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
-    "(by default ~/.config/kolpin/kolpin.ini).\n"
-    "\n"
-    "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
-    "written; an installed game, or a copy whose folder cannot be written, keeps\n"
-    "it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).\n";
-
-const char* const default_key_names[] = {"Left", "Right", "Up", "Down", "Q", "P", "Enter", "M"};
-
-// The text with @0 to @7 replaced by the keys' names.
-std::string with_keys(std::string_view text_in, const std::vector<std::string>& key_names) {
-    std::string text;
-    for (size_t i = 0; i < text_in.size(); ++i) {
-        const char c = text_in[i];
-        if (c == '@' && i + 1 < text_in.size()) {
-            const size_t action = size_t(text_in[++i] - '0');
-            text += action < key_names.size() && key_names.size() == std::size(default_key_names)
-                        ? key_names[action]
-                        : std::string(default_key_names[action]);
-        } else {
-            text += c;
-        }
+// The keys as set, by action (move left, move right, cycle, push down, quit, pause, resume,
+// music); the defaults when none are given.
+QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
+    static const char* const defaults[] = {"Left", "Right", "Up", "Down", "Q", "P", "Enter", "M"};
+    QStringList names;
+    for (size_t i = 0; i < std::size(defaults); ++i) {
+        names << QString::fromStdString(
+            key_names.size() == std::size(defaults) ? key_names[i] : std::string(defaults[i]));
     }
-    return text;
+    return names;
+}
+
+// A paragraph of the help with the keys' names in it: the keys paragraph names them all, in
+// the order the player reads them; the pause paragraph names the resume key.
+std::string with_keys(const char* paragraph, const QStringList& keys) {
+    const QString translated = QCoreApplication::translate("CommandLine", paragraph);
+    if (translated.contains(QLatin1String("%8"))) {
+        return translated
+            .arg(keys[0], keys[1], keys[2], keys[3], keys[5], keys[6], keys[4], keys[7])
+            .toStdString();
+    }
+    if (translated.contains(QLatin1String("%1"))) {
+        return translated.arg(keys[6]).toStdString();
+    }
+    return translated.toStdString();
+}
+
+// text(pattern) with its "%1" replaced by value.
+std::string text(const char* pattern, std::string_view value) {
+    return QCoreApplication::translate("CommandLine", pattern)
+        .arg(QString::fromUtf8(value.data(), qsizetype(value.size())))
+        .toStdString();
 }
 }  // namespace
 
@@ -86,8 +117,11 @@ CommandLine read_command_line(int argc, const char* const* argv, std::ostream& o
     }
     const std::string_view first = argv[1];
     if (argc == 2 && (first == "--help" || first == "-h")) {
-        out << usage << '\n'
-            << help_text << with_keys(keys_text, key_names) << with_keys(more_help_text, key_names);
+        out << text(usage);
+        const QStringList keys = key_names_or_defaults(key_names);
+        for (const char* paragraph : help_paragraphs) {
+            out << '\n' << with_keys(paragraph, keys);
+        }
         return {CommandLineOutcome::exit_success};
     }
     if (argc == 2 && first == "--version") {
@@ -107,9 +141,12 @@ CommandLine read_command_line(int argc, const char* const* argv, std::ostream& o
     const std::string_view refused =
         first_known ? std::string_view(argv[2]) : std::string_view(argv[i]);
     if (refused == "--no-music") {
-        err << "kolpin: '" << first << "' takes no other argument\n" << usage;
+        err << text(QT_TRANSLATE_NOOP("CommandLine", "kolpin: '%1' takes no other argument\n"),
+                    first)
+            << text(usage);
     } else {
-        err << "kolpin: unknown argument '" << refused << "'\n" << usage;
+        err << text(QT_TRANSLATE_NOOP("CommandLine", "kolpin: unknown argument '%1'\n"), refused)
+            << text(usage);
     }
     return {CommandLineOutcome::exit_usage_error};
 }

@@ -167,6 +167,8 @@ QString ControlTexts::key_refusal(const KeyChoices& keys, KeyAction action, int 
             return tr("F1 opens How to play: choose another key.");
         case Qt::Key_F2:
             return tr("F2 starts a game: choose another key.");
+        case Qt::Key_F11:
+            return tr("F11 switches fullscreen: choose another key.");
         case Qt::Key_Menu:
             return tr("The Menu key opens the menu: choose another key.");
         case Qt::Key_F10:

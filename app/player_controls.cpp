@@ -61,8 +61,9 @@ void PlayerControls::apply() {
     if (auto* music = form_.findChild<QAction*>(QStringLiteral("Music_Action"))) {
         const int key = choices_.keys[size_t(KeyAction::music)];
         music->setShortcut(QKeySequence(key));
-        music->setText(QCoreApplication::translate("PlayerMenu", "Music (%1)")
-                           .arg(ControlTexts::key_name(key)));
+        music->setText(key == Qt::Key_M ? QCoreApplication::translate("PlayerMenu", "Music (M)")
+                                        : QCoreApplication::translate("PlayerMenu", "Music (%1)")
+                                              .arg(ControlTexts::key_name(key)));
     }
 }
 

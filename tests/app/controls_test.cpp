@@ -92,6 +92,7 @@ TEST_F(ControlsTest, KeysInUseAndTheProgramsOwnKeysAreRefusedWithAWord) {
         {moved_music, KeyAction::move_left, Qt::Key_K, Qt::NoModifier, "Music on or off"},
         {defaults, KeyAction::move_left, Qt::Key_F1, Qt::NoModifier, "F1"},
         {defaults, KeyAction::move_left, Qt::Key_F2, Qt::NoModifier, "F2"},
+        {defaults, KeyAction::move_left, Qt::Key_F11, Qt::NoModifier, "F11"},
         {defaults, KeyAction::move_left, Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
         {defaults, KeyAction::move_left, Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q"},
         {defaults, KeyAction::move_left, Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
