@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls.h"
 #include "kolpin_version.h"
 
 namespace kolpin {
@@ -68,11 +69,11 @@ std::string text(const char* english) {
 // The keys as set, by action (move left, move right, cycle, push down, quit, pause, resume,
 // music); the defaults when none are given.
 QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
-    static const char* const defaults[] = {"Left", "Right", "Up", "Down", "Q", "P", "Enter", "M"};
     QStringList names;
-    for (size_t i = 0; i < std::size(defaults); ++i) {
-        names << QString::fromStdString(
-            key_names.size() == std::size(defaults) ? key_names[i] : std::string(defaults[i]));
+    const KeyChoices defaults = default_controls().keys;
+    for (size_t i = 0; i < defaults.size(); ++i) {
+        names << (key_names.size() == defaults.size() ? QString::fromStdString(key_names[i])
+                                                      : ControlTexts::key_name(defaults[i]));
     }
     return names;
 }

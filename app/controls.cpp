@@ -56,10 +56,40 @@ ControlChoices default_controls() {
 }
 
 QString ControlTexts::key_name(int qt_key) {
-    if (normal_key(qt_key) == Qt::Key_Return) {
-        return tr("Enter");
+    // The keys whose names are words, in the player's language; letters, digits and function
+    // keys read the same everywhere.
+    switch (normal_key(qt_key)) {
+        case Qt::Key_Return:
+            return tr("Enter");
+        case Qt::Key_Left:
+            return tr("Left");
+        case Qt::Key_Right:
+            return tr("Right");
+        case Qt::Key_Up:
+            return tr("Up");
+        case Qt::Key_Down:
+            return tr("Down");
+        case Qt::Key_Space:
+            return tr("Space");
+        case Qt::Key_Tab:
+            return tr("Tab");
+        case Qt::Key_Backspace:
+            return tr("Backspace");
+        case Qt::Key_Delete:
+            return tr("Delete");
+        case Qt::Key_Insert:
+            return tr("Insert");
+        case Qt::Key_Home:
+            return tr("Home");
+        case Qt::Key_End:
+            return tr("End");
+        case Qt::Key_PageUp:
+            return tr("Page Up");
+        case Qt::Key_PageDown:
+            return tr("Page Down");
+        default:
+            return QKeySequence(qt_key).toString(QKeySequence::NativeText);
     }
-    return QKeySequence(qt_key).toString(QKeySequence::NativeText);
 }
 
 QString ControlTexts::action_name(KeyAction action) {

@@ -92,7 +92,7 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
     page += key_row(key_text(names, KeyAction::music, QStringLiteral("M")),
                     tr("music on or off (the sound effects stay as they are)"));
     page += key_row(tr("Ctrl+N</b>, <b>F2"), tr("start a game, as Start Game does"));
-    page += key_row(QStringLiteral("Ctrl+H"), tr("the Hall of Fame, as Hi Score / Pause does"));
+    page += key_row(tr("Ctrl+H"), tr("the Hall of Fame, as Hi Score / Pause does"));
     page += key_row(tr("Ctrl+Q"), tr("quit, also during a game"));
     page += key_row(QStringLiteral("F1"), tr("this page"));
     page += key_row(QStringLiteral("F11"), tr("fullscreen on or off"));

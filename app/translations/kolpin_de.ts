@@ -22,27 +22,8 @@
 </translation>
     </message>
     <message>
-        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
-Down pushes it down, P pauses, Enter resumes, Q quits.
-Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
-it on the start screen). A right click on the window opens the menu: music,
-volume, pause when away, size (100, 150 or 200 %, or fit to screen),
-fullscreen, how to play, about.
-</source>
-        <translation>Tasten im Spiel: Links und Rechts verschieben das Stück, Hoch tauscht seine
-Steine durch, Runter drückt es nach unten, P hält an, Eingabe spielt weiter,
-Q beendet.
-Tasten jederzeit: M Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
-Startbildschirm), Strg+Q beenden, F1 Spielanleitung, F11 Vollbild (Esc verlässt
-es auf dem Startbildschirm). Ein Rechtsklick auf das Fenster öffnet das Menü:
-Musik, Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an
-den Bildschirm angepasst), Vollbild, Spielanleitung, Über Kolpin.
-</translation>
-    </message>
-    <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>Das Spiel spricht Englisch, Deutsch, Französisch, Spanisch und Italienisch,
 je nach Sprache der Arbeitsumgebung (LANGUAGE, LC_MESSAGES, LANG).
@@ -62,17 +43,7 @@ n - 1 ab Stufe 1.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (Enter resumes); the
-menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
-(by default ~/.config/kolpin/kolpin.ini).
-</source>
-        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (Eingabe
-spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
-$XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
-</translation>
-    </message>
-    <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
@@ -82,15 +53,15 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin: '%1' nimmt kein weiteres Argument
+        <translation>kolpin: &apos;%1&apos; nimmt kein weiteres Argument
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin: unbekanntes Argument '%1'
+        <translation>kolpin: unbekanntes Argument &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -98,6 +69,338 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
 </source>
         <translation>Aufruf: kolpin [--help | --version | --no-music]
 </translation>
+    </message>
+    <message>
+        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
+%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+screen).
+Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
+fullscreen (Escape leaves it on the start screen). A right click on the
+window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
+away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
+A gamepad works when plugged in: the d-pad or the left stick moves and
+pushes down, the south button (A) cycles, Start pauses and resumes.
+</source>
+        <translation>Tasten im Spiel: %1 und %2 verschieben das Stück, %3 tauscht seine Steine
+durch, %4 drückt es nach unten, %5 hält an, %6 spielt weiter, %7 beendet
+(auch auf dem Startbildschirm).
+Tasten jederzeit: %8 Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
+Startbildschirm), Strg+H die Bestenliste, Strg+Q beenden, F1 Spielanleitung,
+F11 Vollbild (Esc verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
+das Fenster, Umschalt+F10 oder die Menütaste öffnet das Menü: Musik,
+Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an den
+Bildschirm angepasst), Vollbild, Steuerung (die Tasten und die Knöpfe des
+Gamepads), die Bestenliste, Spielanleitung, Über Kolpin.
+Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke
+Stick verschiebt und drückt nach unten, die untere Taste (A) tauscht durch,
+Start hält an und spielt weiter.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (%1 resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%1
+spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTexts</name>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Cycle the tiles</source>
+        <translation>Steine durchtauschen</translation>
+    </message>
+    <message>
+        <source>Push down</source>
+        <translation>Nach unten drücken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Music on or off</source>
+        <translation>Musik an oder aus</translation>
+    </message>
+    <message>
+        <source>Pause and resume</source>
+        <translation>Anhalten und weiterspielen</translation>
+    </message>
+    <message>
+        <source>A (south)</source>
+        <translation>A (unten)</translation>
+    </message>
+    <message>
+        <source>B (east)</source>
+        <translation>B (rechts)</translation>
+    </message>
+    <message>
+        <source>X (west)</source>
+        <translation>X (links)</translation>
+    </message>
+    <message>
+        <source>Y (north)</source>
+        <translation>Y (oben)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Linker Stick gedrückt</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Rechter Stick gedrückt</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Linke Schultertaste</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Rechte Schultertaste</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Steuerkreuz oben</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Steuerkreuz unten</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a game: choose another key.</source>
+        <translation>Strg+N startet ein Spiel: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q quits the program: choose another key.</source>
+        <translation>Strg+Q beendet das Programm: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H opens the Hall of Fame: choose another key.</source>
+        <translation>Strg+H öffnet die Bestenliste: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Shift, Ctrl and Alt are kept for the program&apos;s own keys: choose another key.</source>
+        <translation>Umschalt, Strg und Alt bleiben den Tasten des Programms: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>A key is held by itself: press it without Ctrl or Alt.</source>
+        <translation>Eine Taste wirkt allein: drücke sie ohne Strg oder Alt.</translation>
+    </message>
+    <message>
+        <source>F1 opens How to play: choose another key.</source>
+        <translation>F1 öffnet die Spielanleitung: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>F2 starts a game: choose another key.</source>
+        <translation>F2 startet ein Spiel: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>F11 switches fullscreen: choose another key.</source>
+        <translation>F11 schaltet das Vollbild: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>The Menu key opens the menu: choose another key.</source>
+        <translation>Die Menütaste öffnet das Menü: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Shift+F10 opens the menu: choose another key.</source>
+        <translation>Umschalt+F10 öffnet das Menü: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>Escape closes the windows: choose another key.</source>
+        <translation>Esc schließt die Fenster: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>That key cannot be told apart: choose another key.</source>
+        <translation>Diese Taste ist nicht zu unterscheiden: wähle eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of “%2”.</source>
+        <translation>%1 ist schon die Taste von „%2“.</translation>
+    </message>
+    <message>
+        <source>That button is not in the controller&apos;s standard layout.</source>
+        <translation>Diese Taste gehört nicht zur üblichen Belegung eines Controllers.</translation>
+    </message>
+    <message>
+        <source>%1 is already the button of “%2”.</source>
+        <translation>%1 ist schon die Taste von „%2“.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsPage</name>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>The left stick moves and pushes down as the d-pad does.</source>
+        <translation>Der linke Stick verschiebt und drückt nach unten wie das Steuerkreuz.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Press to choose the key of %1</source>
+        <translation>Drücken, um die Taste für %1 zu wählen</translation>
+    </message>
+    <message>
+        <source>No gamepad is attached now.</source>
+        <translation>Gerade ist kein Gamepad angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Gamepads attached: %1</source>
+        <translation>Angeschlossene Gamepads: %1</translation>
+    </message>
+    <message>
+        <source>Gamepads cannot be read on this system.</source>
+        <translation>Gamepads können auf diesem System nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Taste drücken…</translation>
+    </message>
+    <message>
+        <source>Press the key for “%1” (Escape keeps %2).</source>
+        <translation>Drücke die Taste für „%1“ (Esc behält %2).</translation>
+    </message>
+    <message>
+        <source>Press a button…</source>
+        <translation>Gamepad-Taste drücken…</translation>
+    </message>
+    <message>
+        <source>Press the pad&apos;s button for “%1” (Escape keeps it, Delete leaves the action without a button).</source>
+        <translation>Drücke die Gamepad-Taste für „%1“ (Esc behält sie, Entf lässt die Aktion ohne Taste).</translation>
+    </message>
+    <message>
+        <source>The keys and buttons are back to their defaults.</source>
+        <translation>Die Tasten und Knöpfe sind wieder wie zu Beginn.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: no button</source>
+        <translation>„%1“: keine Taste</translation>
     </message>
 </context>
 <context>
@@ -159,7 +462,7 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
         <translation>Sie bleibt unverändert, und die Punkte dieser Sitzung können nicht gespeichert werden: Sie bleiben erhalten, bis Kolpin beendet wird.</translation>
     </message>
     <message>
@@ -177,7 +480,7 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <translation>(kein Ordner)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
         <translation>Die Punkte dieser Sitzung bleiben erhalten, bis Kolpin beendet wird.</translation>
     </message>
     <message>
@@ -199,6 +502,13 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <message>
         <source>No Name</source>
         <translation>Kein Name</translation>
+    </message>
+</context>
+<context>
+    <name>HallRowTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -348,11 +658,11 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <translation>Code, Bilder und Musik unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
         <translation>Bilder: von Kolpins eigenem Generator gezeichnet, aus Vektorformen, die die Kolpin-Entwickler für das Spiel geschaffen haben.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
         <translation>Musik: vier eigene Stücke des Kolpin-Teams, gespielt mit FluidSynth und der General-MIDI-Soundfont des Systems.</translation>
     </message>
     <message>
@@ -374,6 +684,26 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Die Einstellungen für Musik, Lautstärke, Pause, Klang, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>the Hall of Fame, as Hi Score / Pause does</source>
+        <translation>die Bestenliste, wie Hi Score / Pause</translation>
+    </message>
+    <message>
+        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
+        <translation>Umschalt+F10&lt;/b&gt;, &lt;b&gt;Menütaste</translation>
+    </message>
+    <message>
+        <source>the menu</source>
+        <translation>das Menü</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
+        <translation>&lt;b&gt;Steuerung&lt;/b&gt; im Menü lässt dich die Tasten des Spiels wählen, und die Knöpfe eines Gamepads. Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke Stick verschiebt das Stück und drückt es nach unten, die untere Taste (A) tauscht die Steine durch, Start hält an und spielt weiter. Auf dem Startbildschirm beendet die Taste zum Beenden das Programm.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
     </message>
 </context>
 <context>
@@ -433,6 +763,45 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <source>Kolpin Ver %1  by the Kolpin developers</source>
         <translation>Kolpin Ver %1  von den Kolpin-Entwicklern</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Steine</translation>
+    </message>
+    <message>
+        <source>Starts a game. Keys: Ctrl+N or F2</source>
+        <translation>Startet ein Spiel. Tasten: Strg+N oder F2</translation>
+    </message>
+    <message>
+        <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
+        <translation>Zeigt die Bestenliste und hält ein laufendes Spiel an. Taste: Strg+H</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>Hall of Fame (Ctrl+H)</source>
+        <translation>Bestenliste (Strg+H)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>&amp;Steuerung…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>PlayerMenu</name>
@@ -488,6 +857,10 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <source>Sound effects</source>
         <translation>Klangeffekte</translation>
     </message>
+    <message>
+        <source>Music (%1)</source>
+        <translation>Musik (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -510,6 +883,13 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Rechtsklick: Menü  ·  F1: Spielanleitung  ·  Strg+N: Start</translation>
     </message>
 </context>
 </TS>

@@ -22,26 +22,8 @@
 </translation>
     </message>
     <message>
-        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
-Down pushes it down, P pauses, Enter resumes, Q quits.
-Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
-it on the start screen). A right click on the window opens the menu: music,
-volume, pause when away, size (100, 150 or 200 %, or fit to screen),
-fullscreen, how to play, about.
-</source>
-        <translation>Teclas en la partida: Izquierda y Derecha mueven la pieza, Arriba rota sus
-fichas, Abajo la baja, P pausa, Intro sigue, Q sale.
-Teclas en todo momento: M activa o quita la música, Ctrl+N o F2 empieza una
-partida (desde la pantalla de inicio), Ctrl+Q sale, F1 cómo jugar, F11 pantalla
-completa (Esc sale de ella en la pantalla de inicio). Un clic derecho en la
-ventana abre el menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o
-200 %, o ajustado a la pantalla), pantalla completa, cómo jugar, acerca de.
-</translation>
-    </message>
-    <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>El juego habla inglés, alemán, francés, español e italiano, según el idioma
 del escritorio (LANGUAGE, LC_MESSAGES, LANG).
@@ -61,17 +43,7 @@ desde el nivel 1.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (Enter resumes); the
-menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
-(by default ~/.config/kolpin/kolpin.ini).
-</source>
-        <translation>La partida se pausa cuando otro programa toma el foco (Intro la reanuda); el
-menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
-(por defecto ~/.config/kolpin/kolpin.ini).
-</translation>
-    </message>
-    <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
@@ -82,15 +54,15 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin: '%1' no admite otro argumento
+        <translation>kolpin: &apos;%1&apos; no admite otro argumento
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin: argumento desconocido '%1'
+        <translation>kolpin: argumento desconocido &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -98,6 +70,336 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </source>
         <translation>Uso: kolpin [--help | --version | --no-music]
 </translation>
+    </message>
+    <message>
+        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
+%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+screen).
+Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
+fullscreen (Escape leaves it on the start screen). A right click on the
+window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
+away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
+A gamepad works when plugged in: the d-pad or the left stick moves and
+pushes down, the south button (A) cycles, Start pauses and resumes.
+</source>
+        <translation>Teclas en la partida: %1 y %2 mueven la pieza, %3 rota sus fichas, %4 la
+baja, %5 pausa, %6 sigue, %7 sale (también en la pantalla de inicio).
+Teclas en todo momento: %8 activa o quita la música, Ctrl+N o F2 empieza una
+partida (desde la pantalla de inicio), Ctrl+H el cuadro de honor, Ctrl+Q sale,
+F1 cómo jugar, F11 pantalla completa (Esc sale de ella en la pantalla de
+inicio). Un clic derecho en la ventana, Mayús+F10 o la tecla Menú abre el
+menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o 200 %, o
+ajustado a la pantalla), pantalla completa, controles (las teclas y los
+botones del mando), el cuadro de honor, cómo jugar, acerca de.
+Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve
+y baja, el botón inferior (A) rota, Start pausa y sigue.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (%1 resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>La partida se pausa cuando otro programa toma el foco (%1 la reanuda); el
+menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(por defecto ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTexts</name>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Cycle the tiles</source>
+        <translation>Rotar las fichas</translation>
+    </message>
+    <message>
+        <source>Push down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Music on or off</source>
+        <translation>Música sí o no</translation>
+    </message>
+    <message>
+        <source>Pause and resume</source>
+        <translation>Pausa y seguir</translation>
+    </message>
+    <message>
+        <source>A (south)</source>
+        <translation>A (abajo)</translation>
+    </message>
+    <message>
+        <source>B (east)</source>
+        <translation>B (derecha)</translation>
+    </message>
+    <message>
+        <source>X (west)</source>
+        <translation>X (izquierda)</translation>
+    </message>
+    <message>
+        <source>Y (north)</source>
+        <translation>Y (arriba)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Stick izquierdo pulsado</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Stick derecho pulsado</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Gatillo superior izquierdo</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Gatillo superior derecho</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a game: choose another key.</source>
+        <translation>Ctrl+N empieza una partida: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q quits the program: choose another key.</source>
+        <translation>Ctrl+Q sale del programa: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H opens the Hall of Fame: choose another key.</source>
+        <translation>Ctrl+H abre el cuadro de honor: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Shift, Ctrl and Alt are kept for the program&apos;s own keys: choose another key.</source>
+        <translation>Mayús, Ctrl y Alt quedan para las teclas del programa: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>A key is held by itself: press it without Ctrl or Alt.</source>
+        <translation>Una tecla actúa sola: púlsala sin Ctrl ni Alt.</translation>
+    </message>
+    <message>
+        <source>F1 opens How to play: choose another key.</source>
+        <translation>F1 abre Cómo jugar: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>F2 starts a game: choose another key.</source>
+        <translation>F2 empieza una partida: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>F11 switches fullscreen: choose another key.</source>
+        <translation>F11 cambia la pantalla completa: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>The Menu key opens the menu: choose another key.</source>
+        <translation>La tecla Menú abre el menú: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Shift+F10 opens the menu: choose another key.</source>
+        <translation>Mayús+F10 abre el menú: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>Escape closes the windows: choose another key.</source>
+        <translation>Esc cierra las ventanas: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>That key cannot be told apart: choose another key.</source>
+        <translation>Esa tecla no se distingue: elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of “%2”.</source>
+        <translation>%1 ya es la tecla de «%2».</translation>
+    </message>
+    <message>
+        <source>That button is not in the controller&apos;s standard layout.</source>
+        <translation>Ese botón no está en la disposición habitual de un mando.</translation>
+    </message>
+    <message>
+        <source>%1 is already the button of “%2”.</source>
+        <translation>%1 ya es el botón de «%2».</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsPage</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Gamepad</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>The left stick moves and pushes down as the d-pad does.</source>
+        <translation>El stick izquierdo mueve y baja como la cruceta.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar valores</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Press to choose the key of %1</source>
+        <translation>Pulsa para elegir la tecla de %1</translation>
+    </message>
+    <message>
+        <source>No gamepad is attached now.</source>
+        <translation>No hay ningún mando conectado.</translation>
+    </message>
+    <message>
+        <source>Gamepads attached: %1</source>
+        <translation>Mandos conectados: %1</translation>
+    </message>
+    <message>
+        <source>Gamepads cannot be read on this system.</source>
+        <translation>Los mandos no se pueden leer en este sistema.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Pulsa una tecla…</translation>
+    </message>
+    <message>
+        <source>Press the key for “%1” (Escape keeps %2).</source>
+        <translation>Pulsa la tecla de «%1» (Esc conserva %2).</translation>
+    </message>
+    <message>
+        <source>Press a button…</source>
+        <translation>Pulsa un botón…</translation>
+    </message>
+    <message>
+        <source>Press the pad&apos;s button for “%1” (Escape keeps it, Delete leaves the action without a button).</source>
+        <translation>Pulsa el botón del mando para «%1» (Esc lo conserva, Supr deja la acción sin botón).</translation>
+    </message>
+    <message>
+        <source>The keys and buttons are back to their defaults.</source>
+        <translation>Las teclas y los botones vuelven a sus valores iniciales.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: no button</source>
+        <translation>«%1»: ningún botón</translation>
     </message>
 </context>
 <context>
@@ -159,7 +461,7 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
         <translation>Se deja como está, y las puntuaciones de esta sesión no se pueden guardar: se conservan hasta que se cierre Kolpin.</translation>
     </message>
     <message>
@@ -177,7 +479,7 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <translation>(ninguna carpeta)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
         <translation>Las puntuaciones de esta sesión se conservan hasta que se cierre Kolpin.</translation>
     </message>
     <message>
@@ -199,6 +501,13 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     <message>
         <source>No Name</source>
         <translation>Sin nombre</translation>
+    </message>
+</context>
+<context>
+    <name>HallRowTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -348,11 +657,11 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <translation>Código, imágenes y música con licencia MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
         <translation>Imágenes: dibujadas por el generador propio de Kolpin, a partir de formas vectoriales creadas para el juego por los desarrolladores de Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
         <translation>Música: cuatro piezas originales del equipo de Kolpin, tocadas con FluidSynth y el banco de sonidos General MIDI del sistema.</translation>
     </message>
     <message>
@@ -374,6 +683,26 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Los ajustes de música, volumen, pausa, sonido, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>the Hall of Fame, as Hi Score / Pause does</source>
+        <translation>el cuadro de honor, como Hi Score / Pause</translation>
+    </message>
+    <message>
+        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
+        <translation>Mayús+F10&lt;/b&gt;, &lt;b&gt;Menú</translation>
+    </message>
+    <message>
+        <source>the menu</source>
+        <translation>el menú</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
+        <translation>&lt;b&gt;Controles&lt;/b&gt; en el menú permite elegir las teclas del juego, y los botones de un mando. Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve la pieza y la baja, el botón inferior (A) rota las fichas, Start pausa y sigue. En la pantalla de inicio la tecla de salir cierra el programa.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
     </message>
 </context>
 <context>
@@ -433,6 +762,45 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <source>Kolpin Ver %1  by the Kolpin developers</source>
         <translation>Kolpin Ver %1  de los desarrolladores de Kolpin</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>Starts a game. Keys: Ctrl+N or F2</source>
+        <translation>Empieza una partida. Teclas: Ctrl+N o F2</translation>
+    </message>
+    <message>
+        <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
+        <translation>Muestra el cuadro de honor y detiene la partida en curso. Tecla: Ctrl+H</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>Hall of Fame (Ctrl+H)</source>
+        <translation>Cuadro de honor (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>&amp;Controles…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
 </context>
 <context>
     <name>PlayerMenu</name>
@@ -488,6 +856,10 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <source>Sound effects</source>
         <translation>Efectos de sonido</translation>
     </message>
+    <message>
+        <source>Music (%1)</source>
+        <translation>Música (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -510,6 +882,13 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Clic derecho: menú  ·  F1: cómo jugar  ·  Ctrl+N: jugar</translation>
     </message>
 </context>
 </TS>

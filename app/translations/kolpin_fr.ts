@@ -22,26 +22,8 @@
 </translation>
     </message>
     <message>
-        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
-Down pushes it down, P pauses, Enter resumes, Q quits.
-Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
-it on the start screen). A right click on the window opens the menu: music,
-volume, pause when away, size (100, 150 or 200 %, or fit to screen),
-fullscreen, how to play, about.
-</source>
-        <translation>Touches en jeu : Gauche et Droite déplacent la pièce, Haut fait tourner ses
-tuiles, Bas la descend, P met en pause, Entrée reprend, Q quitte.
-Touches à tout moment : M active ou coupe la musique, Ctrl+N ou F2 lance une
-partie (depuis l'écran d'accueil), Ctrl+Q quitte, F1 comment jouer, F11 plein
-écran (Échap en sort sur l'écran d'accueil). Un clic droit sur la fenêtre ouvre
-le menu : musique, volume, pause en cas d'absence, taille (100, 150 ou 200 %,
-ou adaptée à l'écran), plein écran, comment jouer, à propos.
-</translation>
-    </message>
-    <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>Le jeu parle anglais, allemand, français, espagnol et italien, selon la
 langue du bureau (LANGUAGE, LC_MESSAGES, LANG).
@@ -53,44 +35,34 @@ every game starts at stage 1, and every hundred removed tiles raise the
 stage. Level 1 starts on an empty board, level n with n rows of tiles, and
 from level 3 on the piece falls as fast as at stage n - 1 from level 1.
 </source>
-        <translation>Départ choisit le plateau et la vitesse du début de partie, pas l'étape :
-toute partie commence à l'étape 1, et toutes les cent tuiles effacées on passe
-à l'étape suivante. Le niveau 1 part d'un plateau vide, le niveau n de n
-rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape
+        <translation>Départ choisit le plateau et la vitesse du début de partie, pas l&apos;étape :
+toute partie commence à l&apos;étape 1, et toutes les cent tuiles effacées on passe
+à l&apos;étape suivante. Le niveau 1 part d&apos;un plateau vide, le niveau n de n
+rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu&apos;à l&apos;étape
 n - 1 depuis le niveau 1.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (Enter resumes); the
-menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
-(by default ~/.config/kolpin/kolpin.ini).
-</source>
-        <translation>Une partie se met en pause quand un autre programme prend le focus (Entrée
-reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
-$XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
-</translation>
-    </message>
-    <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
-        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s'il
+        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s&apos;il
 est accessible en écriture ; un jeu installé, ou une copie dans un dossier en
 lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
 ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin : '%1' ne prend pas d'autre argument
+        <translation>kolpin : &apos;%1&apos; ne prend pas d&apos;autre argument
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin : argument inconnu '%1'
+        <translation>kolpin : argument inconnu &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -99,20 +71,352 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>Usage : kolpin [--help | --version | --no-music]
 </translation>
     </message>
+    <message>
+        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
+%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+screen).
+Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
+fullscreen (Escape leaves it on the start screen). A right click on the
+window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
+away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
+A gamepad works when plugged in: the d-pad or the left stick moves and
+pushes down, the south button (A) cycles, Start pauses and resumes.
+</source>
+        <translation>Touches en jeu : %1 et %2 déplacent la pièce, %3 fait tourner ses tuiles,
+%4 la descend, %5 met en pause, %6 reprend, %7 quitte (aussi sur l&apos;écran
+d&apos;accueil).
+Touches à tout moment : %8 active ou coupe la musique, Ctrl+N ou F2 lance une
+partie (depuis l&apos;écran d&apos;accueil), Ctrl+H les meilleurs scores, Ctrl+Q quitte,
+F1 comment jouer, F11 plein écran (Échap en sort sur l&apos;écran d&apos;accueil). Un
+clic droit sur la fenêtre, Maj+F10 ou la touche Menu ouvre le menu : musique,
+volume, pause en cas d&apos;absence, taille (100, 150 ou 200 %, ou adaptée à
+l&apos;écran), plein écran, commandes (les touches et les boutons de la manette),
+les meilleurs scores, comment jouer, à propos.
+Une manette fonctionne dès qu&apos;elle est branchée : la croix ou le stick gauche
+déplace et descend, le bouton du bas (A) fait tourner, Start met en pause et
+reprend.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (%1 resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>Une partie se met en pause quand un autre programme prend le focus (%1
+reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTexts</name>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Cycle the tiles</source>
+        <translation>Tourner les tuiles</translation>
+    </message>
+    <message>
+        <source>Push down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Music on or off</source>
+        <translation>Musique active ou coupée</translation>
+    </message>
+    <message>
+        <source>Pause and resume</source>
+        <translation>Pause et reprise</translation>
+    </message>
+    <message>
+        <source>A (south)</source>
+        <translation>A (bas)</translation>
+    </message>
+    <message>
+        <source>B (east)</source>
+        <translation>B (droite)</translation>
+    </message>
+    <message>
+        <source>X (west)</source>
+        <translation>X (gauche)</translation>
+    </message>
+    <message>
+        <source>Y (north)</source>
+        <translation>Y (haut)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Stick gauche enfoncé</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Stick droit enfoncé</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Gâchette haute gauche</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Gâchette haute droite</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croix haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croix bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croix gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croix droite</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a game: choose another key.</source>
+        <translation>Ctrl+N lance une partie : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q quits the program: choose another key.</source>
+        <translation>Ctrl+Q quitte le programme : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H opens the Hall of Fame: choose another key.</source>
+        <translation>Ctrl+H ouvre les meilleurs scores : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>Shift, Ctrl and Alt are kept for the program&apos;s own keys: choose another key.</source>
+        <translation>Maj, Ctrl et Alt sont réservées aux touches du programme : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>A key is held by itself: press it without Ctrl or Alt.</source>
+        <translation>Une touche agit seule : appuyez-la sans Ctrl ni Alt.</translation>
+    </message>
+    <message>
+        <source>F1 opens How to play: choose another key.</source>
+        <translation>F1 ouvre Comment jouer : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>F2 starts a game: choose another key.</source>
+        <translation>F2 lance une partie : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>F11 switches fullscreen: choose another key.</source>
+        <translation>F11 bascule le plein écran : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>The Menu key opens the menu: choose another key.</source>
+        <translation>La touche Menu ouvre le menu : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>Shift+F10 opens the menu: choose another key.</source>
+        <translation>Maj+F10 ouvre le menu : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>Escape closes the windows: choose another key.</source>
+        <translation>Échap ferme les fenêtres : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>That key cannot be told apart: choose another key.</source>
+        <translation>Cette touche ne se distingue pas : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of “%2”.</source>
+        <translation>%1 est déjà la touche de « %2 ».</translation>
+    </message>
+    <message>
+        <source>That button is not in the controller&apos;s standard layout.</source>
+        <translation>Ce bouton n&apos;est pas dans la disposition habituelle d&apos;une manette.</translation>
+    </message>
+    <message>
+        <source>%1 is already the button of “%2”.</source>
+        <translation>%1 est déjà le bouton de « %2 ».</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsPage</name>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Gamepad</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>The left stick moves and pushes down as the d-pad does.</source>
+        <translation>Le stick gauche déplace et descend comme la croix.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Press to choose the key of %1</source>
+        <translation>Appuyez pour choisir la touche de %1</translation>
+    </message>
+    <message>
+        <source>No gamepad is attached now.</source>
+        <translation>Aucune manette n&apos;est branchée.</translation>
+    </message>
+    <message>
+        <source>Gamepads attached: %1</source>
+        <translation>Manettes branchées : %1</translation>
+    </message>
+    <message>
+        <source>Gamepads cannot be read on this system.</source>
+        <translation>Les manettes ne peuvent pas être lues sur ce système.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Appuyez sur une touche…</translation>
+    </message>
+    <message>
+        <source>Press the key for “%1” (Escape keeps %2).</source>
+        <translation>Appuyez sur la touche de « %1 » (Échap garde %2).</translation>
+    </message>
+    <message>
+        <source>Press a button…</source>
+        <translation>Appuyez sur un bouton…</translation>
+    </message>
+    <message>
+        <source>Press the pad&apos;s button for “%1” (Escape keeps it, Delete leaves the action without a button).</source>
+        <translation>Appuyez sur le bouton de la manette pour « %1 » (Échap le garde, Suppr laisse l&apos;action sans bouton).</translation>
+    </message>
+    <message>
+        <source>The keys and buttons are back to their defaults.</source>
+        <translation>Les touches et les boutons sont revenus à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1”: no button</source>
+        <translation>« %1 » : aucun bouton</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>
-        <translation>Dommage ! Vous avez perdu</translation>
+        <translation>Dommage&#xa0;! Vous avez perdu</translation>
     </message>
     <message>
         <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
-        <translation>Bravo ! Vous entrez au tableau des meilleurs scores. Saisissez votre nom.</translation>
+        <translation>Bravo&#xa0;! Vous entrez au tableau des meilleurs scores. Saisissez votre nom.</translation>
     </message>
     <message>
         <source>Do you wish to erase the High Score record?</source>
-        <translation>Voulez-vous effacer les meilleurs scores ?</translation>
+        <translation>Voulez-vous effacer les meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <source>Reset High Score</source>
@@ -149,27 +453,27 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>The picture file could not be loaded:
 %1</source>
-        <translation>Impossible de charger le fichier d'images :
+        <translation>Impossible de charger le fichier d&apos;images&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The Hall of Fame file cannot be read:
 </source>
-        <translation>Le fichier des meilleurs scores est illisible :
+        <translation>Le fichier des meilleurs scores est illisible&#xa0;:
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
-        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés : ils sont gardés jusqu'à la fermeture de Kolpin.</translation>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés&#xa0;: ils sont gardés jusqu&apos;à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
-        <translation>Il reste tel quel ; les meilleurs scores sont enregistrés dans %1 à la place.</translation>
+        <translation>Il reste tel quel&#xa0;; les meilleurs scores sont enregistrés dans %1 à la place.</translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved:
 </source>
-        <translation>Impossible d'enregistrer les meilleurs scores :
+        <translation>Impossible d&apos;enregistrer les meilleurs scores&#xa0;:
 </translation>
     </message>
     <message>
@@ -177,8 +481,8 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>(aucun dossier)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
-        <translation>Les scores de cette session sont gardés jusqu'à la fermeture de Kolpin.</translation>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
+        <translation>Les scores de cette session sont gardés jusqu&apos;à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
@@ -202,10 +506,17 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
 </context>
 <context>
+    <name>HallRowTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>No folder can be written, so this run keeps it in memory only.</source>
-        <translation>Aucun dossier n'est accessible en écriture : cette fois, ils sont gardés seulement en mémoire.</translation>
+        <translation>Aucun dossier n&apos;est accessible en écriture&#xa0;: cette fois, ils sont gardés seulement en mémoire.</translation>
     </message>
     <message>
         <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -217,7 +528,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
-        <translation>Une pièce de trois tuiles empilées tombe dans un plateau de dix cases de large sur quinze de haut. Alignez au moins trois tuiles d'une même sorte en ligne, en colonne ou en diagonale : elles clignotent une demi-seconde et disparaissent, les tuiles du dessus tombent dans les vides, et les nouveaux alignements s'effacent en chaîne. La partie se termine quand une pièce s'immobilise avec une tuile encore au-dessus du plateau.</translation>
+        <translation>Une pièce de trois tuiles empilées tombe dans un plateau de dix cases de large sur quinze de haut. Alignez au moins trois tuiles d&apos;une même sorte en ligne, en colonne ou en diagonale&#xa0;: elles clignotent une demi-seconde et disparaissent, les tuiles du dessus tombent dans les vides, et les nouveaux alignements s&apos;effacent en chaîne. La partie se termine quand une pièce s&apos;immobilise avec une tuile encore au-dessus du plateau.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -225,7 +536,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu'elle efface : 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d'une chaîne compte séparément.</translation>
+        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu&apos;elle efface&#xa0;: 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d&apos;une chaîne compte séparément.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
@@ -233,11 +544,11 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
-        <translation>Toutes les cent tuiles effacées, on passe à l'étape suivante ; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes : là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n'efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d'images suivant.</translation>
+        <translation>Toutes les cent tuiles effacées, on passe à l&apos;étape suivante&#xa0;; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes&#xa0;: là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n&apos;efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d&apos;images suivant.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
-        <translation>&lt;b&gt;Départ&lt;/b&gt; choisit le plateau et la vitesse de la première étape, pas l'étape : toute partie commence à l'étape 1. Le niveau 1 part d'un plateau vide ; à partir du niveau 2, le niveau n commence avec n rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape n&amp;nbsp;&amp;minus;&amp;nbsp;1 d'une partie commencée au niveau 1.</translation>
+        <translation>&lt;b&gt;Départ&lt;/b&gt; choisit le plateau et la vitesse de la première étape, pas l&apos;étape&#xa0;: toute partie commence à l&apos;étape 1. Le niveau 1 part d&apos;un plateau vide&#xa0;; à partir du niveau 2, le niveau n commence avec n rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu&apos;à l&apos;étape n&amp;nbsp;&amp;minus;&amp;nbsp;1 d&apos;une partie commencée au niveau 1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -249,7 +560,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>move the piece one column</source>
-        <translation>déplacer la pièce d'une colonne</translation>
+        <translation>déplacer la pièce d&apos;une colonne</translation>
     </message>
     <message>
         <source>Up</source>
@@ -265,7 +576,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>push the piece one row down</source>
-        <translation>descendre la pièce d'une rangée</translation>
+        <translation>descendre la pièce d&apos;une rangée</translation>
     </message>
     <message>
         <source>pause</source>
@@ -313,7 +624,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200 %, ou à la plus grande taille qui tient à l'écran. Une nouvelle taille s'applique aussitôt sur l'écran d'accueil ; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l'écran, aussi grand que possible, centré sur fond noir ; &lt;b&gt;Échap&lt;/b&gt; permet aussi d'en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200&#xa0;%, ou à la plus grande taille qui tient à l&apos;écran. Une nouvelle taille s&apos;applique aussitôt sur l&apos;écran d&apos;accueil&#xa0;; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l&apos;écran, aussi grand que possible, centré sur fond noir&#xa0;; &lt;b&gt;Échap&lt;/b&gt; permet aussi d&apos;en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -329,7 +640,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
-        <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d'étape propose de les effacer.</translation>
+        <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d&apos;étape propose de les effacer.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -337,7 +648,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Music #%1: %2</source>
-        <translation>Musique n° %1 : %2</translation>
+        <translation>Musique n°&#xa0;%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>A falling-block puzzle game.</source>
@@ -348,12 +659,12 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>Code, images et musique sous licence MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
-        <translation>Images : dessinées par le générateur de Kolpin, à partir de formes vectorielles créées pour le jeu par les développeurs de Kolpin.</translation>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Images&#xa0;: dessinées par le générateur de Kolpin, à partir de formes vectorielles créées pour le jeu par les développeurs de Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
-        <translation>Musique : quatre morceaux originaux de l'équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
+        <translation>Musique&#xa0;: quatre morceaux originaux de l&apos;équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
     </message>
     <message>
         <source>music on or off (the sound effects stay as they are)</source>
@@ -361,19 +672,39 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
-        <translation>Les touches agissent tant qu'elles sont enfoncées ; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu : musique, volume, musique pendant la pause, effets sonores, pause en cas d'absence, taille, plein écran, cette page et À propos.</translation>
+        <translation>Les touches agissent tant qu&apos;elles sont enfoncées&#xa0;; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu&#xa0;: musique, volume, musique pendant la pause, effets sonores, pause en cas d&apos;absence, taille, plein écran, cette page et À propos.</translation>
     </message>
     <message>
         <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Tant que &lt;b&gt;Pause en cas d'absence&lt;/b&gt; est coché (c'est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s'estompe jusqu'à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c'est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
+        <translation>Tant que &lt;b&gt;Pause en cas d&apos;absence&lt;/b&gt; est coché (c&apos;est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s&apos;estompe jusqu&apos;à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c&apos;est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c'est le cas au départ), de petits sons marquent la pose d'une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d'une chaîne), le passage à l'étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
+        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c&apos;est le cas au départ), de petits sons marquent la pose d&apos;une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d&apos;une chaîne), le passage à l&apos;étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Les réglages de musique, de volume, de pause, de son, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>the Hall of Fame, as Hi Score / Pause does</source>
+        <translation>les meilleurs scores, comme Hi Score / Pause</translation>
+    </message>
+    <message>
+        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
+        <translation>Maj+F10&lt;/b&gt;, &lt;b&gt;Menu</translation>
+    </message>
+    <message>
+        <source>the menu</source>
+        <translation>le menu</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
+        <translation>&lt;b&gt;Commandes&lt;/b&gt; dans le menu permet de choisir les touches du jeu, et les boutons d&apos;une manette. Une manette fonctionne dès qu&apos;elle est branchée : la croix ou le stick gauche déplace la pièce et la descend, le bouton du bas (A) fait tourner les tuiles, Start met en pause et reprend. Sur l&apos;écran d&apos;accueil, la touche pour quitter ferme le programme.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
     </message>
 </context>
 <context>
@@ -388,7 +719,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Music #%1: </source>
-        <translation>Musique n° %1 : </translation>
+        <translation>Musique n°&#xa0;%1&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -419,7 +750,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Start at :</source>
-        <translation>Départ :</translation>
+        <translation>Départ&#xa0;:</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -432,6 +763,45 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>Kolpin Ver %1  by the Kolpin developers</source>
         <translation>Kolpin Ver %1  par les développeurs de Kolpin</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Tuiles</translation>
+    </message>
+    <message>
+        <source>Starts a game. Keys: Ctrl+N or F2</source>
+        <translation>Lance une partie. Touches : Ctrl+N ou F2</translation>
+    </message>
+    <message>
+        <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
+        <translation>Montre les meilleurs scores et retient une partie en cours. Touche : Ctrl+H</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>Hall of Fame (Ctrl+H)</source>
+        <translation>Meilleurs scores (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>&amp;Commandes…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>
@@ -450,11 +820,11 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Pause when away</source>
-        <translation>Pause en cas d'absence</translation>
+        <translation>Pause en cas d&apos;absence</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
@@ -470,7 +840,7 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation>Adapter à l'écran</translation>
+        <translation>Adapter à l&apos;écran</translation>
     </message>
     <message>
         <source>Fullscreen (F11)</source>
@@ -487,6 +857,10 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>Sound effects</source>
         <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Music (%1)</source>
+        <translation>Musique (%1)</translation>
     </message>
 </context>
 <context>
@@ -510,6 +884,13 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Clic droit : menu  ·  F1 : comment jouer  ·  Ctrl+N : jouer</translation>
     </message>
 </context>
 </TS>

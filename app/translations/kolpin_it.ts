@@ -18,30 +18,12 @@
         <translation>Opzioni:
   --help       mostra questo aiuto ed esce
   --version    mostra la versione ed esce
-  --no-music   parte senza musica (l'impostazione salvata resta com'è)
-</translation>
-    </message>
-    <message>
-        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
-Down pushes it down, P pauses, Enter resumes, Q quits.
-Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
-it on the start screen). A right click on the window opens the menu: music,
-volume, pause when away, size (100, 150 or 200 %, or fit to screen),
-fullscreen, how to play, about.
-</source>
-        <translation>Tasti in partita: Sinistra e Destra spostano il pezzo, Su ruota le sue
-tessere, Giù lo spinge in basso, P mette in pausa, Invio riprende, Q esce.
-Tasti in ogni momento: M accende o spegne la musica, Ctrl+N o F2 inizia una
-partita (dalla schermata iniziale), Ctrl+Q esce, F1 come si gioca, F11 schermo
-intero (Esc ne esce nella schermata iniziale). Un clic destro sulla finestra
-apre il menu: musica, volume, pausa se assente, dimensione (100, 150 o 200 %, o
-adattata allo schermo), schermo intero, come si gioca, informazioni.
+  --no-music   parte senza musica (l&apos;impostazione salvata resta com&apos;è)
 </translation>
     </message>
     <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>Il gioco parla inglese, tedesco, francese, spagnolo e italiano, secondo la
 lingua del desktop (LANGUAGE, LC_MESSAGES, LANG).
@@ -61,17 +43,7 @@ livello 1.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (Enter resumes); the
-menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
-(by default ~/.config/kolpin/kolpin.ini).
-</source>
-        <translation>La partita va in pausa quando un altro programma prende il fuoco (Invio
-riprende); il menu lo disattiva. Le impostazioni si trovano in
-$XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
-</translation>
-    </message>
-    <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
@@ -81,15 +53,15 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin: '%1' non accetta altri argomenti
+        <translation>kolpin: &apos;%1&apos; non accetta altri argomenti
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin: argomento sconosciuto '%1'
+        <translation>kolpin: argomento sconosciuto &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -97,6 +69,338 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </source>
         <translation>Uso: kolpin [--help | --version | --no-music]
 </translation>
+    </message>
+    <message>
+        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
+%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+screen).
+Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
+fullscreen (Escape leaves it on the start screen). A right click on the
+window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
+away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
+A gamepad works when plugged in: the d-pad or the left stick moves and
+pushes down, the south button (A) cycles, Start pauses and resumes.
+</source>
+        <translation>Tasti in partita: %1 e %2 spostano il pezzo, %3 ruota le sue tessere, %4
+lo spinge in basso, %5 mette in pausa, %6 riprende, %7 esce (anche nella
+schermata iniziale).
+Tasti in ogni momento: %8 accende o spegne la musica, Ctrl+N o F2 inizia una
+partita (dalla schermata iniziale), Ctrl+H la classifica, Ctrl+Q esce, F1 come
+si gioca, F11 schermo intero (Esc ne esce nella schermata iniziale). Un clic
+destro sulla finestra, Maiusc+F10 o il tasto Menu apre il menu: musica,
+volume, pausa se assente, dimensione (100, 150 o 200 %, o adattata allo
+schermo), schermo intero, comandi (i tasti e i pulsanti del gamepad), la
+classifica, come si gioca, informazioni.
+Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta e
+spinge in basso, il pulsante in basso (A) ruota, Start mette in pausa e
+riprende.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (%1 resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>La partita va in pausa quando un altro programma prende il fuoco (%1
+riprende); il menu lo disattiva. Le impostazioni si trovano in
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTexts</name>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Cycle the tiles</source>
+        <translation>Ruota le tessere</translation>
+    </message>
+    <message>
+        <source>Push down</source>
+        <translation>Spingi in basso</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Music on or off</source>
+        <translation>Musica sì o no</translation>
+    </message>
+    <message>
+        <source>Pause and resume</source>
+        <translation>Pausa e ripresa</translation>
+    </message>
+    <message>
+        <source>A (south)</source>
+        <translation>A (in basso)</translation>
+    </message>
+    <message>
+        <source>B (east)</source>
+        <translation>B (a destra)</translation>
+    </message>
+    <message>
+        <source>X (west)</source>
+        <translation>X (a sinistra)</translation>
+    </message>
+    <message>
+        <source>Y (north)</source>
+        <translation>Y (in alto)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Levetta sinistra premuta</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Levetta destra premuta</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Dorsale sinistro</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Dorsale destro</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croce su</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croce giù</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croce sinistra</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croce destra</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a game: choose another key.</source>
+        <translation>Ctrl+N inizia una partita: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q quits the program: choose another key.</source>
+        <translation>Ctrl+Q chiude il programma: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H opens the Hall of Fame: choose another key.</source>
+        <translation>Ctrl+H apre la classifica: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Shift, Ctrl and Alt are kept for the program&apos;s own keys: choose another key.</source>
+        <translation>Maiusc, Ctrl e Alt restano ai tasti del programma: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>A key is held by itself: press it without Ctrl or Alt.</source>
+        <translation>Un tasto agisce da solo: premilo senza Ctrl o Alt.</translation>
+    </message>
+    <message>
+        <source>F1 opens How to play: choose another key.</source>
+        <translation>F1 apre Come si gioca: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>F2 starts a game: choose another key.</source>
+        <translation>F2 inizia una partita: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>F11 switches fullscreen: choose another key.</source>
+        <translation>F11 cambia lo schermo intero: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>The Menu key opens the menu: choose another key.</source>
+        <translation>Il tasto Menu apre il menu: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Shift+F10 opens the menu: choose another key.</source>
+        <translation>Maiusc+F10 apre il menu: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Escape closes the windows: choose another key.</source>
+        <translation>Esc chiude le finestre: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>That key cannot be told apart: choose another key.</source>
+        <translation>Quel tasto non si distingue: scegli un altro tasto.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of “%2”.</source>
+        <translation>%1 è già il tasto di «%2».</translation>
+    </message>
+    <message>
+        <source>That button is not in the controller&apos;s standard layout.</source>
+        <translation>Quel pulsante non è nella disposizione consueta di un controller.</translation>
+    </message>
+    <message>
+        <source>%1 is already the button of “%2”.</source>
+        <translation>%1 è già il pulsante di «%2».</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Pag giù</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsPage</name>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>The left stick moves and pushes down as the d-pad does.</source>
+        <translation>La levetta sinistra sposta e spinge in basso come la croce.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Ripristina i predefiniti</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Press to choose the key of %1</source>
+        <translation>Premi per scegliere il tasto di %1</translation>
+    </message>
+    <message>
+        <source>No gamepad is attached now.</source>
+        <translation>Nessun gamepad è collegato ora.</translation>
+    </message>
+    <message>
+        <source>Gamepads attached: %1</source>
+        <translation>Gamepad collegati: %1</translation>
+    </message>
+    <message>
+        <source>Gamepads cannot be read on this system.</source>
+        <translation>I gamepad non si possono leggere su questo sistema.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Premi un tasto…</translation>
+    </message>
+    <message>
+        <source>Press the key for “%1” (Escape keeps %2).</source>
+        <translation>Premi il tasto per «%1» (Esc mantiene %2).</translation>
+    </message>
+    <message>
+        <source>Press a button…</source>
+        <translation>Premi un pulsante…</translation>
+    </message>
+    <message>
+        <source>Press the pad&apos;s button for “%1” (Escape keeps it, Delete leaves the action without a button).</source>
+        <translation>Premi il pulsante del gamepad per «%1» (Esc lo mantiene, Canc lascia l&apos;azione senza pulsante).</translation>
+    </message>
+    <message>
+        <source>The keys and buttons are back to their defaults.</source>
+        <translation>I tasti e i pulsanti sono tornati ai predefiniti.</translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1”: no button</source>
+        <translation>«%1»: nessun pulsante</translation>
     </message>
 </context>
 <context>
@@ -158,12 +462,12 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
-        <translation>Il file resta com'è, e i punteggi di questa sessione non possono essere salvati: restano finché Kolpin non viene chiuso.</translation>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il file resta com&apos;è, e i punteggi di questa sessione non possono essere salvati: restano finché Kolpin non viene chiuso.</translation>
     </message>
     <message>
         <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
-        <translation>Il file resta com'è; la classifica viene salvata invece in %1.</translation>
+        <translation>Il file resta com&apos;è; la classifica viene salvata invece in %1.</translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved:
@@ -176,7 +480,7 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <translation>(nessuna cartella)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
         <translation>I punteggi di questa sessione restano finché Kolpin non viene chiuso.</translation>
     </message>
     <message>
@@ -198,6 +502,13 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     <message>
         <source>No Name</source>
         <translation>Senza nome</translation>
+    </message>
+</context>
+<context>
+    <name>HallRowTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -347,11 +658,11 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <translation>Codice, immagini e musica con licenza MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
         <translation>Immagini: disegnate dal generatore di Kolpin, da forme vettoriali create per il gioco dagli sviluppatori di Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
         <translation>Musica: quattro brani originali della squadra di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
     </message>
     <message>
@@ -364,15 +675,35 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     </message>
     <message>
         <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all'inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all'inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
+        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all&apos;inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all&apos;inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all'inizio lo è), brevi suoni accompagnano l'atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
+        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all&apos;inizio lo è), brevi suoni accompagnano l&apos;atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Le impostazioni di musica, volume, pausa, suono, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>the Hall of Fame, as Hi Score / Pause does</source>
+        <translation>la classifica, come Hi Score / Pause</translation>
+    </message>
+    <message>
+        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
+        <translation>Maiusc+F10&lt;/b&gt;, &lt;b&gt;Menu</translation>
+    </message>
+    <message>
+        <source>the menu</source>
+        <translation>il menu</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
+        <translation>&lt;b&gt;Comandi&lt;/b&gt; nel menu permette di scegliere i tasti del gioco, e i pulsanti di un gamepad. Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta il pezzo e lo spinge in basso, il pulsante in basso (A) ruota le tessere, Start mette in pausa e riprende. Nella schermata iniziale il tasto per uscire chiude il programma.</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
     </message>
 </context>
 <context>
@@ -432,6 +763,45 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <source>Kolpin Ver %1  by the Kolpin developers</source>
         <translation>Kolpin Ver %1  degli sviluppatori di Kolpin</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Pezzi</translation>
+    </message>
+    <message>
+        <source>Starts a game. Keys: Ctrl+N or F2</source>
+        <translation>Inizia una partita. Tasti: Ctrl+N o F2</translation>
+    </message>
+    <message>
+        <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
+        <translation>Mostra la classifica e ferma la partita in corso. Tasto: Ctrl+H</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControls</name>
+    <message>
+        <source>Hall of Fame (Ctrl+H)</source>
+        <translation>Classifica (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls…</source>
+        <translation>&amp;Comandi…</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>PlayerMenu</name>
@@ -487,6 +857,10 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <source>Sound effects</source>
         <translation>Effetti sonori</translation>
     </message>
+    <message>
+        <source>Music (%1)</source>
+        <translation>Musica (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -509,6 +883,13 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Clic destro: menu  ·  F1: come si gioca  ·  Ctrl+N: gioca</translation>
     </message>
 </context>
 </TS>
