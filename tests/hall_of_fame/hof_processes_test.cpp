@@ -166,8 +166,8 @@ std::string table_after(int n, const std::string& tail) {
 }
 
 // A process that saves game after game is killed at random moments. Each time HoF.dat holds
-// exactly the table before or after one game, never a mixture; a temporary file can only be
-// one of the killed process, and the next save removes it.
+// exactly the table before or after one game, never a mixture; a temporary file or the lock's
+// file can only be one of the killed process, and the next save removes it.
 TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporaryFile) {
     TempDir program;
     TempDir home;
@@ -224,8 +224,12 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
         }
         for (const std::string& name : others) {
             // A file of a process killed before may stay only while no save came after it.
+            // The save lock's file has no process in its name: whoever saves next takes
+            // the lock on it and removes it.
             const bool earlier = now == games && leftovers.count(name) != 0;
-            EXPECT_TRUE(earlier || name.find(std::to_string(child)) != std::string::npos)
+            const bool lock_file = name == ".HoF.dat.lock";
+            EXPECT_TRUE(earlier || lock_file ||
+                        name.find(std::to_string(child)) != std::string::npos)
                 << name << " is neither a temporary file of the killed process " << child
                 << " nor one the next save has not yet had the chance to remove";
         }
@@ -246,7 +250,7 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
     EXPECT_EQ(read_bytes(file), table_after(games + 1, tail));
     EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
     std::cout << "[ figures  ] " << games << " games saved over 300 kills, " << kills_with_leftovers
-              << " kills left a temporary file for the next save to remove\n";
+              << " kills left a temporary or lock file for the next save to remove\n";
 }
 
 }  // namespace
