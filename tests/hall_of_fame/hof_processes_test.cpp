@@ -1,12 +1,15 @@
 // Saves from other processes: two copies saving into one folder, and saves killed at any moment.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -151,6 +154,138 @@ TEST(HofProcesses, ASaveMergesWhatAnotherCopySavedAndShowsTheMergedTable) {
 
     first.hall.Stage_Lbl_DblClick();
     EXPECT_EQ(read_bytes(first.program_file()), reset_file());
+}
+
+// A copy of the game that stops (SIGSTOP) the first time it reads the file with an entry to
+// save, that is while it holds the save lock.
+class StoppingFiles : public PosixFileLayer {
+  public:
+    int stopped_pipe = -1;
+    bool stop_at_next_read = false;
+
+    int read_file(const FilePlace& place, std::string& bytes, FileId& id) override {
+        if (stop_at_next_read) {
+            stop_at_next_read = false;
+            write_byte(stopped_pipe);
+            ::raise(SIGSTOP);
+        }
+        return PosixFileLayer::read_file(place, bytes, id);
+    }
+};
+
+// One copy is stopped in the middle of its save. The other copy's saves keep serving the
+// window's events while they wait, give up in bounded time with one message and keep the
+// entry; once the first copy goes on, the next save has every entry of both.
+TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntries) {
+    TempDir program;
+    TempDir home;
+    int stopped[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+    const pid_t first = fork_child([&] {
+        FakePlatform platform;
+        platform.program_dir = program.path();
+        platform.data_dir = home.path() + "/data";
+        StoppingFiles files;
+        files.stopped_pipe = stopped[1];
+        HallOfFame hall(platform, files);
+        hall.Open_File();
+        files.stop_at_next_read = true;
+        platform.input_answers.push_back("First");
+        hall.enter_hof(40.0f);
+        return platform.messages.empty() ? 0 : 3;
+    });
+    ASSERT_TRUE(read_byte(stopped[0]));
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, WUNTRACED), first);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    FakePlatform platform;
+    platform.program_dir = program.path();
+    platform.data_dir = home.path() + "/data";
+    HallOfFame hall(platform);
+    hall.Open_File();
+    using clock = std::chrono::steady_clock;
+    auto last_served = clock::now();
+    clock::duration longest_unserved{};
+    platform.on_pump = [&] {
+        const auto now = clock::now();
+        longest_unserved = std::max(longest_unserved, now - last_served);
+        last_served = now;
+    };
+    platform.input_answers = {"Second", "Third", "Fourth"};
+    const auto start = clock::now();
+    last_served = start;
+    hall.enter_hof(30.0f);
+    const auto waited = clock::now() - start;
+    longest_unserved = std::max(longest_unserved, clock::now() - last_served);
+    const int64_t pumps_in_wait = platform.pumps;
+    hall.enter_hof(20.0f);  // still held: kept as well, and not said again
+
+    EXPECT_GT(pumps_in_wait, 0);
+    EXPECT_LT(longest_unserved, std::chrono::milliseconds(500))
+        << "the window went unserved while the save waited";
+    EXPECT_LT(waited, std::chrono::seconds(8)) << "the wait is bounded";
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("another copy"), std::string::npos);
+    EXPECT_EQ(hall.hof[0].name, fixed_length(L"Second"));
+    EXPECT_EQ(hall.hof[1].name, fixed_length(L"Third"));
+    EXPECT_TRUE(read_bytes(program.path() + "/HoF.dat").empty()) << "nothing saved meanwhile";
+
+    ASSERT_EQ(::kill(first, SIGCONT), 0);
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(stopped[0]);
+    ::close(stopped[1]);
+    EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, 24), record("First", bits::forty));
+
+    hall.enter_hof(10.0f);
+    EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, 96),
+              record("First", bits::forty) + record("Second", bits::thirty) +
+                  record("Third", bits::twenty) + record("Fourth", bits::ten));
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
+    std::cout << "[ figures  ] a save waited "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+              << " ms for a stopped copy, serving events every "
+              << std::chrono::duration_cast<std::chrono::microseconds>(waited).count() /
+                     std::max<int64_t>(pumps_in_wait, 1)
+              << " us on average, "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(longest_unserved).count()
+              << " ms at the longest\n";
+}
+
+// The lock's file has the table's mode whatever the umask (only those who may write the table
+// can take it), and is gone once the save lets it go.
+TEST(HofProcesses, TheLockFileHasTheTablesModeAndGoesWithTheSave) {
+    TempDir program;
+    TempDir home;
+    const std::string file = program.path() + "/HoF.dat";
+    write_bytes(file, reset_file());
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    const mode_t saved_umask = ::umask(077);
+    struct ModeWatch : PosixFileLayer {
+        std::string lock_path;
+        int lock_mode = -1;
+        int read_file(const FilePlace& place, std::string& bytes, FileId& id) override {
+            struct stat info {};
+            if (::stat(lock_path.c_str(), &info) == 0) {
+                lock_mode = int(info.st_mode & 07777);
+            }
+            return PosixFileLayer::read_file(place, bytes, id);
+        }
+    } files;
+    files.lock_path = program.path() + "/.HoF.dat.lock";
+    FakePlatform platform;
+    platform.program_dir = program.path();
+    platform.data_dir = home.path() + "/data";
+    HallOfFame hall(platform, files);
+    hall.Open_File();
+    EXPECT_EQ(files.lock_mode, -1) << "a load takes no lock";
+    platform.input_answers.push_back("Moded");
+    hall.enter_hof(10.0f);
+    ::umask(saved_umask);
+    EXPECT_EQ(files.lock_mode, 0640);
+    EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
 }
 
 // The table after n games of scores 1, 2, .. n, each entered as "P<score>", into a file of
