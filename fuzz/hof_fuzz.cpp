@@ -173,8 +173,7 @@ class FailingFiles : public kolpin::PosixFileLayer {
     int open_place(const std::string& path, kolpin::FilePlace& place) override {
         return fails() ? failure_ : PosixFileLayer::open_place(path, place);
     }
-    int read_file(const kolpin::FilePlace& place, std::string& bytes,
-                  kolpin::FileId& id) override {
+    int read_file(const kolpin::FilePlace& place, std::string& bytes, kolpin::FileId& id) override {
         return fails() ? failure_ : PosixFileLayer::read_file(place, bytes, id);
     }
     int file_id(const kolpin::FilePlace& place, kolpin::FileId& id) override {
@@ -215,9 +214,19 @@ class FailingFiles : public kolpin::PosixFileLayer {
 };
 
 int failure_of(unsigned char byte) {
-    static const int failures[] = {EIO,    EACCES, ENOSPC, EROFS,  ENOENT, EPERM,
-                                   ENOTDIR, ELOOP, EDQUOT, EINTR, EBUSY,
-                                   kolpin::link_not_followed, kolpin::table_busy};
+    static const int failures[] = {EIO,
+                                   EACCES,
+                                   ENOSPC,
+                                   EROFS,
+                                   ENOENT,
+                                   EPERM,
+                                   ENOTDIR,
+                                   ELOOP,
+                                   EDQUOT,
+                                   EINTR,
+                                   EBUSY,
+                                   kolpin::link_not_followed,
+                                   kolpin::table_busy};
     return failures[byte % (sizeof failures / sizeof failures[0])];
 }
 

@@ -20,8 +20,8 @@
 // The wait for the lock serves the window's events; when another copy keeps the lock too long,
 // the table stays in memory, said once, and the next save takes what is still unsaved.
 #include <bit>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -197,8 +197,7 @@ void HallOfFame::remember_place(const std::string& folder, const FilePlace& plac
         return;  // a folder not made yet: whatever is made there first is the place
     }
     std::erase_if(known_places_, [&](const KnownPlace& known) { return known.folder == folder; });
-    known_places_.push_back(
-        {folder, place.folder_id.device, place.folder_id.inode, place.name});
+    known_places_.push_back({folder, place.folder_id.device, place.folder_id.inode, place.name});
 }
 
 void HallOfFame::save_file() {
@@ -233,9 +232,11 @@ void HallOfFame::save(const hof_record* entry) {
         if (data_error == 0) {
             if (error == link_not_followed && !link_said_) {
                 link_said_ = true;
-                show_message("The Hall of Fame file " + save_folder_ + file_name + " is not "
-                             "saved: " + reason(error) + ".\nThe Hall of Fame is saved in " +
-                             data + " instead.");
+                show_message("The Hall of Fame file " + save_folder_ + file_name +
+                             " is not "
+                             "saved: " +
+                             reason(error) + ".\nThe Hall of Fame is saved in " + data +
+                             " instead.");
             }
             save_folder_ = data;
             return;
@@ -271,9 +272,10 @@ void HallOfFame::keep_unsaved(const hof_record*& entry) {
     }
     if (!busy_said_) {
         busy_said_ = true;
-        show_message("The Hall of Fame cannot be saved now: another copy of Kolpin is saving "
-                     "it and does not finish.\nThis session's scores are kept, and saved with "
-                     "the next score.");
+        show_message(
+            "The Hall of Fame cannot be saved now: another copy of Kolpin is saving "
+            "it and does not finish.\nThis session's scores are kept, and saved with "
+            "the next score.");
     }
 }
 

@@ -26,8 +26,8 @@ auto retry(Call call) {
     return result;
 }
 
-// The start of the names of temporary files for a table named file_name: ".HoF.dat.tmp-". The process
-// id and a count follow.
+// The start of the names of temporary files for a table named file_name: ".HoF.dat.tmp-". The
+// process id and a count follow.
 std::string temp_prefix(const std::string& file_name) {
     // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + a temporary.
     std::string prefix(1, '.');

@@ -1,4 +1,5 @@
-// Two local users: links one of them plants in a shared game folder, and files the superuser replaces.
+// Two local users: links one of them plants in a shared game folder, and files the superuser
+// replaces.
 //
 // The tests act as a player and as another user from child processes that take numeric ids
 // (no account is needed for them); so they run only where the test runs as the superuser,
@@ -140,8 +141,7 @@ class HofTwoUsersLink : public TwoUsers, public ::testing::WithParamInterface<Li
 TEST_P(HofTwoUsersLink, IsFollowedOnlyWhenNobodyElseCouldHavePlacedIt) {
     const LinkCase& c = GetParam();
     const std::string folder = game_folder("game", c.folder_owner, c.folder_group, c.folder_mode);
-    const std::string target =
-        *c.target == '\0' ? folder + "/real.dat" : home() + "/" + c.target;
+    const std::string target = *c.target == '\0' ? folder + "/real.dat" : home() + "/" + c.target;
     const bool target_existed = fs::exists(target) || *c.target == '\0';
     if (*c.target == '\0') {
         write_bytes(target, reset_file());
@@ -156,9 +156,9 @@ TEST_P(HofTwoUsersLink, IsFollowedOnlyWhenNobodyElseCouldHavePlacedIt) {
     const int messages = run_as(player, [&] { return play_a_session(folder, data_folder()); });
 
     EXPECT_EQ(fs::read_symlink(link).string(), target);
-    const std::vector<std::string> listing =
-        *c.target == '\0' ? std::vector<std::string>{"HoF.dat", "real.dat"}
-                          : std::vector<std::string>{"HoF.dat"};
+    const std::vector<std::string> listing = *c.target == '\0'
+                                                 ? std::vector<std::string>{"HoF.dat", "real.dat"}
+                                                 : std::vector<std::string>{"HoF.dat"};
     EXPECT_EQ(folder_listing(folder), listing);
     if (c.followed) {
         EXPECT_EQ(messages, 0);
@@ -194,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"PlayersOwnInTheirOwnFolder", player, player, 0755, player, "scores/HoF.dat",
                  true},
         LinkCase{"PlayersOwnInAStickySharedFolder", 0, 0, 01777, player, "scores/HoF.dat", true},
-        LinkCase{"PlayersOwnInAWorldWritableFolder", 0, 0, 0777, player, "scores/HoF.dat",
-                 false},
+        LinkCase{"PlayersOwnInAWorldWritableFolder", 0, 0, 0777, player, "scores/HoF.dat", false},
         LinkCase{"PlayersOwnToAFileNotYetMade", player, player, 0755, player, "scores/none.dat",
                  false},
         LinkCase{"PlayersOwnToAFileTheOtherUserPlaced", 0, 0, 01777, player, "", false}),
@@ -207,17 +206,16 @@ TEST_F(TwoUsers, AnOwnLinkThroughAFolderAnotherUserMayWriteIsNotFollowed) {
     const std::string game = game_folder("game", player, player, 0755);
     const std::string open = game_folder("open", 0, 0, 0777);
     const std::string target = open + "/scores.dat";
-    ASSERT_EQ(run_as(other, [&] {
-                  write_bytes(target, table_of("Mallory", bits::one_thousand));
-                  return 0;
-              }),
-              0);
-    ASSERT_EQ(run_as(player,
+    ASSERT_EQ(run_as(other,
                      [&] {
-                         return ::symlink(target.c_str(), (game + "/HoF.dat").c_str()) == 0 ? 0
-                                                                                          : 1;
+                         write_bytes(target, table_of("Mallory", bits::one_thousand));
+                         return 0;
                      }),
               0);
+    ASSERT_EQ(
+        run_as(player,
+               [&] { return ::symlink(target.c_str(), (game + "/HoF.dat").c_str()) == 0 ? 0 : 1; }),
+        0);
     EXPECT_EQ(run_as(player, [&] { return play_a_session(game, data_folder()); }), 1);
     EXPECT_EQ(read_bytes(target), table_of("Mallory", bits::one_thousand));
     EXPECT_EQ(read_bytes(data_folder() + "/HoF.dat"), table_of("Sam", bits::thirty));
@@ -342,7 +340,8 @@ TEST_F(TwoUsers, TheSuperuserReplacingAFileKeepsItsOwnerButNotItsSetUserOrSetGro
         mode_t before;
         mode_t after;
     };
-    for (const Case c : {Case{06755, 0755}, Case{04640, 0640}, Case{02664, 0664}, Case{0640, 0640}}) {
+    for (const Case c :
+         {Case{06755, 0755}, Case{04640, 0640}, Case{02664, 0664}, Case{0640, 0640}}) {
         SCOPED_TRACE(c.before);
         const std::string game = game_folder("game", player, player, 0755);
         const std::string table = game + "/HoF.dat";
