@@ -71,6 +71,9 @@ class HallOfFame {
     // Enters entry (then null) in the table shown and keeps it for the next save, or marks
     // the whole table for it; says once that another copy keeps the file.
     void keep_unsaved(const hof_record*& entry);
+    // As the program ends, one more try for what another copy kept from the file, with no
+    // window left to serve while waiting or to show a message in.
+    void save_unsaved_at_the_end();
     void show_message(const std::string& text);
     // What an entry holds after a reset, or when the file has no record for it.
     static hof_record nameless_entry();
@@ -99,6 +102,7 @@ class HallOfFame {
     std::vector<hof_record> pending_;
     bool pending_table_ = false;
     bool busy_said_ = false;
+    bool ending_ = false;
     bool link_said_ = false;
 };
 

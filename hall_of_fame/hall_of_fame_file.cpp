@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -310,8 +311,11 @@ int HallOfFame::wait_for_lock(const FilePlace& place, int& lock) {
         if (std::chrono::steady_clock::now() > give_up) {
             return table_busy;
         }
-        // The pump waits one clock step at most: the window answers while another copy saves.
-        platform_.pump_events();
+        if (!ending_) {
+            // The pump waits one clock step at most: the window answers while another copy
+            // saves.
+            platform_.pump_events();
+        }
         std::this_thread::sleep_for(lock_retry_pause);
     }
 }
@@ -345,7 +349,7 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
     files_->remove_stale_temp_files(place);
     const hof_record* const new_entry = entry;
     // Whether the table shown is the one to save, rather than the file's with new entries.
-    const bool whole_table = entry == nullptr || pending_table_;
+    const bool whole_table = (entry == nullptr && !ending_) || pending_table_;
     for (int attempt = 0; attempt < save_attempts; ++attempt) {
         std::string current;
         FileId read_id;
@@ -401,6 +405,20 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
         }
     }
     return EBUSY;
+}
+
+void HallOfFame::save_unsaved_at_the_end() {
+    if ((pending_.empty() && !pending_table_) || memory_only_ || save_folder_.empty()) {
+        return;
+    }
+    ending_ = true;
+    const hof_record* none = nullptr;
+    const int error = save_to(save_folder_, save_folder_ == platform_.data_folder(), false, none);
+    if (error != 0) {
+        std::fprintf(stderr,
+                     "Kolpin: the Hall of Fame's last scores could not be saved in %s: %s\n",
+                     save_folder_.c_str(), reason(error).c_str());
+    }
 }
 
 void HallOfFame::show_message(const std::string& text) {

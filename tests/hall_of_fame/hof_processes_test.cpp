@@ -175,83 +175,97 @@ class StoppingFiles : public PosixFileLayer {
 
 // One copy is stopped in the middle of its save. The other copy's saves keep serving the
 // window's events while they wait, give up in bounded time with one message and keep the
-// entry; once the first copy goes on, the next save has every entry of both.
+// entries; once the first copy goes on, the other copy's next save, or its end, puts them in
+// the file beside the first copy's.
 TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntries) {
-    TempDir program;
-    TempDir home;
-    int stopped[2];
-    ASSERT_EQ(::pipe(stopped), 0);
-    const pid_t first = fork_child([&] {
-        FakePlatform platform;
-        platform.program_dir = program.path();
-        platform.data_dir = home.path() + "/data";
-        StoppingFiles files;
-        files.stopped_pipe = stopped[1];
-        HallOfFame hall(platform, files);
-        hall.Open_File();
-        files.stop_at_next_read = true;
-        platform.input_answers.push_back("First");
-        hall.enter_hof(40.0f);
-        return platform.messages.empty() ? 0 : 3;
-    });
-    ASSERT_TRUE(read_byte(stopped[0]));
-    int status = 0;
-    ASSERT_EQ(::waitpid(first, &status, WUNTRACED), first);
-    ASSERT_TRUE(WIFSTOPPED(status));
+    for (const bool at_the_end : {false, true}) {
+        SCOPED_TRACE(at_the_end ? "saved as the program ends" : "saved with the next entry");
+        TempDir program;
+        TempDir home;
+        int stopped[2];
+        ASSERT_EQ(::pipe(stopped), 0);
+        const pid_t first = fork_child([&] {
+            FakePlatform platform;
+            platform.program_dir = program.path();
+            platform.data_dir = home.path() + "/data";
+            StoppingFiles files;
+            files.stopped_pipe = stopped[1];
+            HallOfFame hall(platform, files);
+            hall.Open_File();
+            files.stop_at_next_read = true;
+            platform.input_answers.push_back("First");
+            hall.enter_hof(40.0f);
+            return platform.messages.empty() ? 0 : 3;
+        });
+        ASSERT_TRUE(read_byte(stopped[0]));
+        int status = 0;
+        ASSERT_EQ(::waitpid(first, &status, WUNTRACED), first);
+        ASSERT_TRUE(WIFSTOPPED(status));
 
-    FakePlatform platform;
-    platform.program_dir = program.path();
-    platform.data_dir = home.path() + "/data";
-    HallOfFame hall(platform);
-    hall.Open_File();
-    using clock = std::chrono::steady_clock;
-    auto last_served = clock::now();
-    clock::duration longest_unserved{};
-    platform.on_pump = [&] {
-        const auto now = clock::now();
-        longest_unserved = std::max(longest_unserved, now - last_served);
-        last_served = now;
-    };
-    platform.input_answers = {"Second", "Third", "Fourth"};
-    const auto start = clock::now();
-    last_served = start;
-    hall.enter_hof(30.0f);
-    const auto waited = clock::now() - start;
-    longest_unserved = std::max(longest_unserved, clock::now() - last_served);
-    const int64_t pumps_in_wait = platform.pumps;
-    hall.enter_hof(20.0f);  // still held: kept as well, and not said again
+        using clock = std::chrono::steady_clock;
+        clock::duration waited{};
+        clock::duration longest_unserved{};
+        int64_t pumps_in_wait = 0;
+        {
+            FakePlatform platform;
+            platform.program_dir = program.path();
+            platform.data_dir = home.path() + "/data";
+            HallOfFame hall(platform);
+            hall.Open_File();
+            auto last_served = clock::now();
+            platform.on_pump = [&] {
+                const auto now = clock::now();
+                longest_unserved = std::max(longest_unserved, now - last_served);
+                last_served = now;
+            };
+            platform.input_answers = {"Second", "Third", "Fourth"};
+            const auto start = clock::now();
+            last_served = start;
+            hall.enter_hof(30.0f);
+            waited = clock::now() - start;
+            longest_unserved = std::max(longest_unserved, clock::now() - last_served);
+            pumps_in_wait = platform.pumps;
+            hall.enter_hof(20.0f);  // still held: kept as well, and not said again
 
-    EXPECT_GT(pumps_in_wait, 0);
-    EXPECT_LT(longest_unserved, std::chrono::milliseconds(500))
-        << "the window went unserved while the save waited";
-    EXPECT_LT(waited, std::chrono::seconds(8)) << "the wait is bounded";
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find("another copy"), std::string::npos);
-    EXPECT_EQ(hall.hof[0].name, fixed_length(L"Second"));
-    EXPECT_EQ(hall.hof[1].name, fixed_length(L"Third"));
-    EXPECT_TRUE(read_bytes(program.path() + "/HoF.dat").empty()) << "nothing saved meanwhile";
+            EXPECT_GT(pumps_in_wait, 0);
+            EXPECT_LT(longest_unserved, std::chrono::milliseconds(500))
+                << "the window went unserved while the save waited";
+            EXPECT_LT(waited, std::chrono::seconds(8)) << "the wait is bounded";
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_NE(platform.messages[0].text.find("another copy"), std::string::npos);
+            EXPECT_EQ(hall.hof[0].name, fixed_length(L"Second"));
+            EXPECT_EQ(hall.hof[1].name, fixed_length(L"Third"));
+            EXPECT_TRUE(read_bytes(program.path() + "/HoF.dat").empty())
+                << "nothing saved meanwhile";
 
-    ASSERT_EQ(::kill(first, SIGCONT), 0);
-    ASSERT_EQ(::waitpid(first, &status, 0), first);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ::close(stopped[0]);
-    ::close(stopped[1]);
-    EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, 24), record("First", bits::forty));
-
-    hall.enter_hof(10.0f);
-    EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, 96),
-              record("First", bits::forty) + record("Second", bits::thirty) +
-                  record("Third", bits::twenty) + record("Fourth", bits::ten));
-    EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
-    std::cout << "[ figures  ] a save waited "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
-              << " ms for a stopped copy, serving events every "
-              << std::chrono::duration_cast<std::chrono::microseconds>(waited).count() /
-                     std::max<int64_t>(pumps_in_wait, 1)
-              << " us on average, "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(longest_unserved).count()
-              << " ms at the longest\n";
+            ASSERT_EQ(::kill(first, SIGCONT), 0);
+            ASSERT_EQ(::waitpid(first, &status, 0), first);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, 24),
+                      record("First", bits::forty));
+            if (!at_the_end) {
+                hall.enter_hof(10.0f);
+                EXPECT_EQ(platform.messages.size(), 1u);
+            }
+        }
+        ::close(stopped[0]);
+        ::close(stopped[1]);
+        std::string expected = record("First", bits::forty) + record("Second", bits::thirty) +
+                               record("Third", bits::twenty);
+        if (!at_the_end) {
+            expected += record("Fourth", bits::ten);
+        }
+        EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, expected.size()), expected);
+        EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
+        std::cout << "[ figures  ] a save waited "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+                  << " ms for a stopped copy, serving events every "
+                  << std::chrono::duration_cast<std::chrono::microseconds>(waited).count() /
+                         std::max<int64_t>(pumps_in_wait, 1)
+                  << " us on average, "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(longest_unserved).count()
+                  << " ms at the longest\n";
+    }
 }
 
 // The lock's file has the table's mode whatever the umask (only those who may write the table
