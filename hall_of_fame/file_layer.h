@@ -29,11 +29,10 @@ struct FileId {
 // Every operation works relative to the folder's descriptor, so a folder renamed or a link
 // swapped on the way after the place was found changes nothing. Move-only.
 struct FilePlace {
-    int folder = -1;            // descriptor of the folder, -1 when none is open
-    FileId folder_id;           // the folder's identity
-    std::string folder_path;    // the folder as a path, for messages
-    std::string name;           // the file's name in the folder
-    bool through_link = false;  // found by following a link of the name first asked for
+    int folder = -1;          // descriptor of the folder, -1 when none is open
+    FileId folder_id;         // the folder's identity
+    std::string folder_path;  // the folder as a path, for messages
+    std::string name;         // the file's name in the folder
 
     FilePlace() = default;
     FilePlace(FilePlace&& other) noexcept;

@@ -31,8 +31,7 @@ FilePlace::FilePlace(FilePlace&& other) noexcept
     : folder(std::exchange(other.folder, -1)),
       folder_id(other.folder_id),
       folder_path(std::move(other.folder_path)),
-      name(std::move(other.name)),
-      through_link(other.through_link) {}
+      name(std::move(other.name)) {}
 
 FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
     if (this != &other) {
@@ -43,7 +42,6 @@ FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
         folder_id = other.folder_id;
         folder_path = std::move(other.folder_path);
         name = std::move(other.name);
-        through_link = other.through_link;
     }
     return *this;
 }
@@ -257,7 +255,6 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
     place.folder_id = id_of(folder_info);
     place.folder_path = folder_path;
     place.name = final_name;
-    place.through_link = hops > 0;
     return 0;
 }
 
