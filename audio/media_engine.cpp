@@ -179,10 +179,6 @@ void MediaService::set_muted(bool muted) {
     }
 }
 
-bool MediaService::output_running() const {
-    return engine_ && engine_->driver != nullptr;
-}
-
 void MediaService::set_volume(int percent) {
     volume_percent_ = std::clamp(percent, 0, 100);
     if (engine_)

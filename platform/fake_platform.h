@@ -34,7 +34,6 @@ class FakePlatform : public Platform {
     // Keys held at the moment of a poll; a test changes the set between turns
     // (for example from on_pump, which runs inside every wait).
     std::set<int16_t> held_keys;
-    int64_t key_polls = 0;
 
     // Drawn surfaces, as the strip cell each 30 x 30 place shows: -1 nothing,
     // 0..5 a kind's picture, 6 the marked picture.

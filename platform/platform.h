@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/media_error.h"
+
 namespace kolpin {
 
 // Picture surfaces the game draws into. Block_pic and Next_Pic are indexed 0..2.
@@ -113,7 +115,7 @@ class Platform {
     virtual void pause_changed(bool paused) = 0;
 
     // Media control command string. reply may be null when reply_length is 0.
-    // 0 on success, a nonzero error code on failure.
+    // media_ok (0) on success, another MediaError on failure.
     virtual int32_t media_command(const std::string& command, char* reply,
                                   int32_t reply_length) = 0;
 };

@@ -12,13 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -36,10 +34,6 @@ constexpr int64_t tick_step_ns = int64_t(tick_step_ms * 1'000'000.0);
 static_assert(tick_step_ns == 15'625'000, "a step is 15.625 ms exactly");
 
 const QString program_title = QStringLiteral("Kolpin");
-
-// Answer of the media command when the game is built without its media service:
-// every command fails, so the game runs silent.
-[[maybe_unused]] constexpr int32_t no_media_device = 262;
 
 }  // namespace
 
@@ -464,7 +458,8 @@ int32_t QtPlatform::media_command(const std::string& command, char* reply, int32
     if (reply && reply_length > 0) {
         reply[0] = '\0';
     }
-    return no_media_device;
+    // Built without its media service: every command fails, so the game runs silent.
+    return media_no_device;
 #endif
 }
 

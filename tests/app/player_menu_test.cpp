@@ -18,6 +18,7 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "audio/track_credits.h"
+#include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 
 namespace kolpin {
@@ -392,7 +393,7 @@ TEST_F(PlayerMenuTest, AboutNamesVersionLicenceAndCredits) {
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(answers.seen[0].title, QStringLiteral("About Kolpin"));
     const QString& text = answers.seen[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Kolpin 2.20")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kolpin ") + QLatin1String(kolpin::version)));
     EXPECT_TRUE(text.contains(QStringLiteral("MIT licence")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pictures")));
     for (const char* credit : track_credits) {
