@@ -215,7 +215,8 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
                 if (folder.get() < 0) {
                     return errno;
                 }
-                folder_path = "/";
+                // Not `= "/"`: g++ 12 at -O3 warns falsely (-Wrestrict) on that assignment.
+                folder_path.assign(1, '/');
             }
             continue;
         }
