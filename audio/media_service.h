@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/midi_numbers.h"
 #include "platform/media_error.h"
 
 namespace kolpin {
@@ -77,7 +78,7 @@ class MediaService {
     int output_probes() const { return output_probes_; }
     // The preset each MIDI channel holds, as bank * 128 + program, or -1 for none: a channel
     // the open pieces play nothing on holds none, so its samples are not loaded.
-    std::array<int, 16> channel_presets() const;
+    std::array<int, midi::channels> channel_presets() const;
     // Loudness in percent of the full gain: 25, 50, 75 or 100.
     void set_volume(int percent);
     int volume() const { return volume_percent_; }

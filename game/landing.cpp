@@ -25,7 +25,7 @@ void Game::fill_area() {
     }
 
     if (state.stage_up == flag_false) {
-        for (int16_t i = 0; i < 3; ++i) {
+        for (int16_t i = 0; i < piece_cells; ++i) {
             platform.move_block_pic(i, state.block_x, hidden_top);
             state.area[col][top_row + i] = state.block[i];
         }
@@ -38,13 +38,13 @@ void Game::fill_area() {
 
     state.stage_up = flag_false;
     // On the floor there is no tile beneath to sweep; the next piece takes over the boxes.
-    if (top_row + 2 != board_rows - 1) {
-        for (int16_t i = 0; i < 3; ++i) {
+    if (top_row + piece_cells - 1 != board_rows - 1) {
+        for (int16_t i = 0; i < piece_cells; ++i) {
             platform.move_block_pic(i, state.block_x, hidden_top);
         }
         delete_stage_up();
         display_area();
-        wait_time(500);
+        wait_time(wave_wait_ms);
         delete_pair();
         check_drop_block();
         check_area();

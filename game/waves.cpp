@@ -11,7 +11,7 @@ void Game::check_area() {
         if (state.matched == flag_true) {
             // The marked tiles stay on screen for half a second before they go.
             display_area();
-            wait_time(500);
+            wait_time(wave_wait_ms);
             delete_pair();
             check_drop_block();
         }

@@ -57,6 +57,10 @@ constexpr int16_t cell_pixels = 30;
 // x of the marked picture in a sprite strip.
 constexpr int16_t marked_picture_x = 180;
 
+// The tick count advances in steps of 15.625 ms (64 steps a second), the counter the game's
+// pace was tuned on; in nanoseconds, so the step is a whole number.
+inline constexpr int64_t tick_step_ns = 15'625'000;
+
 class Platform {
   public:
     virtual ~Platform() = default;

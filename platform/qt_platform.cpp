@@ -30,9 +30,6 @@ namespace kolpin {
 
 namespace {
 
-constexpr int64_t tick_step_ns = int64_t(tick_step_ms * 1'000'000.0);
-static_assert(tick_step_ns == 15'625'000, "a step is 15.625 ms exactly");
-
 const QString program_title = QStringLiteral("Kolpin");
 
 }  // namespace
@@ -80,7 +77,7 @@ QtPlatform::~QtPlatform() {
 uint32_t QtPlatform::tick_count() {
     const int64_t steps = now_ns() / tick_step_ns;
     // Step n reads floor(n x 15.625) ms; the cast keeps the count modulo 2^32.
-    const uint32_t reading = uint32_t(uint64_t(steps) * 15625u / 1000u);
+    const uint32_t reading = uint32_t(uint64_t(steps) * uint64_t(tick_step_ns) / 1'000'000u);
     previous_reading_ = last_reading_;
     last_reading_ = reading;
     return reading;

@@ -27,10 +27,6 @@ namespace kolpin {
 
 class MediaService;
 
-// The tick count advances in steps of this many milliseconds (64 steps a second),
-// the counter the game's pace was tuned on.
-inline constexpr double tick_step_ms = 15.625;
-
 // A picture surface with a persistent image: drawing goes into the image, a paint
 // shows it. The image may be larger than the widget (the board inside its border);
 // what lies outside is clipped. Drawing is in logical pixels; on a screen of scale 2

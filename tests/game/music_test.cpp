@@ -85,7 +85,7 @@ TEST_F(MusicTest, LoopMusicRestartsOnlyAStoppedTrack) {
         {"playing\0"s, 0, false},
         {"stop\0"s, 0, false},
         {"\0"s, 0, false},
-        {"stopped\0"s, 263, false},  // the status query failed
+        {"stopped\0"s, media_unknown_alias, false},  // the status query failed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("reply \"" + c.reply + "\", result " + std::to_string(c.result));

@@ -19,8 +19,8 @@ class PieceTest : public ::testing::Test {
     PieceTest() {
         game.first_data();
         set_board(game.state, empty_board());
-        game.state.block_x = 150;
-        game.state.block_y = -60;
+        game.state.block_x = spawn_x;
+        game.state.block_y = spawn_y;
         game.state.block[0] = 0;
         game.state.block[1] = 1;
         game.state.block[2] = 2;
@@ -46,7 +46,7 @@ struct Poll {
 
 TEST_F(PieceTest, KeyboardPollsFollowTheKeyTable) {
     game.state.block_x = 60;
-    game.state.key_count = 8.0f;
+    game.state.key_count = game.state.key_delay;
     game.state.score = 250.0f;
     platform.label_refreshes.clear();
     const std::vector<Poll> polls = {
