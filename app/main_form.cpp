@@ -297,6 +297,8 @@ void Main_Form::Start_Btn_Click() {
     if (application) {
         application->setQuitOnLastWindowClosed(false);
     }
+    // Loaded now, so the first landing's sound is not kept waiting for them.
+    platform_.prepare_sounds();
     game_.Start_Btn_Click();
     if (application && !platform_.ending()) {
         application->setQuitOnLastWindowClosed(quit_on_close);

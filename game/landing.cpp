@@ -18,6 +18,7 @@ void Game::fill_area() {
             return;
         }
         game_over_shown_ = true;
+        platform.play_sound(Sound::game_lost, 0, 0);
         platform.message_box("Sorry! You have lost", MessageButtons::Ok, "");
         state.stop_game = flag_true;
         hall.enter_hof(state.score);
@@ -29,6 +30,7 @@ void Game::fill_area() {
             platform.move_block_pic(i, state.block_x, hidden_top);
             state.area[col][top_row + i] = state.block[i];
         }
+        platform.play_sound(Sound::landing, 0, 0);
         check_area();
         check_win();
         make_block();
@@ -37,6 +39,7 @@ void Game::fill_area() {
     }
 
     state.stage_up = flag_false;
+    platform.play_sound(Sound::landing, 0, 0);
     // On the floor there is no tile beneath to sweep; the next piece takes over the boxes.
     if (top_row + piece_cells - 1 != board_rows - 1) {
         for (int16_t i = 0; i < piece_cells; ++i) {
@@ -45,7 +48,9 @@ void Game::fill_area() {
         delete_stage_up();
         display_area();
         wait_time(wave_wait_ms);
+        const int16_t removed_before = state.removed;
         delete_pair();
+        platform.play_sound(Sound::sweep, int16_t(state.removed - removed_before), 0);
         check_drop_block();
         check_area();
     }

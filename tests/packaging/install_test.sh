@@ -15,7 +15,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 data_dir="$prefix/share/games/kolpin"
 for file in games/kolpin share/games/kolpin/logo.png share/games/kolpin/BGM01.mid \
     share/games/kolpin/BGM04.mid share/games/kolpin/Images/sprite01.gif \
-    share/games/kolpin/Images/sprite05.gif \
+    share/games/kolpin/Images/sprite05.gif share/games/kolpin/sounds/landing.wav \
+    share/games/kolpin/sounds/name_entered.wav \
     share/applications/org.kolpin.Kolpin.desktop share/metainfo/org.kolpin.Kolpin.metainfo.xml \
     share/icons/hicolor/16x16/apps/kolpin.png share/icons/hicolor/256x256/apps/kolpin.png \
     share/icons/hicolor/scalable/apps/kolpin.svg share/man/man6/kolpin.6.gz \
