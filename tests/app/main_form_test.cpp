@@ -16,7 +16,7 @@
 #include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -376,4 +376,4 @@ TEST(MainFormTest, DoubleClickOnTheStageCounterOffersTheReset) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

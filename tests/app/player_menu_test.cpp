@@ -21,7 +21,7 @@
 #include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -410,4 +410,4 @@ TEST_F(PlayerMenuTest, AboutNamesVersionLicenceAndCredits) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test
