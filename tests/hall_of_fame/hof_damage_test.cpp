@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 // what the first save would create. The table goes to the data folder, said once.
 TEST(HofLinkRefused, ALinkToAFileNotYetMadeMakesNothingAndTheDataFolderTakesTheTable) {
     HofWorld world;
-    TempDir other;
+    TempFolder other;
     const std::string target = other.path() + "/new.dat";
     fs::create_symlink(target, world.program_file());
 

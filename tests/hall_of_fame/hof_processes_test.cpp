@@ -180,8 +180,8 @@ class StoppingFiles : public PosixFileLayer {
 TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntries) {
     for (const bool at_the_end : {false, true}) {
         SCOPED_TRACE(at_the_end ? "saved as the program ends" : "saved with the next entry");
-        TempDir program;
-        TempDir home;
+        TempFolder program;
+        TempFolder home;
         int stopped[2];
         ASSERT_EQ(::pipe(stopped), 0);
         const pid_t first = fork_child([&] {
@@ -271,8 +271,8 @@ TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntrie
 // The lock's file has the table's mode whatever the umask (only those who may write the table
 // can take it), and is gone once the save lets it go.
 TEST(HofProcesses, TheLockFileHasTheTablesModeAndGoesWithTheSave) {
-    TempDir program;
-    TempDir home;
+    TempFolder program;
+    TempFolder home;
     const std::string file = program.path() + "/HoF.dat";
     write_bytes(file, reset_file());
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);

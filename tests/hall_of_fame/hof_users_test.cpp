@@ -20,7 +20,7 @@
 
 #include "tests/hall_of_fame/hof_fixture.h"
 
-namespace kolpin::testing {
+namespace kolpin::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -120,7 +120,7 @@ class TwoUsers : public ::testing::Test {
     std::string secret() const { return home() + "/secret.key"; }
     std::string data_folder() const { return home() + "/data/kolpin"; }
 
-    TempDir base;
+    TempFolder base;
     const std::string bashrc_bytes = std::string(300, '#') + "\nalias ls='ls -F'\n";
     const std::string secret_bytes = "private key bytes " + std::string(400, 'k');
 };
@@ -369,4 +369,4 @@ TEST_F(TwoUsers, TheSuperuserReplacingAFileKeepsItsOwnerButNotItsSetUserOrSetGro
 }
 
 }  // namespace
-}  // namespace kolpin::testing
+}  // namespace kolpin::test
