@@ -29,6 +29,7 @@
 #include <string>
 #include <thread>
 
+#include "core/game_text.h"
 #include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "hall_of_fame/hof_text.h"
@@ -181,11 +182,10 @@ std::string HallOfFame::find_place() {
     }
     if (!unreadable.empty()) {
         link_said_ = true;
-        show_message("The Hall of Fame file cannot be read:\n" + unreadable +
-                     (memory_only_ ? "It is left as it is, and this session's scores cannot be "
-                                     "saved: they are kept until Kolpin ends."
-                                   : "It is left as it is; the Hall of Fame is saved in " + data +
-                                         " instead."));
+        show_message(platform_.text(game_text::hall_unreadable) + unreadable +
+                     (memory_only_ ? platform_.text(game_text::hall_kept_in_memory)
+                                   : game_text::fill_in(
+                                         platform_.text(game_text::hall_saved_elsewhere), data)));
     }
     if (data_read == 0) {
         return data_bytes;
@@ -233,11 +233,10 @@ void HallOfFame::save(const hof_record* entry) {
         if (data_error == 0) {
             if (error == link_not_followed && !link_said_) {
                 link_said_ = true;
-                show_message("The Hall of Fame file " + save_folder_ + file_name +
-                             " is not "
-                             "saved: " +
-                             reason(error) + ".\nThe Hall of Fame is saved in " + data +
-                             " instead.");
+                show_message(
+                    game_text::fill_in(platform_.text(game_text::hall_link_not_followed),
+                                       save_folder_ + file_name) +
+                    game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
             }
             save_folder_ = data;
             return;
@@ -255,12 +254,12 @@ void HallOfFame::save(const hof_record* entry) {
 
     memory_only_ = true;
     save_folder_.clear();
-    std::string text = "The Hall of Fame cannot be saved:\n";
+    std::string text = platform_.text(game_text::hall_unsaved);
     for (const auto& [folder, failure] : failures) {
-        text +=
-            (folder.empty() ? std::string("(no folder)") : folder) + ": " + reason(failure) + "\n";
+        text += (folder.empty() ? platform_.text(game_text::no_folder) : folder) + ": " +
+                reason(failure) + "\n";
     }
-    show_message(text + "This session's scores are kept until Kolpin ends.");
+    show_message(text + platform_.text(game_text::hall_session_only));
 }
 
 void HallOfFame::keep_unsaved(const hof_record*& entry) {
@@ -273,10 +272,7 @@ void HallOfFame::keep_unsaved(const hof_record*& entry) {
     }
     if (!busy_said_) {
         busy_said_ = true;
-        show_message(
-            "The Hall of Fame cannot be saved now: another copy of Kolpin is saving "
-            "it and does not finish.\nThis session's scores are kept, and saved with "
-            "the next score.");
+        show_message(platform_.text(game_text::hall_busy));
     }
 }
 
