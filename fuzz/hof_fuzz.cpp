@@ -418,7 +418,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         } else {
             check(after == before, "a score below the file's tenth changes nothing");
         }
-        check(after.compare(0, table_bytes, bytes_of(second)) == 0,
+        // A score below the tenth of the table it shows is turned away before any save.
+        check(!tried || after.compare(0, table_bytes, bytes_of(second)) == 0,
               "the second copy shows the table it saved");
         check(second_platform.messages.empty(), "no message for the second copy");
         check_only_the_file_is_left(folder);
@@ -443,7 +444,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         } else {
             check(after == before, "a score below the file's tenth changes nothing");
         }
-        check(after.compare(0, table_bytes, bytes_of(second)) == 0,
+        // A score below the tenth of the table it shows is turned away before any save.
+        check(!tried || after.compare(0, table_bytes, bytes_of(second)) == 0,
               "the second copy shows the table it saved");
         check(second_platform.messages.empty(), "no message for the second copy");
         check_only_the_file_is_left(folder);
