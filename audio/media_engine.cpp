@@ -108,7 +108,8 @@ bool MediaService::start_engine(bool wait_for_output) {
         return false;
     // With nowhere to play to, the music would be silent: FluidSynth and the forty libraries it
     // brings are not even loaded.
-    if (options_.audio_output && !sound_output_may_exist(sound_places_from_environment())) {
+    if (options_.audio_output && !options_.output_device &&
+        !sound_output_may_exist(sound_places_from_environment())) {
         ++output_probes_;
         output_failed_ = true;
         return false;
