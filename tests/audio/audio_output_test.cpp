@@ -1,12 +1,13 @@
 // The output's thread: switching off never waits for the stream, a stream that stops asking is
 // opened again, failed opens are retried at growing intervals, and a stopped output renders
 // nothing more, whatever its stream does.
+#include "audio/audio_output.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 
-#include "audio/audio_output.h"
 #include "tests/audio/fake_output.h"
 
 namespace {
