@@ -88,7 +88,7 @@ TEST(AudioOutput, ALostStreamIsOpenedAgainWhenTheServerComesBack) {
     Rig rig(timing);
     rig.output->set_on(true);
     ASSERT_TRUE(rig.opened(1));
-    for (auto until = std::chrono::steady_clock::now() + 3 * timing.silent_limit;
+    for (auto until = std::chrono::steady_clock::now() + 2 * timing.silent_limit;
          std::chrono::steady_clock::now() < until;) {
         rig.server->pull(64);
         std::this_thread::sleep_for(5ms);

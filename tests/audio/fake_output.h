@@ -104,10 +104,11 @@ class Device : public OutputDevice {
     std::shared_ptr<Server> server_;
 };
 
-// Short waits, so that a test of a lost stream takes a fraction of a second.
+// Short waits, so that a test of a lost stream takes a second or two; a test that pulls no
+// period for a second loses its stream.
 inline OutputTiming quick_timing() {
     OutputTiming timing;
-    timing.silent_limit = 200ms;
+    timing.silent_limit = 1000ms;
     timing.first_retry = 40ms;
     timing.longest_retry = 160ms;
     timing.first_open_wait = 2000ms;

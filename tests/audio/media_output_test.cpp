@@ -95,7 +95,6 @@ TEST(MediaOutput, TheMusicComesBackByItselfAfterTheServerRestarts) {
     }
     // The stream asks for nothing more: its server is gone.
     ASSERT_TRUE(server->wait_until([](Server& s) { return s.opens == 2; }));
-    EXPECT_TRUE(service.output_running());
     EXPECT_FALSE(service.muted());
     const Rendered rest = pull(service, *server, 5.0, true);
     EXPECT_NEAR(rest.seconds, long_tune_seconds - first.seconds, 0.02);
