@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # M answers at once: after each of 200 presses during a game, and after presses while the sound
 # server is stopped, the window answers the window manager's ping within 250 ms; once the
-# server goes on, the music plays again without another press.
+# server goes on, the music plays again without another press; and Ctrl+Q with the server
+# stopped ends the program.
 # Usage: music_answers_test.sh KOLPIN (the built game, with its pictures and tracks beside it).
 set -euo pipefail
 
@@ -26,6 +27,9 @@ chmod 700 "$work/runtime"
 
 start_sound_server
 export HOME="$work/home"
+# The sound effects keep a connection of their own to the server; this test is about the music.
+mkdir -p "$work/config/kolpin"
+printf '[sound]\neffects=false\n' >"$work/config/kolpin/kolpin.ini"
 start_xvfb
 
 (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
@@ -75,9 +79,22 @@ done
 stop_recording
 [ -n "$back" ] || fail "no music within 8 s of the sound server going on again"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+
+# Ctrl+Q while the server is stopped: the program ends, though its stream cannot be closed.
+kill -STOP "$pulse_pid"
+xdotool windowfocus --sync "$window"
+quit_at="$(date +%s.%N)"
+xdotool key ctrl+q
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for 10 ended && quit_ok=1 || quit_ok=""
+quit_took="$(awk -v s="$quit_at" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }')"
+kill -CONT "$pulse_pid"
+[ -n "$quit_ok" ] || fail "Ctrl+Q with the sound server stopped did not end the program"
+
 echo "200 presses of M: $(tail -n 1 "$work/presses.txt")"
 echo "10 presses with the sound server stopped: $(tail -n 1 "$work/stopped.txt")"
 echo "pings with the sound server stopped: $(tail -n 1 "$work/stopped-pings.txt")"
 echo "music again within $back half seconds of the recording after the server went on"
+echo "Ctrl+Q with the sound server stopped: the program ended within $quit_took s"
 echo "PASS: the window answers within $limit_ms ms of every press of M, the sound server" \
     "running or stopped"
