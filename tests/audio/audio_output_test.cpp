@@ -10,16 +10,11 @@
 
 #include "tests/audio/fake_output.h"
 
+namespace kolpin::test {
 namespace {
 
-using kolpin::AudioOutput;
-using kolpin::fake_output::Device;
-using kolpin::fake_output::quick_timing;
-using kolpin::fake_output::Server;
-using namespace std::chrono_literals;
-
 // Plays full scale and counts what it rendered.
-struct LoudSource : kolpin::SoundSource {
+struct LoudSource : SoundSource {
     std::atomic<long> frames{0};
     void render(int n, float* left, float* right) override {
         for (int i = 0; i < n; ++i) left[i] = right[i] = 1.0f;
@@ -45,7 +40,7 @@ struct Rig {
     LoudSource source;
     std::unique_ptr<AudioOutput> output;
 
-    explicit Rig(kolpin::OutputTiming timing = quick_timing()) {
+    explicit Rig(OutputTiming timing = quick_timing()) {
         output = std::make_unique<AudioOutput>(std::make_unique<Device>(server), source, timing);
     }
     bool opened(int n) {
@@ -84,7 +79,7 @@ TEST(AudioOutput, SwitchingOffNeverWaitsForTheStreamToClose) {
 // while no server answers, opens are retried at intervals that grow up to the longest, and the
 // first one that works plays again. A stream that keeps asking is left alone.
 TEST(AudioOutput, ALostStreamIsOpenedAgainWhenTheServerComesBack) {
-    const kolpin::OutputTiming timing = quick_timing();
+    const OutputTiming timing = quick_timing();
     Rig rig(timing);
     rig.output->set_on(true);
     ASSERT_TRUE(rig.opened(1));
@@ -164,3 +159,4 @@ TEST(AudioOutput, StopClosesTheStream) {
 }
 
 }  // namespace
+}  // namespace kolpin::test

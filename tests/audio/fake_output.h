@@ -11,7 +11,7 @@
 
 #include "audio/audio_output.h"
 
-namespace kolpin::fake_output {
+namespace kolpin::test {
 
 using namespace std::chrono_literals;
 
@@ -116,4 +116,4 @@ inline OutputTiming quick_timing() {
     return timing;
 }
 
-}  // namespace kolpin::fake_output
+}  // namespace kolpin::test

@@ -11,14 +11,8 @@
 #include "tests/audio/fake_output.h"
 #include "tests/audio/media_rig.h"
 
+namespace kolpin::test {
 namespace {
-
-using kolpin::MediaOptions;
-using kolpin::MediaService;
-using kolpin::fake_output::Device;
-using kolpin::fake_output::quick_timing;
-using kolpin::fake_output::Server;
-using namespace kolpin::media_rig;
 
 const std::string fixtures = KOLPIN_AUDIO_FIXTURES;
 const std::string long_tune = fixtures + "/long_tune.mid";
@@ -132,3 +126,4 @@ TEST(MediaOutput, TheStreamPlaysWhatTheOfflineRenderingGives) {
 }
 
 }  // namespace
+}  // namespace kolpin::test
