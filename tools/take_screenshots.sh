@@ -9,23 +9,14 @@ out="$(cd "${2:-$here/docs}" && pwd)"
 
 cp -r "$1" "$work/app"
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
-mkdir -p "$work/data" "$work/config/kolpin" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/kolpin"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 1280x1024
 
 # Runs the game in language $1 with the settings lines $2; sets $game_pid and $window.
 run_game() {
     printf '[window]\n%s\n' "$2" >"$work/config/kolpin/kolpin.ini"
-    (cd "$work/app" && LANGUAGE="$1" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-        exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
-    pids+=($!)
-    game_pid=$!
-    wait_for 20 has_main || fail "the main window did not appear"
+    start_game LANGUAGE="$1"
     window="$(main_window)"
     sleep 1
 }
