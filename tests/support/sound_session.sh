@@ -12,9 +12,15 @@ rms_of() {
 # nothing playing records exact zeros.
 audible=0.003
 
+# A stopped sound server ignores the end of the test until it goes on again: let it go on first.
+trap 'kill -CONT "${pulse_pid:-}" 2>/dev/null || true; cleanup' EXIT
+
 # A private sound server in $work/runtime whose only output is a null sink, so nothing reaches
 # a speaker; sets server (its address) and pulse_pid.
 start_sound_server() {
+    # A socket left by an earlier server (one that was ended to test a restart) would read as
+    # this one ready.
+    rm -f "$work/runtime/pulse/native"
     "$support/start.sh" sound-server "$work" >"$work/pulseaudio.log" 2>&1 &
     pulse_pid=$!
     pids+=("$pulse_pid")
