@@ -21,16 +21,17 @@ run_game() {
     sleep 1
 }
 
-# A game a few seconds in, at 200 %: Start_Btn's middle is at 360, 412 in window units.
+# A game a few seconds in, at 200 %: Start_Btn's middle, twice its place in window units.
+read -ra start <<<"$(point_of Start_Btn)"
 run_game en "size=200"
-xdotool mousemove --window "$window" 720 824 click 1
+xdotool mousemove --window "$window" $((2 * start[0])) $((2 * start[1])) click 1
 sleep 4
 import -window "$window" "$out/screenshot-200.png"
 stop_process "$game_pid"
 
 # Fullscreen: the 200 % window, 828 x 908 pixels, centred on the 1280 x 1024 screen.
 run_game en "fullscreen=true"
-xdotool mousemove --window "$window" $((226 + 720)) $((58 + 824)) click 1
+xdotool mousemove --window "$window" $((226 + 2 * start[0])) $((58 + 2 * start[1])) click 1
 sleep 4
 import -window root "$out/screenshot-fullscreen.png"
 stop_process "$game_pid"
