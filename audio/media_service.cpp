@@ -52,19 +52,23 @@ bool same_letters(std::string_view word, std::string_view small_letters) {
                       [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
+// The blanks of the C locale, tested without a call per character.
+bool is_blank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // "status NAME mode" with a plain name, read in place: the game asks it on every turn.
 bool is_plain_status_query(std::string_view command) {
     std::string_view words[4];
     size_t count = 0;
     size_t i = 0;
     while (i < command.size()) {
-        if (std::isspace(static_cast<unsigned char>(command[i]))) {
+        if (is_blank(command[i])) {
             ++i;
             continue;
         }
         size_t end = i;
-        while (end < command.size() && !std::isspace(static_cast<unsigned char>(command[end])))
-            ++end;
+        while (end < command.size() && !is_blank(command[end])) ++end;
         if (count == 4)
             return false;
         words[count++] = command.substr(i, end - i);
