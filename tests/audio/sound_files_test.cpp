@@ -11,8 +11,9 @@
 
 #include "audio/sound_effects.h"
 #include "audio/wav_file.h"
+#include "tests/support/temp_folder.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 const std::filesystem::path committed = KOLPIN_SOUNDS_DIR;
@@ -85,25 +86,23 @@ TEST(SoundFiles, EachWaveOfAChainSoundsHigherThanTheLast) {
 }
 
 TEST(SoundFiles, OnlySixteenBitMonoIsRead) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
-    const std::filesystem::path stereo =
-        dir / ("kolpin-stereo-" + std::to_string(getpid()) + ".wav");
+    const TempFolder folder;
+    const std::filesystem::path dir = folder.path();
+    const std::filesystem::path stereo = dir / "stereo.wav";
     StereoSound float_sound{32000, std::vector<float>(100, 0.1f), std::vector<float>(100, 0.1f)};
     ASSERT_TRUE(write_wav(stereo.string(), float_sound));
     MonoSound sound;
     EXPECT_FALSE(read_mono_wav(stereo.string(), sound));
     EXPECT_FALSE(read_mono_wav((dir / "kolpin-no-such-sound.wav").string(), sound));
     // A file cut short in its data chunk.
-    const std::filesystem::path cut = dir / ("kolpin-cut-" + std::to_string(getpid()) + ".wav");
+    const std::filesystem::path cut = dir / "cut.wav";
     {
         std::ifstream in(committed / "landing.wav", std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::ofstream(cut, std::ios::binary) << bytes.substr(0, 100);
     }
     EXPECT_FALSE(read_mono_wav(cut.string(), sound));
-    std::filesystem::remove(stereo);
-    std::filesystem::remove(cut);
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

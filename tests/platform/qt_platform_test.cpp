@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -260,4 +260,4 @@ TEST(QtPlatformTest, SoundChoiceRisesWithTheChainAndGrowsWithTheTiles) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test
