@@ -10,7 +10,7 @@ namespace kolpin {
 namespace {
 
 TEST(MediaStatusTest, NothingOpenAnswersEveryFormOfTheQuery) {
-    MediaService service(".", media_rig::offline());
+    MediaService service(".", test::offline());
     struct Case {
         const char* command;
         int32_t result;
