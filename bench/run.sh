@@ -25,7 +25,8 @@
 # Start-up is timed to the window's map event, as the X server reports it (bench/map_time.py).
 # BENCH_SECONDS sets each CPU reading (20 s), BENCH_IDLE_SECONDS the reading at Idle (5 s) and
 # BENCH_STARTS the starts timed per program and round (3), BENCH_RENDERS the renderings per build
-# and round (3), BENCH_RENDER_REPEATS the times the track is rendered in one of them (8); BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines), and
+# and round (3), BENCH_RENDER_REPEATS the times the track is rendered in one of them (8);
+# BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines), and
 # `awk -v builds="after before" -v rounds=N -v seconds=S -f bench/report.awk FILE` prints its table.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -81,6 +82,7 @@ cmake --build --preset release --parallel \
 floor_program="$PWD/build-release/bench/kolpin_timer_floor"
 
 source tests/support/x_session.sh
+source tests/support/sound_session.sh
 start_xvfb
 xvfb_pid="${pids[-1]}"
 [ "$pin" = yes ] && taskset -pc "$x_core" "$xvfb_pid" >/dev/null
@@ -93,14 +95,9 @@ export XDG_RUNTIME_DIR="$work/runtime"
 printf 'autospawn = no\n' >"$work/client.conf"
 export PULSE_CLIENTCONFIG="$work/client.conf"
 no_server="unix:$work/no-sound-server"
-sound_server="unix:$work/pulse-native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
-    -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse-native" \
-    >"$work/pulse.log" 2>&1 &
-pulse_pid=$!
-pids+=("$pulse_pid")
+start_sound_server
+sound_server="$server"
 [ "$pin" = yes ] && taskset -apc "$sound_core" "$pulse_pid" >/dev/null
-wait_for 10 test -S "$work/pulse-native" || fail "the private sound server did not start"
 
 # Each build's game runs from a copy of its folder, so its Hall of Fame stays in the work folder.
 declare -A game_dir tool_of
@@ -119,7 +116,7 @@ for build in "${builds[@]}"; do
     [ -x "${game_dir[$build]}/kolpin" ] || fail "no kolpin in the game folder of $build"
 done
 
-game_title='^Kolpin Ver '
+game_title="^$(main_title) "
 floor_title='^Timer floor$'
 empty_title='^Empty window$'
 hz="$(getconf CLK_TCK)"
