@@ -112,7 +112,11 @@ void QtPlatform::pump_events() {
         // The caller has just seen the clock move and will test it after this pump. When the
         // blocking wait has only just ended at this step, it served every event up to now:
         // a second look would be a second poll of the event source in every turn.
-        if (served_at_reading_ == last_reading_) {
+        // Only the first pump after it: a caller that pumps again without reading the clock
+        // (the Hall of Fame's wait for its lock) is served every time.
+        const bool just_served = served_at_reading_ == last_reading_ && wait_just_ended_;
+        wait_just_ended_ = false;
+        if (just_served) {
             return;
         }
         // Otherwise serve what is pending and let the caller go on at once.
@@ -127,6 +131,7 @@ void QtPlatform::pump_events() {
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     served_at_reading_ = reading_now();
+    wait_just_ended_ = true;
 }
 
 int16_t QtPlatform::virtual_key(int qt_key) {

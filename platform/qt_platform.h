@@ -165,6 +165,7 @@ class QtPlatform : public QObject, public Platform {
     uint32_t last_reading_ = 1;
     // The reading at the end of the latest blocking wait; the clock may since have moved on.
     uint32_t served_at_reading_ = 2;
+    bool wait_just_ended_ = false;
     std::set<int16_t> held_keys_;
     RandomKind random_;
     // Wakes the pump's blocking wait at the next step of the clock.
