@@ -64,7 +64,11 @@ class Game:
                    XDG_CONFIG_HOME=os.path.join(self.work, "config"),
                    XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
                    PULSE_SERVER=self.sound or "unix:" + os.path.join(self.work, "no-sound"),
-                   ASAN_OPTIONS="detect_leaks=1:handle_abort=1:halt_on_error=1",
+                   # Two frames of each allocation: enough to tell whose code made it, which
+                   # the library suppressions need (see monkey_lsan.supp); the report of a
+                   # fault itself keeps its whole stack.
+                   ASAN_OPTIONS="detect_leaks=1:handle_abort=1:halt_on_error=1:"
+                   "malloc_context_size=2",
                    LSAN_OPTIONS="suppressions=" + os.path.join(HERE, "monkey_lsan.supp") +
                    ":print_suppressions=0",
                    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1")
