@@ -58,11 +58,11 @@ int write_all(int fd, const std::string& bytes) {
 
 // Gives a new file the mode (and, where allowed, the owner) of the file it replaces.
 void take_over_mode(int fd, const std::string& target_path) {
-    struct stat old {};
+    struct stat old = {};
     if (::stat(target_path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
         return;  // a new file: the umask decided its mode
     }
-    struct stat made {};
+    struct stat made = {};
     if (::fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
         // Only the superuser may give a file away; for others the new file stays theirs.
         [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
@@ -200,7 +200,7 @@ int PosixFileLayer::read_file(const std::string& path, std::string& bytes) {
     if (fd < 0) {
         return errno;
     }
-    struct stat info {};
+    struct stat info = {};
     int error = 0;
     if (::fstat(fd, &info) != 0) {
         error = errno;
@@ -231,7 +231,7 @@ int PosixFileLayer::read_file(const std::string& path, std::string& bytes) {
 }
 
 int PosixFileLayer::folder_writable(const std::string& folder) {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(folder.c_str(), &info) != 0) {
         return errno;
     }
@@ -243,7 +243,7 @@ int PosixFileLayer::folder_writable(const std::string& folder) {
 }
 
 int PosixFileLayer::file_writable(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path.c_str(), &info) != 0) {
         return errno == ENOENT ? 0 : errno;
     }
@@ -258,7 +258,7 @@ int PosixFileLayer::file_writable(const std::string& path) {
 int PosixFileLayer::resolve_links(const std::string& path, std::string& target) {
     std::string current = path;
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(current.c_str(), &info) != 0) {
             if (errno == ENOENT) {
                 target = current;
@@ -344,7 +344,7 @@ int PosixFileLayer::create_folders(const std::string& folder) {
             return errno;
         }
     }
-    struct stat info {};
+    struct stat info = {};
     if (::stat(folder.c_str(), &info) != 0) {
         return errno;
     }

@@ -31,7 +31,7 @@ std::string ten_records(const std::string& name, uint32_t score_bits) {
 }
 
 mode_t mode_of(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }
