@@ -55,18 +55,20 @@ xdotool windowfocus --sync "$(weston_window)"
 game_pid=$!
 pids+=("$game_pid")
 
+# Objects are written wl_surface@16 by libwayland 1.21 and wl_surface#16 by 1.23.
 # Keyboard focus entering and leaving the game's surfaces, as the compositor reports it.
-entered() { grep -c 'wl_keyboard@[0-9]*\.enter(' "$work/kolpin.log" || true; }
-left() { grep -c 'wl_keyboard@[0-9]*\.leave(' "$work/kolpin.log" || true; }
-has_app_id() { grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.kolpin\.Kolpin")' "$work/kolpin.log"; }
-mapped() { grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/kolpin.log" && [ "$(entered)" -ge 1 ]; }
+entered() { grep -c 'wl_keyboard[@#][0-9]*\.enter(' "$work/kolpin.log" || true; }
+left() { grep -c 'wl_keyboard[@#][0-9]*\.leave(' "$work/kolpin.log" || true; }
+has_app_id() { grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.kolpin\.Kolpin")' "$work/kolpin.log"; }
+mapped() { grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/kolpin.log" && [ "$(entered)" -ge 1 ]; }
 wait_for 20 has_app_id || fail "no toplevel with the app id org.kolpin.Kolpin"
 wait_for 20 mapped || fail "the main window did not map and take the keyboard"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Kolpin Ver 2\.20  by the Kolpin developers")' \
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Kolpin Ver 2\.20  by the Kolpin developers")' \
     "$work/kolpin.log" || fail "the main window has not its title"
 
-# The compositor's whole output; the game's window is the only thing on it that moves.
-shot() { import -window root "$1"; }
+# The compositor's whole output (its X window); the game's window is the only thing on it that
+# moves.
+shot() { import -window "$(weston_window)" "$1"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
 screen_moves() { shot "$work/now.png"; ! same "$1" "$work/now.png"; }
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
