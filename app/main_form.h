@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "platform/qt_platform.h"
 

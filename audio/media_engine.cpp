@@ -189,8 +189,14 @@ void MediaService::set_volume(int percent) {
         fluid_synth_set_gain(engine_->synth, float(gain()));
 }
 
+void MediaService::set_fade(double level) {
+    fade_ = std::clamp(level, 0.0, 1.0);
+    if (engine_)
+        fluid_synth_set_gain(engine_->synth, float(gain()));
+}
+
 double MediaService::gain() const {
-    return full_gain * (volume_percent_ / 100.0);
+    return full_gain * (volume_percent_ / 100.0) * fade_;
 }
 
 bool MediaService::is_playing(Piece& piece) {

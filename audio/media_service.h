@@ -92,6 +92,9 @@ class MediaService {
     // Loudness in percent of the full gain: 25, 50, 75 or 100.
     void set_volume(int percent);
     int volume() const { return volume_percent_; }
+    // A factor of the volume, 0 to 1, for fading the music out and in: the caller steps it.
+    void set_fade(double level);
+    double fade() const { return fade_; }
 
   private:
     struct Piece;
@@ -126,6 +129,7 @@ class MediaService {
     bool output_failed_ = false;
     int output_probes_ = 0;
     int volume_percent_ = 100;
+    double fade_ = 1.0;
     // Keyed by the alias in small letters.
     std::map<std::string, std::unique_ptr<Piece>> pieces_;
     // Closed pieces. The audio thread may be inside a player's callback at any moment, and

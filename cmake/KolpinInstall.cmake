@@ -11,7 +11,7 @@ set(KOLPIN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/kolpin)
 set(KOLPIN_APP_ID org.kolpin.Kolpin)
 
 file(RELATIVE_PATH kolpin_data_from_program /prefix/${KOLPIN_GAMES_BINDIR} /prefix/${KOLPIN_DATA_DIR})
-target_compile_definitions(kolpin_window PRIVATE KOLPIN_DATA_FROM_PROGRAM="${kolpin_data_from_program}")
+target_compile_definitions(kolpin_qt_platform PRIVATE KOLPIN_DATA_FROM_PROGRAM="${kolpin_data_from_program}")
 
 install(TARGETS kolpin RUNTIME DESTINATION ${KOLPIN_GAMES_BINDIR})
 # A stripped install (the package) also drops the sections Debian's own strip removes.

@@ -76,6 +76,8 @@ class FakePlatform : public Platform {
     // Media commands as sent; media_handler answers them (default: every command fails).
     std::vector<std::string> media_commands;
     std::function<int32_t(const std::string&, char*, int32_t)> media_handler;
+    // Every pause_changed, in order (kept out of the trace: the window alone acts on it).
+    std::vector<bool> pause_changes;
 
     // Every call but the clock, the pump and the key query, in order, as short text
     // ("message:Sorry! You have lost", "media:open BGM01.mid alias BGM1", "draw", ...).
@@ -107,6 +109,7 @@ class FakePlatform : public Platform {
     std::string data_folder() override { return data_dir; }
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
+    void pause_changed(bool paused) override { pause_changes.push_back(paused); }
 };
 
 }  // namespace kolpin

@@ -108,6 +108,10 @@ class Platform {
     // Ends the program at once; no close handler runs. The caller returns after it.
     virtual void end_program() = 0;
 
+    // The game has just paused (true) or resumed (false). The window may hold the music for
+    // as long as the pause lasts; nothing of the game depends on what it does.
+    virtual void pause_changed(bool paused) = 0;
+
     // Media control command string. reply may be null when reply_length is 0.
     // 0 on success, a nonzero error code on failure.
     virtual int32_t media_command(const std::string& command, char* reply,

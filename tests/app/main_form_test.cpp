@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 
 #include "hall_of_fame/hi_frm.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
