@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "audio/track_credits.h"
+#include "kolpin_version.h"
 
 namespace kolpin {
 
@@ -44,22 +45,29 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                "<tr><td><b>P</b></td><td>pause</td></tr>"
                "<tr><td><b>Enter</b></td><td>resume after a pause</td></tr>"
                "<tr><td><b>Q</b></td><td>quit the game and the program</td></tr>"
-               "<tr><td><b>M</b></td><td>music on or off</td></tr>"
+               "<tr><td><b>M</b></td><td>music on or off (the sound effects stay as they "
+               "are)</td></tr>"
                "<tr><td><b>Ctrl+N</b>, <b>F2</b></td><td>start a game, as Start Game "
                "does</td></tr>"
                "<tr><td><b>Ctrl+Q</b></td><td>quit, also during a game</td></tr>"
                "<tr><td><b>F1</b></td><td>this page</td></tr>"
                "</table>"
                "<p>Keys act while they are held; a held key repeats every eighth turn of the "
-               "game. A right click on the window opens the menu: music, volume, pause when "
-               "away, this page and About.</p>"
+               "game. A right click on the window opens the menu: music, volume, music during "
+               "a pause, sound effects, pause when away, this page and About.</p>"
                "<p>While <b>Pause when away</b> is ticked (it is at first), a game pauses when "
-               "another program takes the keyboard; <b>Enter</b> resumes it.</p>"
+               "another program takes the keyboard, and its music fades out until "
+               "<b>Enter</b> resumes it. While <b>Music during a pause (P)</b> is ticked (it "
+               "is at first), the music plays on while <b>P</b> pauses the game.</p>"
+               "<p>With <b>Sound effects</b> ticked (it is at first), short sounds mark a "
+               "piece landing, each wave of tiles removed (louder for more tiles, higher for "
+               "each further wave of a chain), the stage rising, the stage-clear sweep, the "
+               "game lost and a name entered into the Hall of Fame.</p>"
                "<h3>Hall of Fame</h3>"
                "<p>A score among the ten best asks for your name. <b>Hi Score / Pause</b> shows "
                "the Hall of Fame and holds the game while its window is open, as this page "
                "does. A double-click on the stage number offers to erase it. %1</p>"
-               "<p>The music, volume and pause settings are kept in <tt>%2</tt>.</p>")
+               "<p>The music, volume, pause and sound settings are kept in <tt>%2</tt>.</p>")
         .arg(hall_place, settings_file.toHtmlEscaped());
 }
 
@@ -94,7 +102,7 @@ QString about_text() {
                "game by the Kolpin developers.</p>"
                "<p>Music: four original pieces by the Kolpin team, played through FluidSynth "
                "with the system's General MIDI soundfont.%2</p>")
-        .arg(QStringLiteral(KOLPIN_VERSION), music);
+        .arg(QLatin1String(version), music);
 }
 
 }  // namespace kolpin

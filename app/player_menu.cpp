@@ -59,6 +59,12 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     connect(music_in_pause_, &QAction::triggered, this,
             [this](bool on) { set_music_in_pause(on); });
 
+    effects_ = add_action("Effects_Action", tr("Sound effects"));
+    effects_->setCheckable(true);
+    effects_->setChecked(settings_.effects_on());
+    platform.set_effects_on(settings_.effects_on());
+    connect(effects_, &QAction::triggered, this, [this](bool on) { set_effects(on); });
+
     QAction* help = add_action("Help_Action", QStringLiteral("How to play (F1)"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { show_help(); });
@@ -91,6 +97,7 @@ void PlayerMenu::build_menu() {
     volume->setObjectName(QStringLiteral("Volume_Menu"));
     volume->addActions(volume_->actions());
     menu_->addAction(music_in_pause_);
+    menu_->addAction(effects_);
     menu_->addAction(pause_when_away_);
     menu_->addSeparator();
     menu_->addAction(form_.findChild<QAction*>(QStringLiteral("Help_Action")));
@@ -147,6 +154,12 @@ void PlayerMenu::set_music_in_pause(bool on) {
     music_in_pause_->setChecked(on);
     form_.platform().set_music_in_pause(on);
     settings_.set_music_in_pause(on);
+}
+
+void PlayerMenu::set_effects(bool on) {
+    effects_->setChecked(on);
+    form_.platform().set_effects_on(on);
+    settings_.set_effects_on(on);
 }
 
 void PlayerMenu::show_help() {

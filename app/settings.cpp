@@ -11,6 +11,7 @@ const QString music_key = QStringLiteral("music/on");
 const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
 const QString music_in_pause_key = QStringLiteral("music/in_pause");
+const QString effects_key = QStringLiteral("sound/effects");
 
 bool is_volume_step(int percent) {
     return std::find(std::begin(volume_steps), std::end(volume_steps), percent) !=
@@ -26,6 +27,7 @@ Settings::Settings()
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = store_.value(pause_key, true).toBool();
     music_in_pause_ = store_.value(music_in_pause_key, true).toBool();
+    effects_on_ = store_.value(effects_key, true).toBool();
 }
 
 void Settings::set_music_on(bool on) {
@@ -49,6 +51,11 @@ void Settings::set_pause_when_away(bool on) {
 void Settings::set_music_in_pause(bool on) {
     music_in_pause_ = on;
     write(music_in_pause_key, on);
+}
+
+void Settings::set_effects_on(bool on) {
+    effects_on_ = on;
+    write(effects_key, on);
 }
 
 void Settings::write(const QString& key, const QVariant& value) {

@@ -25,6 +25,9 @@ class Settings {
     // The music plays on while P pauses the game (on) or is held with the game (off).
     bool music_in_pause() const { return music_in_pause_; }
     void set_music_in_pause(bool on);
+    // Short sounds for the landings, waves, stages and the end of a game.
+    bool effects_on() const { return effects_on_; }
+    void set_effects_on(bool on);
 
     QString file_name() const { return store_.fileName(); }
 
@@ -36,6 +39,7 @@ class Settings {
     int volume_ = 100;
     bool pause_when_away_ = true;
     bool music_in_pause_ = true;
+    bool effects_on_ = true;
 };
 
 }  // namespace kolpin

@@ -23,6 +23,7 @@ install(CODE "
   endif()
 ")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_DATA_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${KOLPIN_DATA_DIR})
 install(FILES
   ${CMAKE_SOURCE_DIR}/assets/logo.png ${CMAKE_SOURCE_DIR}/assets/logo@2x.png
   ${CMAKE_SOURCE_DIR}/assets/music/BGM01.mid
@@ -47,14 +48,18 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.metainfo.xml
 # gzip header, so the same sources always give the same bytes.
 find_program(KOLPIN_GZIP gzip REQUIRED)
 set(kolpin_compressed_dir ${CMAKE_BINARY_DIR}/packaging)
+# The man page names the version it documents.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kolpin.6.in ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6
+               @ONLY)
 set(kolpin_compressed)
-foreach(file kolpin.6 changelog)
+foreach(source ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6 ${CMAKE_SOURCE_DIR}/packaging/changelog)
+  get_filename_component(file ${source} NAME)
   set(copy ${kolpin_compressed_dir}/${file})
   add_custom_command(
     OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${file} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     COMMAND ${KOLPIN_GZIP} -9nf ${copy}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file}
+    DEPENDS ${source}
     COMMENT "Compressing ${file}"
     VERBATIM)
   list(APPEND kolpin_compressed ${copy}.gz)

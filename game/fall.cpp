@@ -16,7 +16,7 @@ int16_t free_cell(const GameState& state, int16_t col, int16_t row) {
 
 int16_t Game::down_empty() {
     const int16_t col = cell_of(state.block_x);
-    const int16_t row = int16_t(cell_of(state.block_y) + 3);
+    const int16_t row = int16_t(cell_of(state.block_y) + piece_cells);
     if (row > board_rows - 1) {
         return flag_false;
     }
@@ -30,7 +30,7 @@ int16_t Game::left_side_empty() {
     if (col <= 0) {
         return flag_false;
     }
-    return free_cell(state, int16_t(col - 1), int16_t(cell_of(state.block_y) + 2));
+    return free_cell(state, int16_t(col - 1), int16_t(cell_of(state.block_y) + piece_cells - 1));
 }
 
 int16_t Game::right_side_empty() {
@@ -38,7 +38,7 @@ int16_t Game::right_side_empty() {
     if (col >= board_columns - 1) {
         return flag_false;
     }
-    return free_cell(state, int16_t(col + 1), int16_t(cell_of(state.block_y) + 2));
+    return free_cell(state, int16_t(col + 1), int16_t(cell_of(state.block_y) + piece_cells - 1));
 }
 
 void Game::move_block() {
@@ -52,7 +52,7 @@ void Game::move_block() {
         }
     }
     // Also shows the moves the keys made earlier in this turn.
-    for (int16_t i = 0; i < 3; ++i) {
+    for (int16_t i = 0; i < piece_cells; ++i) {
         platform.move_block_pic(i, state.block_x, int16_t(state.block_y + cell_pixels * i));
     }
 }

@@ -22,7 +22,7 @@ void Game::Form_Load() {
         platform.add_list_item(Control::List1, name);
     }
     platform.set_list_index(Control::List1, 0);
-    for (int level = 1; level <= 6; ++level) {
+    for (int level = 1; level <= start_levels; ++level) {
         platform.add_list_item(Control::Combo1, "Level " + std::to_string(level));
     }
     platform.set_list_index(Control::Combo1, 0);
@@ -49,8 +49,8 @@ void Game::Start_Btn_Click() {
 
 void Game::first_data() {
     state.pic_no = 1;
-    state.fall_delay = 100.0f;
-    state.key_delay = 8.0f;
+    state.fall_delay = start_fall_delay;
+    state.key_delay = start_key_delay;
     state.removed = 0;
     platform.set_label_text(Label::Remove_lbl, std::to_string(state.removed));
     platform.refresh(Label::Remove_lbl);
@@ -75,7 +75,7 @@ bool Game::initialize_game() {
     if (state.start_level != 0) {
         fill_start_rows();
         // The product is a 16-bit integer, subtracted from the float.
-        state.fall_delay -= int16_t((state.start_level - 1) * 10);
+        state.fall_delay -= int16_t((state.start_level - 1) * fall_delay_step);
     }
     display_area();
     make_next_block();
@@ -88,7 +88,7 @@ void Game::main_routine() {
     play_music(state.bgm_no);
     // The flag is tested after the turn: a turn always runs to its end.
     do {
-        wait_time(10);
+        wait_time(turn_wait_ms);
         check_keyboard();
         if (state.pause_flag == flag_false) {
             move_block();
@@ -99,7 +99,7 @@ void Game::main_routine() {
 
     stop_music(state.bgm_no);
     platform.clear_surface(Picture::Area_Pic);
-    for (int16_t i = 0; i < 3; ++i) {
+    for (int16_t i = 0; i < piece_cells; ++i) {
         platform.move_block_pic(i, state.block_x, hidden_top);
         platform.clear_surface(Next_Pic(i));
     }

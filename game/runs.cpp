@@ -1,4 +1,6 @@
 // Runs of three or more tiles of one kind: testing one cell in one direction, and the scan.
+#include <iterator>
+
 #include "game/game.h"
 
 namespace kolpin {
@@ -10,18 +12,18 @@ struct Step {
     int16_t row;
 };
 
-// Indexed by direction 1..8; the pairs 1-2, 3-4, 5-8 and 6-7 are the two senses of one line.
-constexpr Step direction_steps[9] = {
-    {0, 0},    // unused
-    {-1, 0},   // 1 left
-    {1, 0},    // 2 right
-    {0, -1},   // 3 up
-    {0, 1},    // 4 down
-    {1, -1},   // 5 up and right
-    {-1, -1},  // 6 up and left
-    {1, 1},    // 7 down and right
-    {-1, 1},   // 8 down and left
+// One step in each direction, in the order of the game's numbers.
+constexpr Step direction_steps[] = {
+    {-1, 0},   // left
+    {1, 0},    // right
+    {0, -1},   // up
+    {0, 1},    // down
+    {1, -1},   // up and right
+    {-1, -1},  // up and left
+    {1, 1},    // down and right
+    {-1, 1},   // down and left
 };
+static_assert(std::size(direction_steps) == std::size(all_directions));
 
 bool on_board(int col, int row) {
     return col >= 0 && col < board_columns && row >= 0 && row < board_rows;
@@ -35,16 +37,17 @@ int16_t kind_of(int16_t code) {
 }  // namespace
 
 void Game::check_dir(int16_t direction, int16_t row, int16_t col) {
-    if (direction < 1 || direction > 8) {
+    const int16_t first = int16_t(all_directions[0]);
+    if (direction < first || direction >= first + int16_t(std::size(direction_steps))) {
         return;
     }
-    const Step step = direction_steps[direction];
+    const Step step = direction_steps[direction - first];
     const int16_t kind = kind_of(state.area[col][row]);
 
     // A cell of another kind at distance 1 does not stop the count, so a run is
     // declared only when both neighbours lie on the board and share the kind.
     int count = 1;
-    for (int d = 1; d <= 2; ++d) {
+    for (int d = 1; d < shortest_run; ++d) {
         const int c = col + d * step.col;
         const int r = row + d * step.row;
         if (!on_board(c, r)) {
@@ -54,12 +57,12 @@ void Game::check_dir(int16_t direction, int16_t row, int16_t col) {
             ++count;
         }
     }
-    if (count != 3) {
+    if (count != shortest_run) {
         return;
     }
     state.matched = flag_true;
 
-    // Walk past distance 2 to the end of the run; the origin itself is left to the
+    // Walk on to the end of the run; the origin itself is left to the
     // calls that reach it from the other end.
     int c = col + step.col;
     int r = row + step.row;
@@ -77,8 +80,8 @@ void Game::scan_runs() {
             if (state.area[col][row] == empty_cell) {
                 continue;
             }
-            for (int16_t direction = 1; direction <= 8; ++direction) {
-                check_dir(direction, row, col);
+            for (const Direction direction : all_directions) {
+                check_dir(int16_t(direction), row, col);
             }
         }
     }

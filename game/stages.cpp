@@ -5,23 +5,24 @@
 namespace kolpin {
 
 void Game::check_win() {
-    if (state.removed < 100) {
+    if (state.removed < tiles_per_stage) {
         return;
     }
-    // At most one stage-up per call; a surplus of 100 or more waits for the next landing.
-    state.removed = int16_t(state.removed - 100);
+    // At most one stage-up per call; a surplus of a stage or more waits for the next landing.
+    state.removed = int16_t(state.removed - tiles_per_stage);
     state.stage = int16_t(state.stage + 1);
     state.stage_up = flag_true;
-    state.fall_delay = state.fall_delay - 10.0f;
-    if (state.fall_delay < 5.0f) {
-        state.fall_delay = 5.0f;
+    platform.play_sound(Sound::stage_up, 0, 0);
+    state.fall_delay = state.fall_delay - float(fall_delay_step);
+    if (state.fall_delay < least_fall_delay) {
+        state.fall_delay = least_fall_delay;
     }
 }
 
 void Game::delete_stage_up() {
     // The cell directly below the piece's bottom cell.
     const int col = cell_of(state.block_x);
-    const int row = cell_of(state.block_y) + 3;
+    const int row = cell_of(state.block_y) + piece_cells;
     // The caller sweeps only a piece resting on a tile. Anything else (the floor, an
     // empty cell, a cell off the board) would sweep empty cells or read off the board,
     // so it sweeps nothing.

@@ -66,6 +66,7 @@ void HallOfFame::enter_hof(float score) {
     const std::string answer = platform_.input_box(
         "Congratulation! You entered the hall of Fame. Please enter your name.");
     const hof_record entry{fixed_length(blank_controls(wide_from_utf8(answer))), score};
+    platform_.play_sound(Sound::name_entered, 0, 0);
     // Entered into the file's table as it is at the save, which another copy of the game
     // may have changed since this one read it.
     save(&entry);

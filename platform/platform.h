@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/media_error.h"
+
 namespace kolpin {
 
 // Picture surfaces the game draws into. Block_pic and Next_Pic are indexed 0..2.
@@ -34,6 +36,9 @@ enum class MessageButtons : int16_t {
 };
 enum class MessageAnswer : int16_t { Ok, Yes, No };
 
+// The moments of a game that a short sound marks.
+enum class Sound : int16_t { landing, wave, stage_up, sweep, game_lost, name_entered };
+
 // Virtual-key codes of the keys the game polls.
 namespace vk {
 constexpr int16_t Return = 13;
@@ -54,6 +59,10 @@ constexpr int16_t key_state_down = int16_t(0xFF80);
 constexpr int16_t cell_pixels = 30;
 // x of the marked picture in a sprite strip.
 constexpr int16_t marked_picture_x = 180;
+
+// The tick count advances in steps of 15.625 ms (64 steps a second), the counter the game's
+// pace was tuned on; in nanoseconds, so the step is a whole number.
+inline constexpr int64_t tick_step_ns = 15'625'000;
 
 class Platform {
   public:
@@ -112,8 +121,13 @@ class Platform {
     // as long as the pause lasts; nothing of the game depends on what it does.
     virtual void pause_changed(bool paused) = 0;
 
+    // A short sound for a moment of the game, at once. tiles: how many a wave or the sweep
+    // removed; chain_wave: a wave's place in the chain of one landing, from 1. Nothing of the
+    // game depends on it; the window may play nothing.
+    virtual void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) = 0;
+
     // Media control command string. reply may be null when reply_length is 0.
-    // 0 on success, a nonzero error code on failure.
+    // media_ok (0) on success, another MediaError on failure.
     virtual int32_t media_command(const std::string& command, char* reply,
                                   int32_t reply_length) = 0;
 };

@@ -12,13 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -26,20 +24,14 @@
 
 #ifdef KOLPIN_HAVE_MEDIA
 #include "audio/media_service.h"
+#include "audio/sound_effects.h"
 #endif
 
 namespace kolpin {
 
 namespace {
 
-constexpr int64_t tick_step_ns = int64_t(tick_step_ms * 1'000'000.0);
-static_assert(tick_step_ns == 15'625'000, "a step is 15.625 ms exactly");
-
 const QString program_title = QStringLiteral("Kolpin");
-
-// Answer of the media command when the game is built without its media service:
-// every command fails, so the game runs silent.
-[[maybe_unused]] constexpr int32_t no_media_device = 262;
 
 }  // namespace
 
@@ -86,7 +78,7 @@ QtPlatform::~QtPlatform() {
 uint32_t QtPlatform::tick_count() {
     const int64_t steps = now_ns() / tick_step_ns;
     // Step n reads floor(n x 15.625) ms; the cast keeps the count modulo 2^32.
-    const uint32_t reading = uint32_t(uint64_t(steps) * 15625u / 1000u);
+    const uint32_t reading = uint32_t(uint64_t(steps) * uint64_t(tick_step_ns) / 1'000'000u);
     previous_reading_ = last_reading_;
     last_reading_ = reading;
     return reading;
@@ -449,6 +441,62 @@ void QtPlatform::apply_music_output() {
 #endif
 }
 
+std::pair<std::string, double> QtPlatform::sound_choice(Sound sound, int16_t tiles,
+                                                        int16_t chain_wave) {
+    switch (sound) {
+        case Sound::landing:
+            return {"landing", 1.0};
+        case Sound::wave: {
+            // Each further wave of a chain a step higher, up to the sixth; more tiles louder,
+            // from 0.6 for three to full for nine or more.
+            const int step = std::clamp<int>(chain_wave, 1, 6);
+            const double level = std::clamp(0.6 + 0.4 * (tiles - 3) / 6.0, 0.6, 1.0);
+            return {"wave" + std::to_string(step), level};
+        }
+        case Sound::stage_up:
+            return {"stage_up", 1.0};
+        case Sound::sweep:
+            return {"sweep", 1.0};
+        case Sound::game_lost:
+            return {"game_lost", 1.0};
+        case Sound::name_entered:
+            return {"name_entered", 1.0};
+    }
+    return {"", 0.0};
+}
+
+void QtPlatform::prepare_sounds() {
+#ifdef KOLPIN_HAVE_MEDIA
+    if (!effects_on_) {
+        return;
+    }
+    if (!effects_) {
+        std::vector<std::string> names = {"landing", "stage_up", "sweep", "game_lost",
+                                          "name_entered"};
+        for (int step = 1; step <= 6; ++step) {
+            names.push_back("wave" + std::to_string(step));
+        }
+        effects_ = std::make_unique<SoundEffects>(program_folder_ + "/sounds", names);
+    }
+    effects_->start();
+#endif
+}
+
+void QtPlatform::play_sound(Sound sound, int16_t tiles, int16_t chain_wave) {
+    // Away, the game is silent; and with effects off it sounds exactly as without them.
+    if (!effects_on_ || music_held_) {
+        return;
+    }
+    const auto [name, level] = sound_choice(sound, tiles, chain_wave);
+    if (turn_log_) {
+        std::fprintf(turn_log_, "%lld %s\n", static_cast<long long>(now_ns() / 1000), name.c_str());
+    }
+#ifdef KOLPIN_HAVE_MEDIA
+    prepare_sounds();
+    effects_->play(name, level * music_volume_ / 100.0);
+#endif
+}
+
 void QtPlatform::set_music_volume(int percent) {
     music_volume_ = percent;
 #ifdef KOLPIN_HAVE_MEDIA
@@ -464,7 +512,8 @@ int32_t QtPlatform::media_command(const std::string& command, char* reply, int32
     if (reply && reply_length > 0) {
         reply[0] = '\0';
     }
-    return no_media_device;
+    // Built without its media service: every command fails, so the game runs silent.
+    return media_no_device;
 #endif
 }
 

@@ -18,9 +18,10 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "audio/track_credits.h"
+#include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -135,10 +136,11 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items, QStringList({"Music (M)", "Volume", "Music during a pause (P)",
-                                           "Pause when away", "How to play (F1)", "About Kolpin"}));
-        EXPECT_EQ(seen.checked,
-                  QStringList({"Music (M)", "Music during a pause (P)", "Pause when away"}));
+        EXPECT_EQ(seen.items,
+                  QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
+                               "Pause when away", "How to play (F1)", "About Kolpin"}));
+        EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Music during a pause (P)",
+                                             "Sound effects", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
     }
@@ -184,6 +186,11 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         action(form, "Music_In_Pause_Action")->trigger();
         EXPECT_FALSE(form.platform().music_in_pause());
         EXPECT_EQ(stored("music/in_pause"), QVariant(false));
+        EXPECT_TRUE(form.platform().effects_on());
+        action(form, "Effects_Action")->trigger();
+        EXPECT_FALSE(form.platform().effects_on());
+        EXPECT_EQ(stored("sound/effects"), QVariant(false));
+        EXPECT_TRUE(form.platform().music_muted()) << "the effects switch leaves the music";
     }
     const QString file =
         QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/kolpin/kolpin.ini");
@@ -199,6 +206,8 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         EXPECT_FALSE(action(next, "Pause_When_Away_Action")->isChecked());
         EXPECT_FALSE(action(next, "Music_In_Pause_Action")->isChecked());
         EXPECT_FALSE(next.platform().music_in_pause());
+        EXPECT_FALSE(action(next, "Effects_Action")->isChecked());
+        EXPECT_FALSE(next.platform().effects_on());
         action(next, "Music_Action")->trigger();
         EXPECT_FALSE(next.platform().music_muted());
         EXPECT_EQ(stored("music/on"), QVariant(true));
@@ -373,9 +382,9 @@ TEST_F(PlayerMenuTest, HelpWindowHoldsTheGameAndNamesTheKeysAndFiles) {
     });
     ASSERT_TRUE(run_event_loop(20000));
     EXPECT_EQ(title, QStringLiteral("How to play"));
-    for (const char* words :
-         {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1", "M",
-          "Pause when away", "every game starts at stage 1", "kolpin.ini"}) {
+    for (const char* words : {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1",
+                              "M", "Pause when away", "Music during a pause (P)", "Sound effects",
+                              "wave of a chain", "every game starts at stage 1", "kolpin.ini"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(folder.path()) + QStringLiteral("/HoF.dat")));
@@ -397,7 +406,7 @@ TEST_F(PlayerMenuTest, AboutNamesVersionLicenceAndCredits) {
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(answers.seen[0].title, QStringLiteral("About Kolpin"));
     const QString& text = answers.seen[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Kolpin 2.20")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kolpin ") + QLatin1String(kolpin::version)));
     EXPECT_TRUE(text.contains(QStringLiteral("MIT licence")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pictures")));
     for (const char* credit : track_credits) {
@@ -406,4 +415,4 @@ TEST_F(PlayerMenuTest, AboutNamesVersionLicenceAndCredits) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

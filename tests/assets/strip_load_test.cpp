@@ -17,7 +17,7 @@
 #include "tests/assets/picture_compare.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -287,4 +287,4 @@ TEST(SharpTwin, ThePaintedWindowShowsTheTwin) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

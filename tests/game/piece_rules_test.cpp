@@ -5,29 +5,23 @@
 #include <set>
 
 #include "tests/game/game_rig.h"
+#include "tests/support/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
 
-BoardRows empty_board() {
-    return BoardRows(15, "..........");
-}
-
 // A game object at the spawn height, as first_data leaves it, over an empty board.
-class PieceTest : public ::testing::Test {
+class PieceTest : public GameFixture {
   protected:
     PieceTest() {
         game.first_data();
         set_board(game.state, empty_board());
-        game.state.block_x = 150;
-        game.state.block_y = -60;
+        game.state.block_x = spawn_x;
+        game.state.block_y = spawn_y;
         game.state.block[0] = 0;
         game.state.block[1] = 1;
         game.state.block[2] = 2;
     }
-    FakePlatform platform;
-    HallOfFame hall{platform};
-    Game game{platform, hall};
 };
 
 // One table of polls, run in order on one piece. key_count starts at key_delay, as
@@ -46,7 +40,7 @@ struct Poll {
 
 TEST_F(PieceTest, KeyboardPollsFollowTheKeyTable) {
     game.state.block_x = 60;
-    game.state.key_count = 8.0f;
+    game.state.key_count = game.state.key_delay;
     game.state.score = 250.0f;
     platform.label_refreshes.clear();
     const std::vector<Poll> polls = {

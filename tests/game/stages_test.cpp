@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/board_pictures.h"
-#include "tests/game/game_fixture.h"
+#include "tests/support/board_pictures.h"
+#include "tests/support/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
@@ -133,7 +133,7 @@ TEST_F(SweepTest, SevenTilesOfTheKindUnderThePieceGoAsOneWaveAndAChainFollows) {
     game.delete_stage_up();
     EXPECT_TRUE(board_is(state, swept));
     game.display_area();
-    game.wait_time(500);
+    game.wait_time(wave_wait_ms);
     game.delete_pair();
     EXPECT_EQ(state.score, 490.0f);
     EXPECT_EQ(state.removed, 7);

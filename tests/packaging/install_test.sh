@@ -15,7 +15,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 data_dir="$prefix/share/games/kolpin"
 for file in games/kolpin share/games/kolpin/logo.png share/games/kolpin/BGM01.mid \
     share/games/kolpin/BGM04.mid share/games/kolpin/Images/sprite01.gif \
-    share/games/kolpin/Images/sprite05.gif \
+    share/games/kolpin/Images/sprite05.gif share/games/kolpin/sounds/landing.wav \
+    share/games/kolpin/sounds/name_entered.wav \
     share/applications/org.kolpin.Kolpin.desktop share/metainfo/org.kolpin.Kolpin.metainfo.xml \
     share/icons/hicolor/16x16/apps/kolpin.png share/icons/hicolor/256x256/apps/kolpin.png \
     share/icons/hicolor/scalable/apps/kolpin.svg share/man/man6/kolpin.6.gz \
@@ -45,7 +46,15 @@ game="$prefix/games/kolpin"
 help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help)" || fail "--help failed"
 grep -q -- "--version" <<<"$help" || fail "--help does not list the options"
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version)" || fail "--version failed"
-[ "$version" = "kolpin 2.20" ] || fail "--version printed '$version'"
+release="$(version_of "$build")"
+[ -n "$release" ] || fail "no version in the build's generated header"
+[ "$version" = "kolpin $release" ] || fail "--version printed '$version'"
+# A release names itself in the man page, the changelog and the AppStream metadata too.
+grep -q "\"Kolpin $release\"" "$work/kolpin.6" || fail "the man page is not of version $release"
+zcat "$prefix/share/doc/kolpin/changelog.gz" | head -n 1 | grep -q "^kolpin ($release) " ||
+    fail "the changelog's newest entry is not version $release"
+grep -q "<release version=\"$release\"" "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
+    fail "the AppStream metadata's releases do not name version $release"
 set +e
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --bogus >"$work/out" 2>"$work/err"
 status=$?

@@ -9,7 +9,7 @@
 
 #include "platform/fake_platform.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 // Pearson's statistic of observed counts against equal expected counts.
@@ -81,11 +81,11 @@ TEST(RandomKind, DrawsAtOneClockReadingAreUniformAndIndependent) {
 }
 
 TEST(RandomKind, DrawsAsTheClockRunsAreUniformAndIndependent) {
-    // 64 readings a second, one draw each, as the pieces of a running game draw them.
+    // A reading every clock step, one draw each, as the pieces of a running game draw them.
     RandomKind random{2026};
     float seconds = 3600.0f;
     const Tally t = tally(60000, [&] {
-        seconds += 1.0f / 64.0f;
+        seconds += float(tick_step_ns) / 1e9f;
         return random.draw(seconds);
     });
     EXPECT_TRUE(t.in_range);
@@ -108,4 +108,4 @@ TEST(RandomKind, AReseedDoesNotRestartTheSequence) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test
