@@ -2,7 +2,10 @@
 #include "app/settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+
+#include "app/window_size.h"
 
 namespace kolpin {
 
@@ -12,6 +15,19 @@ const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
 const QString music_in_pause_key = QStringLiteral("music/in_pause");
 const QString effects_key = QStringLiteral("sound/effects");
+const QString size_key = QStringLiteral("window/size");
+const QString fullscreen_key = QStringLiteral("window/fullscreen");
+const QString fit_zoom_key = QStringLiteral("window/fit_zoom");
+constexpr double largest_zoom = 8.0;
+
+bool is_zoom(double zoom) {
+    return zoom >= 1.0 && zoom <= largest_zoom && zoom * 2.0 == std::floor(zoom * 2.0);
+}
+
+bool is_size_choice(int choice) {
+    return choice == fit_to_screen ||
+           std::find(std::begin(size_steps), std::end(size_steps), choice) != std::end(size_steps);
+}
 
 bool is_volume_step(int percent) {
     return std::find(std::begin(volume_steps), std::end(volume_steps), percent) !=
@@ -28,6 +44,34 @@ Settings::Settings()
     pause_when_away_ = store_.value(pause_key, true).toBool();
     music_in_pause_ = store_.value(music_in_pause_key, true).toBool();
     effects_on_ = store_.value(effects_key, true).toBool();
+    // A value that is no number must not read as 0, which stands for "Fit to screen".
+    bool size_is_number = false;
+    const int size = store_.value(size_key, 100).toInt(&size_is_number);
+    size_choice_ = size_is_number && is_size_choice(size) ? size : 100;
+    fullscreen_ = store_.value(fullscreen_key, false).toBool();
+    const double fit = store_.value(fit_zoom_key, 1.0).toDouble();
+    fit_zoom_ = is_zoom(fit) ? fit : 1.0;
+}
+
+void Settings::set_fit_zoom(double zoom) {
+    if (!is_zoom(zoom) || zoom == fit_zoom_) {
+        return;
+    }
+    fit_zoom_ = zoom;
+    write(fit_zoom_key, zoom);
+}
+
+void Settings::set_size_choice(int choice) {
+    if (!is_size_choice(choice)) {
+        return;
+    }
+    size_choice_ = choice;
+    write(size_key, choice);
+}
+
+void Settings::set_fullscreen(bool on) {
+    fullscreen_ = on;
+    write(fullscreen_key, on);
 }
 
 void Settings::set_music_on(bool on) {

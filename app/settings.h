@@ -28,6 +28,15 @@ class Settings {
     // Short sounds for the landings, waves, stages and the end of a game.
     bool effects_on() const { return effects_on_; }
     void set_effects_on(bool on);
+    // One of size_steps, or fit_to_screen; any other stored value reads as 100.
+    int size_choice() const { return size_choice_; }
+    void set_size_choice(int choice);
+    bool fullscreen() const { return fullscreen_; }
+    void set_fullscreen(bool on);
+    // The zoom the last run found for the screen (fit or fullscreen), so the next run
+    // starts at it: 1 to 8, in half steps.
+    double fit_zoom() const { return fit_zoom_; }
+    void set_fit_zoom(double zoom);
 
     QString file_name() const { return store_.fileName(); }
 
@@ -40,6 +49,9 @@ class Settings {
     bool pause_when_away_ = true;
     bool music_in_pause_ = true;
     bool effects_on_ = true;
+    int size_choice_ = 100;
+    bool fullscreen_ = false;
+    double fit_zoom_ = 1.0;
 };
 
 }  // namespace kolpin

@@ -1,5 +1,6 @@
 // The end of a piece's fall: game over, a normal landing or the stage-clear landing.
 #include "core/cells.h"
+#include "core/game_text.h"
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 
@@ -19,7 +20,7 @@ void Game::fill_area() {
         }
         game_over_shown_ = true;
         platform.play_sound(Sound::game_lost, 0, 0);
-        platform.message_box("Sorry! You have lost", MessageButtons::Ok, "");
+        platform.message_box(platform.text(game_text::lost), MessageButtons::Ok, "");
         state.stop_game = flag_true;
         hall.enter_hof(state.score);
         return;

@@ -130,6 +130,10 @@ class Platform {
     // media_ok (0) on success, another MediaError on failure.
     virtual int32_t media_command(const std::string& command, char* reply,
                                   int32_t reply_length) = 0;
+
+    // An English text of the game (core/game_text.h) in the player's language; as it is
+    // where there is no translation.
+    virtual std::string text(const char* english) { return english; }
 };
 
 }  // namespace kolpin

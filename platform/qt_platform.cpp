@@ -20,6 +20,7 @@
 #include <cstring>
 #include <thread>
 
+#include "core/game_text.h"
 #include "platform/program_place.h"
 
 #ifdef KOLPIN_HAVE_MEDIA
@@ -346,6 +347,10 @@ MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons bu
                                                                           : MessageAnswer::No;
     }
     return MessageAnswer::Ok;
+}
+
+std::string QtPlatform::text(const char* english) {
+    return QCoreApplication::translate(game_text::context, english).toStdString();
 }
 
 std::string QtPlatform::input_box(const std::string& prompt) {

@@ -123,6 +123,7 @@ class QtPlatform : public QObject, public Platform {
     MessageAnswer message_box(const std::string& text, MessageButtons buttons,
                               const std::string& title) override;
     std::string input_box(const std::string& prompt) override;
+    std::string text(const char* english) override;
     int16_t random_kind() override;
     std::string program_folder() override { return program_folder_; }
     bool installed() override { return installed_; }

@@ -84,6 +84,8 @@ struct MenuSeen {
     QStringList checked;
     QStringList volume_steps;
     QString volume_checked;
+    QStringList size_steps;
+    QString size_checked;
 };
 
 MenuSeen read_menu(QMenu* menu) {
@@ -97,10 +99,11 @@ MenuSeen read_menu(QMenu* menu) {
             seen.checked << item->text();
         }
         if (QMenu* sub = item->menu()) {
+            const bool size = sub->objectName() == QStringLiteral("Size_Menu");
             for (QAction* step : sub->actions()) {
-                seen.volume_steps << step->text();
+                (size ? seen.size_steps : seen.volume_steps) << step->text();
                 if (step->isChecked()) {
-                    seen.volume_checked = step->text();
+                    (size ? seen.size_checked : seen.volume_checked) = step->text();
                 }
             }
         }
@@ -138,11 +141,14 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
         EXPECT_EQ(seen.items,
                   QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
-                               "Pause when away", "How to play (F1)", "About Kolpin"}));
+                               "Pause when away", "Size", "Fullscreen (F11)", "How to play (F1)",
+                               "About Kolpin"}));
         EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Music during a pause (P)",
                                              "Sound effects", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
+        EXPECT_EQ(seen.size_steps, QStringList({"100 %", "150 %", "200 %", "Fit to screen"}));
+        EXPECT_EQ(seen.size_checked, QStringLiteral("100 %"));
     }
     // Nothing was added that takes space.
     EXPECT_EQ(form.size(), QSize(414, 454));
