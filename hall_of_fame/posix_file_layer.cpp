@@ -302,7 +302,7 @@ int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
             (made.st_mode & 07777) != mode) {
             ::fchmod(fd, mode);  // the umask narrowed a new one
         }
-        struct flock whole {};
+        struct flock whole = {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {

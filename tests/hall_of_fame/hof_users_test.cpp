@@ -297,7 +297,7 @@ TEST_F(TwoUsers, AUserWhoMayOnlyReadTheTableCannotHoldTheSavesUp) {
                 const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
                 if (fd >= 0) {
                     ::flock(fd, LOCK_EX | LOCK_NB);
-                    struct flock whole {};
+                    struct flock whole = {};
                     whole.l_type = F_RDLCK;
                     ::fcntl(fd, F_OFD_SETLK, &whole);
                 }
