@@ -34,22 +34,20 @@ game_pid=$!
 pids+=($game_pid)
 wait_for 20 has_main || fail "the main window did not appear"
 
-"$here/window_ping_probe.py" "$work/stop-probe" "$work/pings" >"$work/probe.log" 2>&1 &
-probe=$!
-pids+=($probe)
-
 click_start
 sleep 0.3
+main="$(main_window)"
 lose_game_and_enter_name "Tester"
-
-wait_for 20 has_dialog || fail "no message while the other copy holds the lock"
-sleep 0.5
-touch "$work/stop-probe"
-wait "$probe" || true
-[ -s "$work/pings" ] || fail "the ping probe gave no result"
-read -r pings longest <"$work/pings"
-echo "pings: $pings, longest answer: $longest ms"
-[ "$pings" -ge 10 ] || fail "too few pings answered to tell ($pings)"
+# The save now waits for the lock (two seconds at most) and then says so: pings all along.
+"$here/../support/wm_ping.py" "$main" pings 3 >"$work/pings.log" 2>&1 ||
+    fail "the ping tool failed"
+has_dialog || fail "no message while the other copy holds the lock"
+summary="$(tail -n 1 "$work/pings.log")"
+echo "pings while the save waited: $summary"
+read -r answered total longest < <(
+    sed -E 's/^answered ([0-9]+) of ([0-9]+),.* max ([0-9]+)(\.[0-9]+)? ms$/\1 \2 \3/' <<<"$summary")
+[ "$total" -ge 10 ] || fail "too few pings to tell ($summary)"
+[ "$answered" -eq "$total" ] || fail "pings went unanswered while the save waited ($summary)"
 [ "$longest" -lt 250 ] || fail "the window took $longest ms to answer while the save waited"
 if [ -f "$work/app/HoF.dat" ] && grep -aq 'Tester' "$work/app/HoF.dat"; then
     fail "saved while another copy held the lock"
