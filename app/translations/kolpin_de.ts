@@ -116,6 +116,58 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
         <translation>Eingabe</translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
         <source>Move left</source>
         <translation>Nach links</translation>
     </message>
@@ -274,58 +326,6 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
     <message>
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 ist schon die Taste von „%2“.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Runter</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Backspace</source>
-        <translation>Rücktaste</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Entf</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Einfg</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Pos1</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Page Up</source>
-        <translation>Bild auf</translation>
-    </message>
-    <message>
-        <source>Page Down</source>
-        <translation>Bild ab</translation>
     </message>
 </context>
 <context>
@@ -491,7 +491,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
+This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Die Bestenliste kann gerade nicht gespeichert werden: Eine andere Kopie von Kolpin speichert sie und wird nicht fertig.
 Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis gespeichert.</translation>
     </message>
@@ -698,6 +698,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Die Einstellungen für Musik, Lautstärke, Pause, Klang, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>die Bestenliste, wie Hi Score / Pause</translation>
     </message>
@@ -712,10 +716,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Steuerung&lt;/b&gt; im Menü lässt dich die Tasten des Spiels wählen, und die Knöpfe eines Gamepads. Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke Stick verschiebt das Stück und drückt es nach unten, die untere Taste (A) tauscht die Steine durch, Start hält an und spielt weiter. Auf dem Startbildschirm beendet die Taste zum Beenden das Programm.</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Strg+H</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,58 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
         <translation>Intro</translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
         <source>Move left</source>
         <translation>Mover a la izquierda</translation>
     </message>
@@ -273,58 +325,6 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     <message>
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 ya es el botón de «%2».</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Abajo</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Backspace</source>
-        <translation>Retroceso</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supr</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Page Up</source>
-        <translation>Re Pág</translation>
-    </message>
-    <message>
-        <source>Page Down</source>
-        <translation>Av Pág</translation>
     </message>
 </context>
 <context>
@@ -490,7 +490,7 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
+This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Los récords no se pueden guardar ahora: otra copia de Kolpin los está guardando y no termina.
 Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntuación.</translation>
     </message>
@@ -697,6 +697,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Los ajustes de música, volumen, pausa, sonido, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>el cuadro de honor, como Hi Score / Pause</translation>
     </message>
@@ -711,10 +715,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Controles&lt;/b&gt; en el menú permite elegir las teclas del juego, y los botones de un mando. Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve la pieza y la baja, el botón inferior (A) rota las fichas, Start pausa y sigue. En la pantalla de inicio la tecla de salir cierra el programa.</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
 </context>
 <context>

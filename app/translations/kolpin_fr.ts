@@ -117,6 +117,58 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
         <translation>Entrée</translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
         <source>Move left</source>
         <translation>Vers la gauche</translation>
     </message>
@@ -275,58 +327,6 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     <message>
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 est déjà le bouton de « %2 ».</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Backspace</source>
-        <translation>Retour arrière</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Suppr</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Inser</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Page Up</source>
-        <translation>Page préc.</translation>
-    </message>
-    <message>
-        <source>Page Down</source>
-        <translation>Page suiv.</translation>
     </message>
 </context>
 <context>
@@ -487,12 +487,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     <message>
         <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
 </source>
-        <translation>Le fichier des meilleurs scores %1 est un lien symbolique qu'un autre utilisateur a pu placer ou modifier, ou un lien vers un fichier qui n'existe pas : il n'est donc pas suivi.
+        <translation>Le fichier des meilleurs scores %1 est un lien symbolique qu&apos;un autre utilisateur a pu placer ou modifier, ou un lien vers un fichier qui n&apos;existe pas : il n&apos;est donc pas suivi.
 </translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
+This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Les meilleurs scores ne peuvent pas être enregistrés maintenant : une autre copie de Kolpin les enregistre et ne termine pas.
 Les scores de cette session sont gardés et enregistrés avec le prochain score.</translation>
     </message>
@@ -699,6 +699,10 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Les réglages de musique, de volume, de pause, de son, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>les meilleurs scores, comme Hi Score / Pause</translation>
     </message>
@@ -713,10 +717,6 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Commandes&lt;/b&gt; dans le menu permet de choisir les touches du jeu, et les boutons d&apos;une manette. Une manette fonctionne dès qu&apos;elle est branchée : la croix ou le stick gauche déplace la pièce et la descend, le bouton du bas (A) fait tourner les tuiles, Start met en pause et reprend. Sur l&apos;écran d&apos;accueil, la touche pour quitter ferme le programme.</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
 </context>
 <context>

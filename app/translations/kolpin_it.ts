@@ -116,6 +116,58 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
         <translation>Invio</translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
         <source>Move left</source>
         <translation>Sposta a sinistra</translation>
     </message>
@@ -274,58 +326,6 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
     <message>
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 è già il pulsante di «%2».</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Giù</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Spazio</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Backspace</source>
-        <translation>Backspace</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Canc</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Ins</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Inizio</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Page Up</source>
-        <translation>Pag su</translation>
-    </message>
-    <message>
-        <source>Page Down</source>
-        <translation>Pag giù</translation>
     </message>
 </context>
 <context>
@@ -491,8 +491,8 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
-        <translation>Impossibile salvare ora la classifica: un'altra copia di Kolpin la sta salvando e non finisce.
+This session&apos;s scores are kept, and saved with the next score.</source>
+        <translation>Impossibile salvare ora la classifica: un&apos;altra copia di Kolpin la sta salvando e non finisce.
 I punteggi di questa sessione restano e vengono salvati con il prossimo punteggio.</translation>
     </message>
     <message>
@@ -698,6 +698,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Le impostazioni di musica, volume, pausa, suono, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>la classifica, come Hi Score / Pause</translation>
     </message>
@@ -712,10 +716,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Comandi&lt;/b&gt; nel menu permette di scegliere i tasti del gioco, e i pulsanti di un gamepad. Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta il pezzo e lo spinge in basso, il pulsante in basso (A) ruota le tessere, Start mette in pausa e riprende. Nella schermata iniziale il tasto per uscire chiude il programma.</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
 </context>
 <context>
