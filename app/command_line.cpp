@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "kolpin_version.h"
+
 namespace kolpin {
 
 namespace {
@@ -48,7 +50,7 @@ CommandLine read_command_line(int argc, const char* const* argv, std::ostream& o
         return {CommandLineOutcome::exit_success};
     }
     if (argc == 2 && first == "--version") {
-        out << "kolpin " << KOLPIN_VERSION << '\n';
+        out << "kolpin " << version << '\n';
         return {CommandLineOutcome::exit_success};
     }
     // A run of the game takes --no-music alone, given any number of times.

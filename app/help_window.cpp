@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "audio/track_credits.h"
+#include "kolpin_version.h"
 
 namespace kolpin {
 
@@ -94,7 +95,7 @@ QString about_text() {
                "game by the Kolpin developers.</p>"
                "<p>Music: four original pieces by the Kolpin team, played through FluidSynth "
                "with the system's General MIDI soundfont.%2</p>")
-        .arg(QStringLiteral(KOLPIN_VERSION), music);
+        .arg(QLatin1String(version), music);
 }
 
 }  // namespace kolpin

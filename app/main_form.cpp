@@ -150,7 +150,7 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
       hall_(platform_),
       game_(platform_, hall_) {
     setObjectName(QStringLiteral("Main_Form"));
-    setWindowTitle(QString::fromLatin1(main_form_caption));
+    setWindowTitle(QString::fromLatin1(main_form_caption.c_str()));
     setFixedSize(414, 454);
     set_colours(this, white, black);
     setAutoFillBackground(true);

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
+#include "kolpin_version.h"
 #include "platform/qt_platform.h"
 
 class QCheckBox;
@@ -20,7 +21,8 @@ class PlayerMenu;
 class Settings;
 
 // The main window's caption.
-inline constexpr const char* main_form_caption = "Kolpin Ver 2.20  by the Kolpin developers";
+inline const std::string main_form_caption =
+    std::string("Kolpin Ver ") + version + "  by the Kolpin developers";
 
 class Main_Form : public QWidget {
   public:

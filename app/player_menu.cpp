@@ -56,6 +56,13 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     connect(pause_when_away_, &QAction::triggered, this,
             [this](bool on) { set_pause_when_away(on); });
 
+    music_in_pause_ = add_action("Music_In_Pause_Action", tr("Music during a pause (P)"));
+    music_in_pause_->setCheckable(true);
+    music_in_pause_->setChecked(settings_.music_in_pause());
+    platform.set_music_in_pause(settings_.music_in_pause());
+    connect(music_in_pause_, &QAction::triggered, this,
+            [this](bool on) { set_music_in_pause(on); });
+
     QAction* help = add_action("Help_Action", QStringLiteral("How to play (F1)"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { show_help(); });
@@ -87,6 +94,7 @@ void PlayerMenu::build_menu() {
     QMenu* volume = menu_->addMenu(QStringLiteral("Volume"));
     volume->setObjectName(QStringLiteral("Volume_Menu"));
     volume->addActions(volume_->actions());
+    menu_->addAction(music_in_pause_);
     menu_->addAction(pause_when_away_);
     menu_->addSeparator();
     menu_->addAction(form_.findChild<QAction*>(QStringLiteral("Help_Action")));
@@ -139,6 +147,12 @@ void PlayerMenu::set_pause_when_away(bool on) {
     settings_.set_pause_when_away(on);
 }
 
+void PlayerMenu::set_music_in_pause(bool on) {
+    music_in_pause_->setChecked(on);
+    form_.platform().set_music_in_pause(on);
+    settings_.set_music_in_pause(on);
+}
+
 void PlayerMenu::show_help() {
     const std::string& folder = form_.hall().save_folder();
     const QString hall_file =
@@ -167,6 +181,9 @@ void PlayerMenu::application_state_changed(Qt::ApplicationState state) {
         QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
         return;
     }
+    // The player has gone to another program: the music goes quiet with the game, also
+    // when P had already paused it with the music playing.
+    form_.platform().hold_music_while_away();
     game.pause_game();
 }
 

@@ -2,6 +2,7 @@
 // the keyboard start and quit, help and about, all in one context menu.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPoint>
 
@@ -15,6 +16,8 @@ class Main_Form;
 class Settings;
 
 class PlayerMenu : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(PlayerMenu)
+
   public:
     // no_music: this run starts muted whatever the settings say, and keeps them.
     PlayerMenu(Main_Form& form, Settings& settings, bool no_music);
@@ -28,6 +31,7 @@ class PlayerMenu : public QObject {
     void set_music(bool on);
     void set_volume(int percent);
     void set_pause_when_away(bool on);
+    void set_music_in_pause(bool on);
     void show_help();
     void show_about();
 
@@ -42,6 +46,7 @@ class PlayerMenu : public QObject {
     QAction* music_ = nullptr;
     QActionGroup* volume_ = nullptr;
     QAction* pause_when_away_ = nullptr;
+    QAction* music_in_pause_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -14,6 +14,7 @@ namespace {
 const QString music_key = QStringLiteral("music/on");
 const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
+const QString music_in_pause_key = QStringLiteral("music/in_pause");
 
 bool is_volume_step(int percent) {
     return std::find(std::begin(volume_steps), std::end(volume_steps), percent) !=
@@ -42,6 +43,7 @@ Settings::Settings() : file_name_(settings_file_name()) {
     const int volume = stored(volume_key, 100).toInt();
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = stored(pause_key, true).toBool();
+    music_in_pause_ = stored(music_in_pause_key, true).toBool();
 }
 
 Settings::~Settings() = default;
@@ -66,6 +68,11 @@ void Settings::set_volume(int percent) {
 void Settings::set_pause_when_away(bool on) {
     pause_when_away_ = on;
     write(pause_key, on);
+}
+
+void Settings::set_music_in_pause(bool on) {
+    music_in_pause_ = on;
+    write(music_in_pause_key, on);
 }
 
 bool Settings::settle(int limit_ms) {

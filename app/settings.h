@@ -33,6 +33,9 @@ class Settings {
     void set_volume(int percent);
     bool pause_when_away() const { return pause_when_away_; }
     void set_pause_when_away(bool on);
+    // The music plays on while P pauses the game (on) or is held with the game (off).
+    bool music_in_pause() const { return music_in_pause_; }
+    void set_music_in_pause(bool on);
 
     QString file_name() const { return file_name_; }
 
@@ -55,6 +58,7 @@ class Settings {
     bool music_on_ = true;
     int volume_ = 100;
     bool pause_when_away_ = true;
+    bool music_in_pause_ = true;
     std::function<void(const QString&)> tell_;
     bool told_ = false;
     // Receives the writer's failures on the window's thread; goes after the writer.

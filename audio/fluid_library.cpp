@@ -8,8 +8,9 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <mutex>
+#include <vector>
 
 #ifndef KOLPIN_FLUIDSYNTH_LIBRARY
 #define KOLPIN_FLUIDSYNTH_LIBRARY "libfluidsynth.so.3"
@@ -27,10 +28,40 @@ using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
 
-void* open_library() {
-    void* handle = dlopen(KOLPIN_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+// The names of every function forwarded below, filled before main() by the forwarders' own
+// definitions, so the list cannot miss one.
+std::vector<const char*>& needed_functions() {
+    static std::vector<const char*> names;
+    return names;
+}
+
+struct NeededFunction {
+    explicit NeededFunction(const char* name) { needed_functions().push_back(name); }
+};
+
+// The library's function of that name; only called once load_fluid_library() has succeeded,
+// which has found every needed function.
+template <typename Function>
+Function* resolve(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library_handle, name));
+}
+
+}  // namespace
+
+void* open_fluid_library(const char* file) {
+    void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
         return nullptr;
+    // A library without one of the functions of its own header is a broken install: the game
+    // plays in silence, as it does without the library, and says why once.
+    for (const char* name : needed_functions()) {
+        if (dlsym(handle, name) == nullptr) {
+            std::fprintf(stderr, "kolpin: %s has no %s; the game plays without music\n", file,
+                         name);
+            dlclose(handle);
+            return nullptr;
+        }
+    }
     // ALSA writes its complaints to the terminal when there is no sound card; the game keeps
     // quiet and plays in silence instead. ALSA comes in with FluidSynth, when it does.
     if (auto set_handler =
@@ -39,20 +70,9 @@ void* open_library() {
     return handle;
 }
 
-// The library's function of that name; only called once load_fluid_library() has succeeded.
-template <typename Function>
-Function* resolve(const char* name) {
-    auto* function = reinterpret_cast<Function*>(dlsym(library_handle, name));
-    if (function == nullptr)
-        std::abort();  // an installed FluidSynth without a function of its own header
-    return function;
-}
-
-}  // namespace
-
 bool load_fluid_library() {
     static std::once_flag once;
-    std::call_once(once, [] { library_handle = open_library(); });
+    std::call_once(once, [] { library_handle = open_fluid_library(KOLPIN_FLUIDSYNTH_LIBRARY); });
     return library_handle != nullptr;
 }
 
@@ -61,6 +81,7 @@ bool load_fluid_library() {
 // Each forwarder finds its function once; static initialisation is thread-safe, and the audio
 // thread calls some of them.
 #define KOLPIN_FORWARD(result, name, parameters, arguments)                      \
+    static const kolpin::NeededFunction needed_##name{#name};                    \
     extern "C" result name parameters {                                          \
         static auto* const function = kolpin::resolve<result parameters>(#name); \
         return function arguments;                                               \

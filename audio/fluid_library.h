@@ -8,4 +8,8 @@ namespace kolpin {
 // silence. No fluid_* function may be called before this has answered true.
 bool load_fluid_library();
 
+// Opens the library in that file and checks that it has every function the service calls.
+// Null when it is missing, or when it lacks one: then one line on standard error says which.
+void* open_fluid_library(const char* file);
+
 }  // namespace kolpin

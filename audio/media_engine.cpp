@@ -179,18 +179,20 @@ void MediaService::set_muted(bool muted) {
     }
 }
 
-bool MediaService::output_running() const {
-    return engine_ && engine_->driver != nullptr;
-}
-
 void MediaService::set_volume(int percent) {
     volume_percent_ = std::clamp(percent, 0, 100);
     if (engine_)
         fluid_synth_set_gain(engine_->synth, float(gain()));
 }
 
+void MediaService::set_fade(double level) {
+    fade_ = std::clamp(level, 0.0, 1.0);
+    if (engine_)
+        fluid_synth_set_gain(engine_->synth, float(gain()));
+}
+
 double MediaService::gain() const {
-    return full_gain * (volume_percent_ / 100.0);
+    return full_gain * (volume_percent_ / 100.0) * fade_;
 }
 
 bool MediaService::is_playing(Piece& piece) {
@@ -219,15 +221,24 @@ void MediaService::prepare_channels(const Piece& piece) {
     fluid_synth_all_sounds_off(synth, -1);
     for (int channel = 0; channel < int(piece.channels.size()); ++channel) {
         // Reset all controllers, then the ones it leaves, to their values after a reset.
-        fluid_synth_cc(synth, channel, 121, 0);
-        for (auto [controller, value] :
-             {std::pair{7, 100}, {39, 0}, {10, 64}, {42, 0}, {8, 64}, {40, 0}, {0, 0}, {32, 0}})
+        fluid_synth_cc(synth, channel, midi::reset_all_controllers, 0);
+        for (auto [controller, value] : {std::pair{midi::volume, midi::default_volume},
+                                         {midi::volume_lsb, 0},
+                                         {midi::pan, midi::centre},
+                                         {midi::pan_lsb, 0},
+                                         {midi::balance, midi::centre},
+                                         {midi::balance_lsb, 0},
+                                         {midi::bank_select, 0},
+                                         {midi::bank_select_lsb, 0}})
             fluid_synth_cc(synth, channel, controller, value);
-        for (int effect = 91; effect <= 95; ++effect) fluid_synth_cc(synth, channel, effect, 0);
-        for (int sound = 70; sound <= 79; ++sound) fluid_synth_cc(synth, channel, sound, 64);
-        fluid_synth_pitch_wheel_sens(synth, channel, 2);
-        // Channel 10 is the drum channel: its default preset is the standard kit.
-        const int bank = channel == 9 ? 128 : 0;
+        for (int effect = midi::first_effect_depth; effect <= midi::last_effect_depth; ++effect)
+            fluid_synth_cc(synth, channel, effect, 0);
+        for (int sound = midi::first_sound_controller; sound <= midi::last_sound_controller;
+             ++sound)
+            fluid_synth_cc(synth, channel, sound, midi::centre);
+        fluid_synth_pitch_wheel_sens(synth, channel, midi::default_bend_range);
+        // The drum channel's default preset is the standard kit.
+        const int bank = channel == midi::drum_channel ? midi::drum_bank : 0;
         if (piece.channels[channel].default_preset) {
             fluid_synth_program_select(synth, channel, engine_->soundfont_id, bank, 0);
         } else {
@@ -238,15 +249,15 @@ void MediaService::prepare_channels(const Piece& piece) {
     }
 }
 
-std::array<int, 16> MediaService::channel_presets() const {
-    std::array<int, 16> presets;
+std::array<int, midi::channels> MediaService::channel_presets() const {
+    std::array<int, midi::channels> presets;
     presets.fill(-1);
     if (!engine_)
         return presets;
     for (int channel = 0; channel < int(presets.size()); ++channel) {
         if (fluid_preset_t* preset = fluid_synth_get_channel_preset(engine_->synth, channel))
-            presets[channel] =
-                fluid_preset_get_banknum(preset) * 128 + fluid_preset_get_num(preset);
+            presets[channel] = fluid_preset_get_banknum(preset) * midi::programs_per_bank +
+                               fluid_preset_get_num(preset);
     }
     return presets;
 }

@@ -136,7 +136,7 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.eof() && in.fail())
-        return media_file_not_found;
+        return media_read_error;
     if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0)
         return media_bad_file;
 

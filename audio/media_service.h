@@ -8,19 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace kolpin {
+#include "audio/midi_numbers.h"
+#include "platform/media_error.h"
 
-// Results of MediaService::command: 0 for success, one of the others for a failure.
-enum MediaError : int32_t {
-    media_ok = 0,
-    media_unrecognized_command = 261,  // no such command word, or a malformed command
-    media_no_device = 262,             // no soundfont, no synthesizer or no audio output
-    media_unknown_alias = 263,         // no open piece by that name
-    media_file_not_found = 275,        // not in the current folder nor in the program's
-    media_out_of_range = 282,          // a start position the service does not serve
-    media_bad_file = 284,              // the file is there but holds no MIDI piece
-    media_duplicate_alias = 289,       // the alias names a piece that is already open
-};
+namespace kolpin {
 
 // The General MIDI soundfonts the service looks for, the preferred first.
 const std::vector<std::string>& preferred_soundfonts();
@@ -82,16 +73,18 @@ class MediaService {
     void set_muted(bool muted);
     bool muted() const { return muted_; }
     bool synthesizer_started() const { return engine_ != nullptr; }
-    bool output_running() const;
     // Times an audio output was looked for. When none could be had, later opens fail at once
     // without looking again; an unmute looks again.
     int output_probes() const { return output_probes_; }
     // The preset each MIDI channel holds, as bank * 128 + program, or -1 for none: a channel
     // the open pieces play nothing on holds none, so its samples are not loaded.
-    std::array<int, 16> channel_presets() const;
+    std::array<int, midi::channels> channel_presets() const;
     // Loudness in percent of the full gain: 25, 50, 75 or 100.
     void set_volume(int percent);
     int volume() const { return volume_percent_; }
+    // A factor of the volume, 0 to 1, for fading the music out and in: the caller steps it.
+    void set_fade(double level);
+    double fade() const { return fade_; }
 
   private:
     struct Piece;
@@ -126,6 +119,7 @@ class MediaService {
     bool output_failed_ = false;
     int output_probes_ = 0;
     int volume_percent_ = 100;
+    double fade_ = 1.0;
     // Keyed by the alias in small letters.
     std::map<std::string, std::unique_ptr<Piece>> pieces_;
     // Closed pieces. The audio thread may be inside a player's callback at any moment, and

@@ -19,6 +19,7 @@
 #include "audio/media_service.h"
 #include "audio/render_compare.h"
 #include "audio/wav_file.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -112,13 +113,13 @@ int play(const std::string& file, double seconds, const kolpin::MediaOptions& op
     service.command("play piece from 0", nullptr, 0);
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int restarts = 0;
-    // Polls like the game loop does: once a turn of about 15.6 ms.
+    // Polls like the game loop does: once a turn, one step of the game's clock.
     while (std::chrono::steady_clock::now() < end) {
         if (status_of(service, "piece") == "stopped") {
             service.command("play piece from 0", nullptr, 0);
             ++restarts;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(15625));
+        std::this_thread::sleep_for(std::chrono::nanoseconds(kolpin::tick_step_ns));
     }
     service.command("stop piece", nullptr, 0);
     service.command("close piece", nullptr, 0);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "audio/midi_numbers.h"
+
 namespace kolpin {
 
 namespace {
@@ -33,8 +35,8 @@ struct Reader {
             const int b = byte();
             if (b < 0)
                 return false;
-            value = (value << 7) | uint64_t(b & 0x7f);
-            if ((b & 0x80) == 0)
+            value = (value << 7) | uint64_t(b & midi::data_bits);
+            if ((b & midi::status_bit) == 0)
                 return true;
         }
         return false;
@@ -44,7 +46,7 @@ struct Reader {
 }  // namespace
 
 ChannelUses scan_channels(const std::vector<char>& data) {
-    std::array<Place, 16> first_note, first_program;
+    std::array<Place, midi::channels> first_note, first_program;
     first_note.fill(never);
     first_program.fill(never);
 
@@ -70,21 +72,21 @@ ChannelUses scan_channels(const std::vector<char>& data) {
             int b = r.byte();
             if (b < 0)
                 break;
-            if (b == 0xff) {
+            if (b == midi::meta_event) {
                 r.byte();
                 if (!r.vlq(size))
                     break;
                 r.at += size;
                 continue;
             }
-            if (b == 0xf0 || b == 0xf7) {
+            if (b == midi::system_exclusive || b == midi::system_exclusive_escape) {
                 if (!r.vlq(size))
                     break;
                 r.at += size;
                 continue;
             }
             int first;
-            if (b & 0x80) {
+            if (b & midi::status_bit) {
                 status = b;
                 first = r.byte();
             } else {
@@ -92,15 +94,15 @@ ChannelUses scan_channels(const std::vector<char>& data) {
             }
             if (status == 0 || first < 0)
                 break;
-            const int kind = status & 0xf0, channel = status & 0x0f;
-            const bool one_byte = kind == 0xc0 || kind == 0xd0;
+            const int kind = status & midi::kind_mask, channel = status & midi::channel_mask;
+            const bool one_byte = kind == midi::program_change || kind == midi::channel_pressure;
             const int second = one_byte ? 0 : r.byte();
             if (second < 0)
                 break;
             const Place place{tick, track, event};
-            if (kind == 0x90 && second > 0)
+            if (kind == midi::note_on && second > 0)
                 first_note[channel] = std::min(first_note[channel], place);
-            else if (kind == 0xc0)
+            else if (kind == midi::program_change)
                 first_program[channel] = std::min(first_program[channel], place);
         }
     }

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "audio/midi_numbers.h"
+
 namespace kolpin {
 
 struct ChannelUse {
@@ -12,7 +14,7 @@ struct ChannelUse {
     bool default_preset = false;  // sounds a note before its first program change
 };
 
-using ChannelUses = std::array<ChannelUse, 16>;
+using ChannelUses = std::array<ChannelUse, midi::channels>;
 
 // Reads a Standard MIDI File; what follows a damaged or cut event is ignored.
 ChannelUses scan_channels(const std::vector<char>& data);

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace {
 
-// The game's clock step: 15.625 ms, 64 steps a second.
-constexpr int64_t step_ns = 15'625'000;
+// The game's clock step.
+constexpr int64_t step_ns = kolpin::tick_step_ns;
 
 int64_t now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -11,7 +11,7 @@ set(KOLPIN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/kolpin)
 set(KOLPIN_APP_ID org.kolpin.Kolpin)
 
 file(RELATIVE_PATH kolpin_data_from_program /prefix/${KOLPIN_GAMES_BINDIR} /prefix/${KOLPIN_DATA_DIR})
-target_compile_definitions(kolpin_window PRIVATE KOLPIN_DATA_FROM_PROGRAM="${kolpin_data_from_program}")
+target_compile_definitions(kolpin_qt_platform PRIVATE KOLPIN_DATA_FROM_PROGRAM="${kolpin_data_from_program}")
 
 install(TARGETS kolpin RUNTIME DESTINATION ${KOLPIN_GAMES_BINDIR})
 # A stripped install (the package) also drops the sections Debian's own strip removes.
@@ -47,14 +47,18 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.metainfo.xml
 # gzip header, so the same sources always give the same bytes.
 find_program(KOLPIN_GZIP gzip REQUIRED)
 set(kolpin_compressed_dir ${CMAKE_BINARY_DIR}/packaging)
+# The man page names the version it documents.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kolpin.6.in ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6
+               @ONLY)
 set(kolpin_compressed)
-foreach(file kolpin.6 changelog)
+foreach(source ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6 ${CMAKE_SOURCE_DIR}/packaging/changelog)
+  get_filename_component(file ${source} NAME)
   set(copy ${kolpin_compressed_dir}/${file})
   add_custom_command(
     OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${file} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     COMMAND ${KOLPIN_GZIP} -9nf ${copy}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file}
+    DEPENDS ${source}
     COMMENT "Compressing ${file}"
     VERBATIM)
   list(APPEND kolpin_compressed ${copy}.gz)

@@ -26,6 +26,47 @@ inline bool is_marked(int16_t code) {
 constexpr int16_t music_tracks = 4;
 constexpr int16_t picture_sets = 5;
 
+// The falling piece: three cells in a column, index 0 on top.
+constexpr int16_t piece_cells = 3;
+// Where each piece appears, in board pixels: column 5, its top cell two rows above the board.
+constexpr int16_t spawn_x = 150;
+constexpr int16_t spawn_y = -60;
+
+// The pace, in loop turns: the fall delay at the first level, what each level above it and
+// each stage takes off, and the least it comes to; the turns from one key action to the next.
+constexpr float start_fall_delay = 100.0f;
+constexpr int16_t fall_delay_step = 10;
+constexpr float least_fall_delay = 5.0f;
+constexpr float start_key_delay = 8.0f;
+
+// Waits, in milliseconds: one loop turn, and how long the marked tiles of a wave stay shown.
+constexpr int32_t turn_wait_ms = 10;
+constexpr int32_t wave_wait_ms = 500;
+
+// The fewest tiles of one kind in a line that make a run.
+constexpr int16_t shortest_run = 3;
+
+// Tiles removed for each stage.
+constexpr int16_t tiles_per_stage = 100;
+// The start levels offered, "Level 1" to "Level 6".
+constexpr int16_t start_levels = 6;
+
+// The eight directions check_dir looks in, by the game's numbers. The pairs left-right,
+// up-down, up_right-down_left and up_left-down_right are the two senses of one line.
+enum class Direction : int16_t {
+    left = 1,
+    right = 2,
+    up = 3,
+    down = 4,
+    up_right = 5,
+    up_left = 6,
+    down_right = 7,
+    down_left = 8,
+};
+constexpr Direction all_directions[] = {
+    Direction::left,     Direction::right,   Direction::up,         Direction::down,
+    Direction::up_right, Direction::up_left, Direction::down_right, Direction::down_left};
+
 // Flags hold exactly these two values.
 constexpr int16_t flag_true = -1;
 constexpr int16_t flag_false = 0;
@@ -45,14 +86,14 @@ struct GameState {
     int16_t dropped = 0;
     int16_t matched = 0;
     int16_t rolling = 0;
-    int16_t block_x = 0;         // board pixels, left edge of the falling piece
-    int16_t block_y = 0;         // board pixels, top edge of its top cell; negative above the board
-    int16_t block[3] = {};       // index 0 is the top cell
-    int16_t next_block[3] = {};  // index 0 is the top cell
-    float fall_count = 0.0f;     // loop turns
-    float fall_delay = 0.0f;     // loop turns
-    float key_count = 0.0f;      // loop turns
-    float key_delay = 0.0f;      // loop turns
+    int16_t block_x = 0;  // board pixels, left edge of the falling piece
+    int16_t block_y = 0;  // board pixels, top edge of its top cell; negative above the board
+    int16_t block[piece_cells] = {};       // index 0 is the top cell
+    int16_t next_block[piece_cells] = {};  // index 0 is the top cell
+    float fall_count = 0.0f;               // loop turns
+    float fall_delay = 0.0f;               // loop turns
+    float key_count = 0.0f;                // loop turns
+    float key_delay = 0.0f;                // loop turns
 };
 
 }  // namespace kolpin

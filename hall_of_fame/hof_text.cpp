@@ -124,23 +124,4 @@ std::wstring wide_from_utf8(const std::string& text) {
     return wide;
 }
 
-std::string utf8_from_wide(const std::wstring& text) {
-    std::string bytes;
-    Converter utf8("UTF-8", "WCHAR_T");
-    for (const wchar_t wide : text) {
-        char out[8];
-        std::size_t out_size = 0;
-        std::size_t in_used = 0;
-        if (utf8.ok() && utf8.convert(reinterpret_cast<const char*>(&wide), sizeof wide, out,
-                                      sizeof out, out_size, in_used) == 0) {
-            bytes.append(out, out_size);
-        } else if (!utf8.ok() && static_cast<unsigned>(wide) < 0x80) {
-            bytes.push_back(char(wide));
-        } else {
-            bytes.append("\xEF\xBF\xBD");  // U+FFFD
-        }
-    }
-    return bytes;
-}
-
 }  // namespace kolpin

@@ -24,7 +24,6 @@ void FakePlatform::pump_events() {
 }
 
 int16_t FakePlatform::key_state(int16_t virtual_key) {
-    ++key_polls;
     return held_keys.count(virtual_key) ? key_state_down : int16_t(0);
 }
 
@@ -157,7 +156,7 @@ int32_t FakePlatform::media_command(const std::string& command, char* reply, int
     if (media_handler) {
         return media_handler(command, reply, reply_length);
     }
-    return 263;  // the alias is unknown: nothing ever opens, the game runs silent
+    return media_no_device;  // no media service: nothing ever opens, the game runs silent
 }
 
 }  // namespace kolpin

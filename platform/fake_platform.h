@@ -34,7 +34,6 @@ class FakePlatform : public Platform {
     // Keys held at the moment of a poll; a test changes the set between turns
     // (for example from on_pump, which runs inside every wait).
     std::set<int16_t> held_keys;
-    int64_t key_polls = 0;
 
     // Drawn surfaces, as the strip cell each 30 x 30 place shows: -1 nothing,
     // 0..5 a kind's picture, 6 the marked picture.
@@ -76,6 +75,8 @@ class FakePlatform : public Platform {
     // Media commands as sent; media_handler answers them (default: every command fails).
     std::vector<std::string> media_commands;
     std::function<int32_t(const std::string&, char*, int32_t)> media_handler;
+    // Every pause_changed, in order (kept out of the trace: the window alone acts on it).
+    std::vector<bool> pause_changes;
 
     // Every call but the clock, the pump and the key query, in order, as short text
     // ("message:Sorry! You have lost", "media:open BGM01.mid alias BGM1", "draw", ...).
@@ -107,6 +108,7 @@ class FakePlatform : public Platform {
     std::string data_folder() override { return data_dir; }
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
+    void pause_changed(bool paused) override { pause_changes.push_back(paused); }
 };
 
 }  // namespace kolpin

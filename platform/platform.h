@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/media_error.h"
+
 namespace kolpin {
 
 // Picture surfaces the game draws into. Block_pic and Next_Pic are indexed 0..2.
@@ -54,6 +56,10 @@ constexpr int16_t key_state_down = int16_t(0xFF80);
 constexpr int16_t cell_pixels = 30;
 // x of the marked picture in a sprite strip.
 constexpr int16_t marked_picture_x = 180;
+
+// The tick count advances in steps of 15.625 ms (64 steps a second), the counter the game's
+// pace was tuned on; in nanoseconds, so the step is a whole number.
+inline constexpr int64_t tick_step_ns = 15'625'000;
 
 class Platform {
   public:
@@ -108,8 +114,12 @@ class Platform {
     // Ends the program at once; no close handler runs. The caller returns after it.
     virtual void end_program() = 0;
 
+    // The game has just paused (true) or resumed (false). The window may hold the music for
+    // as long as the pause lasts; nothing of the game depends on what it does.
+    virtual void pause_changed(bool paused) = 0;
+
     // Media control command string. reply may be null when reply_length is 0.
-    // 0 on success, a nonzero error code on failure.
+    // media_ok (0) on success, another MediaError on failure.
     virtual int32_t media_command(const std::string& command, char* reply,
                                   int32_t reply_length) = 0;
 };

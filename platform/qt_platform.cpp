@@ -12,12 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -31,14 +30,7 @@ namespace kolpin {
 
 namespace {
 
-constexpr int64_t tick_step_ns = int64_t(tick_step_ms * 1'000'000.0);
-static_assert(tick_step_ns == 15'625'000, "a step is 15.625 ms exactly");
-
 const QString program_title = QStringLiteral("Kolpin");
-
-// Answer of the media command when the game is built without its media service:
-// every command fails, so the game runs silent.
-[[maybe_unused]] constexpr int32_t no_media_device = 262;
 
 }  // namespace
 
@@ -53,6 +45,7 @@ QtPlatform::QtPlatform(std::string program_folder)
     clock_.start();
     step_timer_.setSingleShot(true);
     step_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&fade_timer_, &QTimer::timeout, this, [this] { step_fade(); });
     if (QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -84,7 +77,7 @@ QtPlatform::~QtPlatform() {
 uint32_t QtPlatform::tick_count() {
     const int64_t steps = now_ns() / tick_step_ns;
     // Step n reads floor(n x 15.625) ms; the cast keeps the count modulo 2^32.
-    const uint32_t reading = uint32_t(uint64_t(steps) * 15625u / 1000u);
+    const uint32_t reading = uint32_t(uint64_t(steps) * uint64_t(tick_step_ns) / 1'000'000u);
     previous_reading_ = last_reading_;
     last_reading_ = reading;
     return reading;
@@ -387,8 +380,63 @@ void QtPlatform::end_program() {
 
 void QtPlatform::set_music_muted(bool muted) {
     music_muted_ = muted;
+    apply_music_output();
+}
+
+namespace {
+// A few hundred milliseconds from full to silence, in steps of one clock step.
+constexpr double fade_ms = 300.0;
+constexpr int fade_step_ms = 16;
+}  // namespace
+
+void QtPlatform::set_music_in_pause(bool on) {
+    music_in_pause_ = on;
+    update_music_hold();
+}
+
+void QtPlatform::hold_music_while_away() {
+    away_hold_ = true;
+    update_music_hold();
+}
+
+void QtPlatform::pause_changed(bool paused) {
+    game_paused_ = paused;
+    if (!paused) {
+        away_hold_ = false;
+    }
+    update_music_hold();
+}
+
+void QtPlatform::update_music_hold() {
+    const bool held = game_paused_ && (away_hold_ || !music_in_pause_);
+    if (held == music_held_) {
+        return;
+    }
+    music_held_ = held;
+    // Coming back, the output starts again (silent, at fade 0) before the fade rises.
+    apply_music_output();
+    if (!fade_timer_.isActive()) {
+        fade_timer_.start(fade_step_ms);
+    }
+}
+
+void QtPlatform::step_fade() {
+    const double step = fade_step_ms / fade_ms;
+    fade_level_ =
+        music_held_ ? std::max(0.0, fade_level_ - step) : std::min(1.0, fade_level_ + step);
 #ifdef KOLPIN_HAVE_MEDIA
-    media_->set_muted(muted);
+    media_->set_fade(fade_level_);
+#endif
+    if (fade_level_ == (music_held_ ? 0.0 : 1.0)) {
+        fade_timer_.stop();
+        apply_music_output();
+    }
+}
+
+void QtPlatform::apply_music_output() {
+#ifdef KOLPIN_HAVE_MEDIA
+    // Faded out, nothing is synthesised at all: a held pause costs what a silent game does.
+    media_->set_muted(music_muted_ || (music_held_ && fade_level_ == 0.0));
 #endif
 }
 
@@ -407,7 +455,8 @@ int32_t QtPlatform::media_command(const std::string& command, char* reply, int32
     if (reply && reply_length > 0) {
         reply[0] = '\0';
     }
-    return no_media_device;
+    // Built without its media service: every command fails, so the game runs silent.
+    return media_no_device;
 #endif
 }
 

@@ -27,10 +27,6 @@ namespace kolpin {
 
 class MediaService;
 
-// The tick count advances in steps of this many milliseconds (64 steps a second),
-// the counter the game's pace was tuned on.
-inline constexpr double tick_step_ms = 15.625;
-
 // A picture surface with a persistent image: drawing goes into the image, a paint
 // shows it. The image may be larger than the widget (the board inside its border);
 // what lies outside is clipped. Drawing is in logical pixels; on a screen of scale 2
@@ -88,6 +84,16 @@ class QtPlatform : public QObject, public Platform {
     bool music_muted() const { return music_muted_; }
     void set_music_volume(int percent);
     int music_volume() const { return music_volume_; }
+    // The music while the game is paused. It is held (faded out, then its output stopped, the
+    // piece standing where it was) for a pause that another program taking the focus brought
+    // (hold_music_while_away(), called as that pause begins), and for the P pause as well when
+    // music_in_pause is off. At the end of the pause it goes on from there, fading in.
+    void set_music_in_pause(bool on);
+    bool music_in_pause() const { return music_in_pause_; }
+    void hold_music_while_away();
+    bool music_held() const { return music_held_; }
+    // 0 (silent) to 1 (full): where the fade stands.
+    double music_fade() const { return fade_level_; }
 
     uint32_t tick_count() override;
     void pump_events() override;
@@ -113,6 +119,7 @@ class QtPlatform : public QObject, public Platform {
     std::string data_folder() override;
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
+    void pause_changed(bool paused) override;
 
     // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
     static int16_t virtual_key(int qt_key);
@@ -129,6 +136,10 @@ class QtPlatform : public QObject, public Platform {
     int64_t ns_to_next_step() const;
     void sleep_until_next_step();
     void log_turn();
+    void update_music_hold();
+    void step_fade();
+    // The media service is muted by the switch, or by a hold once its fade has ended.
+    void apply_music_output();
 
     std::string program_folder_;
     bool installed_ = false;
@@ -147,6 +158,13 @@ class QtPlatform : public QObject, public Platform {
     std::unique_ptr<MediaService> media_;
     bool music_muted_ = false;
     int music_volume_ = 100;
+    bool music_in_pause_ = true;
+    bool game_paused_ = false;
+    bool away_hold_ = false;
+    bool music_held_ = false;
+    double fade_level_ = 1.0;
+    // Steps the fade while it moves; stopped when it has arrived.
+    QTimer fade_timer_;
     // KOLPIN_TURN_LOG: one line per loop turn (microseconds since start), for the benchmark.
     std::FILE* turn_log_ = nullptr;
     bool pumped_since_poll_ = false;

@@ -13,11 +13,6 @@ class RandomKind {
   public:
     explicit RandomKind(uint64_t seed = 0x6b6f6c70696eULL) : position_(seed) {}
 
-    // Restarts the sequence at a position chosen by the caller (tests, fixed games).
-    void seed(uint64_t seed) {
-        position_ = seed;
-        key_ = 0;
-    }
     // Mixes a reading of the clock (seconds since midnight) into the key.
     void reseed(float seconds_since_midnight);
     // A uniform value in [0, 1).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kolpin_version.h"
 namespace kolpin {
 namespace {
 
@@ -19,13 +20,14 @@ struct Case {
 };
 
 TEST(CommandLineTest, EachArgumentSetRunsHelpsOrIsRefused) {
+    const std::string version_line = std::string("kolpin ") + version;
     const Case cases[] = {
         {{}, CommandLineOutcome::run_game, false, "", ""},
         {{"--no-music"}, CommandLineOutcome::run_game, true, "", ""},
         {{"--no-music", "--no-music"}, CommandLineOutcome::run_game, true, "", ""},
         {{"--help"}, CommandLineOutcome::exit_success, false, "--no-music", ""},
         {{"-h"}, CommandLineOutcome::exit_success, false, "Ctrl+Q", ""},
-        {{"--version"}, CommandLineOutcome::exit_success, false, "kolpin 2.20", ""},
+        {{"--version"}, CommandLineOutcome::exit_success, false, version_line.c_str(), ""},
         {{"--nomusic"}, CommandLineOutcome::exit_usage_error, false, "", "'--nomusic'"},
         {{"--no-music", "--loud"}, CommandLineOutcome::exit_usage_error, false, "", "'--loud'"},
         {{"--help", "--no-music"}, CommandLineOutcome::exit_usage_error, false, "", "'--help'"},

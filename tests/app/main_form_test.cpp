@@ -13,7 +13,8 @@
 #include <QMouseEvent>
 
 #include "hall_of_fame/hi_frm.h"
-#include "window_rig.h"
+#include "kolpin_version.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
@@ -97,7 +98,8 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
 TEST(MainFormTest, WindowPiecesFontsAndOptions) {
     ProgramFolder folder;
     Main_Form form(folder.path());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver 2.20  by the Kolpin developers"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver ") + QLatin1String(kolpin::version) +
+                                      QStringLiteral("  by the Kolpin developers"));
     EXPECT_EQ(form.size(), QSize(414, 454));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();

@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "app/player_menu.h"
 #include "hall_of_fame/hi_frm.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
@@ -114,6 +114,77 @@ TEST(PauseWhenAwayTest, AwayPausesAsPDoesAndEnterResumes) {
     }
     clear_settings();
 }
+
+void hold_key(Main_Form& form, Qt::Key key, int from_ms, int for_ms) {
+    after(from_ms, [&form, key] {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&form, &press);
+    });
+    after(from_ms + for_ms, [&form, key] {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(&form, &release);
+    });
+}
+
+// The music in a pause: held (faded to silence) for a pause from the focus going away, and
+// for P only when "Music during a pause (P)" is off; Enter brings it back to full.
+struct MusicInPauseCase {
+    const char* name;
+    bool away;            // the pause comes from another program taking the focus, else from P
+    bool music_in_pause;  // the menu setting
+    bool held;
+};
+
+class MusicInPause : public ::testing::TestWithParam<MusicInPauseCase> {};
+
+TEST_P(MusicInPause, HeldOrPlayingAndBackAfterEnter) {
+    const MusicInPauseCase& c = GetParam();
+    clear_settings();
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.menu().set_music_in_pause(c.music_in_pause);
+    form.show();
+    QtPlatform& platform = form.platform();
+    bool held_at_once = false, held_later = false, held_after_enter = true;
+    double fade_later = -1.0, fade_after_enter = -1.0;
+    int16_t paused = 0;
+    after(0, [&] { form.Start_Btn_Click(); });
+    if (c.away) {
+        after(300, [&] { focus_to_another_program(); });
+    } else {
+        hold_key(form, Qt::Key_P, 300, 150);
+    }
+    after(500, [&] { held_at_once = platform.music_held(); });
+    // Well past the fade (a few hundred milliseconds), the player back but not yet on Enter.
+    after(1400, [&] {
+        focus_back();
+        paused = form.game().state.pause_flag;
+        held_later = platform.music_held();
+        fade_later = platform.music_fade();
+    });
+    hold_key(form, Qt::Key_Return, 1600, 150);
+    after(2600, [&] {
+        held_after_enter = platform.music_held();
+        fade_after_enter = platform.music_fade();
+        form.close();
+    });
+    ASSERT_TRUE(run_event_loop(20000));
+    EXPECT_EQ(paused, flag_true);
+    EXPECT_EQ(held_at_once, c.held);
+    EXPECT_EQ(held_later, c.held) << "the player is back, but the game waits for Enter";
+    EXPECT_EQ(fade_later, c.held ? 0.0 : 1.0);
+    EXPECT_FALSE(held_after_enter);
+    EXPECT_EQ(fade_after_enter, 1.0);
+    clear_settings();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, MusicInPause,
+    ::testing::Values(MusicInPauseCase{"AwayWithMusicInPause", true, true, true},
+                      MusicInPauseCase{"AwayWithoutMusicInPause", true, false, true},
+                      MusicInPauseCase{"PWithMusicInPause", false, true, false},
+                      MusicInPauseCase{"PWithoutMusicInPause", false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Away from a game held by a window of ours, or with no game at all: no pause is left behind.
 TEST(PauseWhenAwayTest, NoPauseBehindOurOwnWindowsOrOutsideAGame) {

@@ -19,7 +19,8 @@
 #include "app/main_form.h"
 #include "app/settings.h"
 #include "audio/track_credits.h"
-#include "window_rig.h"
+#include "kolpin_version.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
@@ -137,9 +138,10 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items, QStringList({"Music (M)", "Volume", "Pause when away",
-                                           "How to play (F1)", "About Kolpin"}));
-        EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Pause when away"}));
+        EXPECT_EQ(seen.items, QStringList({"Music (M)", "Volume", "Music during a pause (P)",
+                                           "Pause when away", "How to play (F1)", "About Kolpin"}));
+        EXPECT_EQ(seen.checked,
+                  QStringList({"Music (M)", "Music during a pause (P)", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
     }
@@ -176,6 +178,10 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         EXPECT_EQ(stored("music/volume").toInt(), 50);
         action(form, "Pause_When_Away_Action")->trigger();
         EXPECT_EQ(stored("game/pause_when_away"), QVariant(false));
+        EXPECT_TRUE(form.platform().music_in_pause());
+        action(form, "Music_In_Pause_Action")->trigger();
+        EXPECT_FALSE(form.platform().music_in_pause());
+        EXPECT_EQ(stored("music/in_pause"), QVariant(false));
     }
     const QString file =
         QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/kolpin/kolpin.ini");
@@ -189,6 +195,8 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         EXPECT_TRUE(action(next, "Volume_50")->isChecked());
         EXPECT_FALSE(action(next, "Volume_100")->isChecked());
         EXPECT_FALSE(action(next, "Pause_When_Away_Action")->isChecked());
+        EXPECT_FALSE(action(next, "Music_In_Pause_Action")->isChecked());
+        EXPECT_FALSE(next.platform().music_in_pause());
         action(next, "Music_Action")->trigger();
         EXPECT_FALSE(next.platform().music_muted());
         EXPECT_EQ(stored("music/on"), QVariant(true));
@@ -387,7 +395,7 @@ TEST_F(PlayerMenuTest, AboutNamesVersionLicenceAndCredits) {
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(answers.seen[0].title, QStringLiteral("About Kolpin"));
     const QString& text = answers.seen[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Kolpin 2.20")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kolpin ") + QLatin1String(kolpin::version)));
     EXPECT_TRUE(text.contains(QStringLiteral("MIT licence")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pictures")));
     for (const char* credit : track_credits) {

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "picture_compare.h"
+#include "tests/assets/picture_compare.h"
 
 namespace {
 

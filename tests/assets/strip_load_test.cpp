@@ -15,8 +15,8 @@
 
 #include "app/main_form.h"
 #include "gif_file.h"
-#include "picture_compare.h"
-#include "window_rig.h"
+#include "tests/assets/picture_compare.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {

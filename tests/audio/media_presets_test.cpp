@@ -19,14 +19,14 @@ constexpr int none = -1;
 constexpr int piano = 0;                 // bank 0, program 0
 constexpr int standard_kit = 128 * 128;  // bank 128, program 0
 
-std::array<int, 16> only(int channel, int preset) {
-    std::array<int, 16> presets;
+std::array<int, kolpin::midi::channels> only(int channel, int preset) {
+    std::array<int, kolpin::midi::channels> presets;
     presets.fill(none);
     presets[channel] = preset;
     return presets;
 }
 
-std::string text(const std::array<int, 16>& presets) {
+std::string text(const std::array<int, kolpin::midi::channels>& presets) {
     std::string out;
     for (int p : presets) out += std::to_string(p) + " ";
     return out;
@@ -34,7 +34,7 @@ std::string text(const std::array<int, 16>& presets) {
 
 struct Case {
     const char* tune;
-    std::array<int, 16> presets;  // while it plays
+    std::array<int, kolpin::midi::channels> presets;  // while it plays
 };
 
 // A piano tune holds the piano on its one channel and nothing else: no drum kit on channel 10

@@ -2,6 +2,7 @@
 #include "audio/media_service.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -234,6 +235,30 @@ TEST(MediaService, FailingCommandsReturnAnErrorAndChangeNothing) {
     // The open piece played on undisturbed: 2.0 s in all, 0.5 s of it before the failures.
     EXPECT_EQ(mode(service, "tune"), "playing");
     EXPECT_NEAR(render_until_stopped(service, "tune").seconds, 1.5135, 0.01);
+}
+
+// A file that is there but may not be read is a read error, not a missing file, and opens
+// nothing. Root reads every file, so the service runs in a child that has given root up.
+TEST(MediaService, AFileThatCannotBeReadIsAReadError) {
+    namespace fs = std::filesystem;
+    const fs::path unreadable =
+        fs::temp_directory_path() / ("kolpin_unreadable_" + std::to_string(::getpid()) + ".mid");
+    fs::copy_file(short_tune, unreadable, fs::copy_options::overwrite_existing);
+    fs::permissions(unreadable, fs::perms::none);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(2);
+        MediaService service("", offline());
+        const int32_t result = send(service, "open " + unreadable.string() + " alias tune");
+        _exit(result == kolpin::media_read_error && mode(service, "tune") == "<error>" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::remove(unreadable);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another answer than a read error; 2: no setuid";
 }
 
 TEST(MediaService, WithoutASoundfontNothingOpens) {

@@ -45,7 +45,15 @@ game="$prefix/games/kolpin"
 help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help)" || fail "--help failed"
 grep -q -- "--version" <<<"$help" || fail "--help does not list the options"
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version)" || fail "--version failed"
-[ "$version" = "kolpin 2.20" ] || fail "--version printed '$version'"
+release="$(version_of "$build")"
+[ -n "$release" ] || fail "no version in the build's generated header"
+[ "$version" = "kolpin $release" ] || fail "--version printed '$version'"
+# A release names itself in the man page, the changelog and the AppStream metadata too.
+grep -q "\"Kolpin $release\"" "$work/kolpin.6" || fail "the man page is not of version $release"
+zcat "$prefix/share/doc/kolpin/changelog.gz" | head -n 1 | grep -q "^kolpin ($release) " ||
+    fail "the changelog's newest entry is not version $release"
+grep -q "<release version=\"$release\"" "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
+    fail "the AppStream metadata's releases do not name version $release"
 set +e
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --bogus >"$work/out" 2>"$work/err"
 status=$?

@@ -58,7 +58,11 @@ start_xvfb() {
     export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
-main_window() { xdotool search --onlyvisible --name '^Kolpin Ver 2\.20' 2>/dev/null | head -n 1; }
+# The version read from the build's generated header: version_of BUILD_DIR.
+version_of() { sed -n 's/.*version\[\] = "\(.*\)";/\1/p' "$1/generated/kolpin_version.h"; }
+
+# The main window's caption begins so, whatever the version.
+main_window() { xdotool search --onlyvisible --name '^Kolpin Ver ' 2>/dev/null | head -n 1; }
 # Message and input boxes have the title "Kolpin" alone.
 dialog_window() { xdotool search --onlyvisible --name '^Kolpin$' 2>/dev/null | head -n 1; }
 has_main() { [ -n "$(main_window)" ]; }

@@ -1,0 +1,71 @@
+// The end of a piece's fall: game over, a normal landing or the stage-clear landing.
+#include "core/cells.h"
+#include "game/game.h"
+#include "hall_of_fame/hall_of_fame.h"
+
+namespace kolpin {
+
+void Game::fill_area() {
+    const int16_t col = cell_of(state.block_x);
+    const int16_t top_row = cell_of(state.block_y);
+
+    if (state.block_y < 0 && state.stage_up == flag_false) {
+        // The Down key can end the game and gravity try again in the same turn; the
+        // message and the Hall of Fame entry belong to the game once. stop_game cannot
+        // serve as the guard: a close of the window sets it too, and a game lost after
+        // a close still shows its message and offers its entry.
+        if (game_over_shown_) {
+            return;
+        }
+        game_over_shown_ = true;
+        platform.message_box("Sorry! You have lost", MessageButtons::Ok, "");
+        state.stop_game = flag_true;
+        hall.enter_hof(state.score);
+        return;
+    }
+
+    if (state.stage_up == flag_false) {
+        for (int16_t i = 0; i < piece_cells; ++i) {
+            platform.move_block_pic(i, state.block_x, hidden_top);
+            state.area[col][top_row + i] = state.block[i];
+        }
+        check_area();
+        check_win();
+        make_block();
+        display_status();
+        return;
+    }
+
+    state.stage_up = flag_false;
+    // On the floor there is no tile beneath to sweep; the next piece takes over the boxes.
+    if (top_row + piece_cells - 1 != board_rows - 1) {
+        for (int16_t i = 0; i < piece_cells; ++i) {
+            platform.move_block_pic(i, state.block_x, hidden_top);
+        }
+        delete_stage_up();
+        display_area();
+        wait_time(wave_wait_ms);
+        delete_pair();
+        check_drop_block();
+        check_area();
+    }
+    stop_music(state.bgm_no);
+    state.bgm_no = int16_t(state.bgm_no + 1);
+    if (state.bgm_no > music_tracks) {
+        state.bgm_no = 1;
+    }
+    play_music(state.bgm_no);
+    if (state.rolling == flag_true) {
+        state.pic_no = int16_t(state.pic_no + 1);
+        if (state.pic_no > picture_sets) {
+            state.pic_no = 1;
+        }
+        // A strip that cannot be loaded has been reported; the old one stays in use.
+        load_picture_set(state.pic_no);
+        display_area();
+    }
+    make_block();
+    display_status();
+}
+
+}  // namespace kolpin

@@ -1,0 +1,55 @@
+// Waves of removal: scoring the marked tiles, letting tiles fall, and chains until the board rests.
+#include "game/game.h"
+
+namespace kolpin {
+
+void Game::check_area() {
+    do {
+        state.dropped = flag_false;
+        state.matched = flag_false;
+        scan_runs();
+        if (state.matched == flag_true) {
+            // The marked tiles stay on screen for half a second before they go.
+            display_area();
+            wait_time(wave_wait_ms);
+            delete_pair();
+            check_drop_block();
+        }
+        display_area();
+        // Removal alone cannot form a new run; only a fall can.
+    } while (state.dropped != flag_false);
+}
+
+void Game::delete_pair() {
+    int16_t n = 0;
+    for (int16_t row = board_rows - 1; row >= 0; --row) {
+        for (int16_t col = board_columns - 1; col >= 0; --col) {
+            if (is_marked(state.area[col][row])) {
+                state.area[col][row] = empty_cell;
+                ++n;
+            }
+        }
+    }
+    // One wave scores 10 n^2, formed in double and rounded once into the float score.
+    const double points = 10.0 * double(n) * double(n);
+    state.score = float(double(state.score) + points);
+    state.removed = int16_t(state.removed + n);
+}
+
+void Game::check_drop_block() {
+    // Rows are visited from the top, so a tile that has just moved into row i + 1
+    // is tested again there and keeps falling until it rests.
+    for (int16_t i = 0; i <= board_rows - 2; ++i) {
+        for (int16_t j = 0; j < board_columns; ++j) {
+            if (state.area[j][i] != empty_cell && state.area[j][i + 1] == empty_cell) {
+                for (int16_t b = int16_t(i + 1); b >= 1; --b) {
+                    state.area[j][b] = state.area[j][b - 1];
+                    state.dropped = flag_true;
+                }
+                state.area[j][0] = empty_cell;
+            }
+        }
+    }
+}
+
+}  // namespace kolpin
