@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "app/main_form.h"
-#include "window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace kolpin {
 namespace {
