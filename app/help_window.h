@@ -1,12 +1,15 @@
 // The "How to play" window and the About text: rules, scoring, stages, keys, files, credits.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
 namespace kolpin {
 
 class HelpWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
   public:
     // hall_of_fame_file: where HoF.dat is kept (empty: in memory only for this run);
     // settings_file: the per-user settings file.

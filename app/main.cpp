@@ -1,14 +1,28 @@
-// main(): the command line, then the application and its main window.
+// main(): the command line, then the application and its main window, made again at a
+// new zoom when the player changes the size at the start screen.
 #include <QApplication>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/main_form.h"
+#include "app/settings.h"
+#include "app/window_size.h"
 
 int main(int argc, char** argv) {
-    // Read before any window exists, so --help and --version work without a display.
-    const kolpin::CommandLine command_line =
-        kolpin::read_command_line(argc, argv, std::cout, std::cerr);
+    // Read before any window exists, so --help and --version work without a display; an
+    // application without windows gives the answers their translations.
+    const kolpin::CommandLine command_line = [&] {
+        if (argc <= 1) {
+            return kolpin::CommandLine{};
+        }
+        const QCoreApplication texts(argc, argv);
+        kolpin::use_language();
+        const kolpin::CommandLine read =
+            kolpin::read_command_line(argc, argv, std::cout, std::cerr);
+        kolpin::use_language(QLocale::c());
+        return read;
+    }();
     switch (command_line.outcome) {
         case kolpin::CommandLineOutcome::exit_success:
             return 0;
@@ -17,13 +31,47 @@ int main(int argc, char** argv) {
         case kolpin::CommandLineOutcome::run_game:
             break;
     }
-    QApplication application(argc, argv);
-    // The main window ends the program when it closes (see Main_Form::closeEvent).
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Names the desktop entry, so a dock or task bar shows its name and icon for the window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kolpin.Kolpin"));
-    kolpin::use_program_font();
-    kolpin::Main_Form form({}, command_line.no_music);
-    form.show();
-    return application.exec();
+    // The zoom is Qt's scale factor, read when the application is made: the size kept in
+    // the settings is set before. A size that depends on the screen (fit, fullscreen) is
+    // checked once the screen is known, and the application made again if it differs.
+    {
+        const kolpin::Settings settings;
+        const int choice = settings.size_choice();
+        kolpin::set_next_zoom(choice == kolpin::fit_to_screen || settings.fullscreen()
+                                  ? settings.fit_zoom()
+                                  : choice / 100.0);
+    }
+    bool screen_checked = false;
+    for (;;) {
+        QApplication application(argc, argv);
+        // The main window ends the program when it closes (see Main_Form::closeEvent).
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Names the desktop entry, so a dock or task bar shows its name and icon for the window.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.kolpin.Kolpin"));
+        kolpin::use_language();
+        kolpin::use_program_font();
+        if (!screen_checked) {
+            screen_checked = true;
+            kolpin::Settings settings;
+            const double wanted =
+                kolpin::wanted_zoom(settings.size_choice(), settings.fullscreen(),
+                                    QGuiApplication::primaryScreen(), kolpin::current_zoom());
+            if (wanted != kolpin::current_zoom()) {
+                settings.set_fit_zoom(wanted);
+                kolpin::set_next_zoom(wanted);
+                continue;
+            }
+        }
+        kolpin::Main_Form form({}, command_line.no_music);
+        form.show_as_kept();
+        const int status = application.exec();
+        if (!form.restart_wanted() || form.platform().ending()) {
+            return status;
+        }
+        const kolpin::Settings& kept = form.settings();
+        if (kept.fullscreen() || kept.size_choice() == kolpin::fit_to_screen) {
+            form.settings().set_fit_zoom(form.next_zoom());
+        }
+        kolpin::set_next_zoom(form.next_zoom());
+    }
 }

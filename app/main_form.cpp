@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "app/player_menu.h"
 #include "app/settings.h"
+#include "app/window_size.h"
 #include "hall_of_fame/hi_frm.h"
 
 namespace kolpin {
@@ -27,6 +29,9 @@ const QColor white(255, 255, 255);
 const QColor green(0, 255, 0);
 const QColor yellow(255, 255, 0);
 const QColor cyan(0, 255, 255);
+// "Next" in the fallback sans-serif face needs 27 pixels; at 25 its t lost two columns. The
+// caption reaches to the inside of its dotted frame instead, which it never crosses.
+constexpr int next_caption_width = 31;
 
 void set_colours(QWidget* widget, const QColor& text, const QColor& background) {
     QPalette palette = widget->palette();
@@ -150,8 +155,9 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
       hall_(platform_),
       game_(platform_, hall_) {
     setObjectName(QStringLiteral("Main_Form"));
-    setWindowTitle(QString::fromLatin1(main_form_caption.c_str()));
-    setFixedSize(414, 454);
+    // main_form_caption in English.
+    setWindowTitle(tr("Kolpin Ver %1  by the Kolpin developers").arg(QLatin1String(version)));
+    setFixedSize(window_size_at_one);
     set_colours(this, white, black);
     setAutoFillBackground(true);
     build_controls();
@@ -176,10 +182,14 @@ Main_Form::~Main_Form() {
 
 void Main_Form::build_controls() {
     QtControls controls;
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("Main_Content"));
+    content_->setGeometry(QRect(QPoint(0, 0), window_size_at_one));
+    QWidget* const form = content_;
 
     // The board: a thin sunken border inside its 300 x 450 pixels; the board's
     // own pixels start inside the border, so the last column and row are cut by it.
-    auto* area = new QFrame(this);
+    auto* area = new QFrame(form);
     area->setObjectName(QStringLiteral("Area_Pic"));
     area->setGeometry(0, 0, 300, 450);
     area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -197,44 +207,41 @@ void Main_Form::build_controls() {
             make_surface(controls.area_pic, name.c_str(), QRect(56, -30, 30, 30), QSize(30, 30));
     }
 
-    auto* logo = new QLabel(this);
+    auto* logo = new QLabel(form);
     logo->setObjectName(QStringLiteral("Picture1"));
     logo->setGeometry(312, 8, 97, 105);
     logo->setPixmap(QPixmap::fromImage(
-        picture_for(this, QString::fromStdString(platform_.program_folder() + "/logo.png"))));
+        picture_for(form, QString::fromStdString(platform_.program_folder() + "/logo.png"))));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    make_label(this, "Label1_0", QRect(312, 120, 97, 25), QStringLiteral("SCORE"), green, true,
-               centred);
+    make_label(form, "Label1_0", QRect(312, 120, 97, 25), tr("SCORE"), green, true, centred);
     controls.score_lbl =
-        make_label(this, "Score_lbl", QRect(312, 144, 97, 25), QString(), green, true, centred);
-    make_line(this, "Line1", 304, 408, 168);
+        make_label(form, "Score_lbl", QRect(312, 144, 97, 25), QString(), green, true, centred);
+    make_line(form, "Line1", 304, 408, 168);
 
-    auto* shape = new DottedOutline(green, this);
+    auto* shape = new DottedOutline(green, form);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(308, 176, 37, 121);
-    make_label(this, "Label2", QRect(312, 184, 25, 17), QStringLiteral("Next"), green, false,
+    make_label(form, "Label2", QRect(312, 184, next_caption_width, 17), tr("Next"), green, false,
                Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Next_Pic" + std::to_string(i);
         controls.next_pic[size_t(i)] =
-            make_surface(this, name.c_str(), QRect(312, 200 + 32 * i, 30, 30), QSize(30, 30));
+            make_surface(form, name.c_str(), QRect(312, 200 + 32 * i, 30, 30), QSize(30, 30));
     }
 
-    make_label(this, "Label1_1", QRect(352, 176, 57, 25), QStringLiteral("STAGE"), yellow, true,
-               centred);
-    stage_lbl_ = make_label(this, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"), yellow,
+    make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true, centred);
+    stage_lbl_ = make_label(form, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"), yellow,
                             true, centred);
     stage_lbl_->installEventFilter(this);
     controls.stage_lbl = stage_lbl_;
-    make_line(this, "Line2", 352, 408, 216);
-    make_label(this, "Label1_2", QRect(352, 224, 57, 17), QStringLiteral("BLOCK"), cyan, true,
-               centred);
-    controls.remove_lbl = make_label(this, "Remove_lbl", QRect(352, 240, 57, 17),
+    make_line(form, "Line2", 352, 408, 216);
+    make_label(form, "Label1_2", QRect(352, 224, 57, 17), tr("BLOCK"), cyan, true, centred);
+    controls.remove_lbl = make_label(form, "Remove_lbl", QRect(352, 240, 57, 17),
                                      QStringLiteral("0"), cyan, true, centred);
-    make_line(this, "Line3", 352, 408, 264);
+    make_line(form, "Line3", 352, 408, 264);
 
-    auto* check = new QCheckBox(QStringLiteral("Rolling"), this);
+    auto* check = new QCheckBox(tr("Rolling"), form);
     check->setObjectName(QStringLiteral("Check1"));
     check->setGeometry(352, 272, 57, 25);
     check->setChecked(true);
@@ -244,22 +251,18 @@ void Main_Form::build_controls() {
     set_colours(check, white, black);
     controls.check1 = check;
 
-    auto* frame1 =
-        make_frame(this, "Frame1", QRect(312, 304, 97, 41), QStringLiteral("Choose Picture"));
+    auto* frame1 = make_frame(form, "Frame1", QRect(312, 304, 97, 41), tr("Choose Picture"));
     controls.list1 = make_list(frame1, "List1");
-    auto* frame2 =
-        make_frame(this, "Frame2", QRect(312, 352, 97, 41), QStringLiteral("Start at :"));
+    auto* frame2 = make_frame(form, "Frame2", QRect(312, 352, 97, 41), tr("Start at :"));
     controls.combo1 = make_list(frame2, "Combo1");
     // The lists take a right click for themselves; the window's menu is wanted there too.
     controls.list1->installEventFilter(this);
     controls.combo1->installEventFilter(this);
 
-    auto* start =
-        make_button(this, "Start_Btn", QRect(312, 400, 97, 25), QStringLiteral("Start Game"));
+    auto* start = make_button(form, "Start_Btn", QRect(312, 400, 97, 25), tr("Start Game"));
     connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
     controls.start_btn = start;
-    auto* hi_score =
-        make_button(this, "Command1", QRect(312, 424, 97, 25), QStringLiteral("Hi Score / Pause"));
+    auto* hi_score = make_button(form, "Command1", QRect(312, 424, 97, 25), tr("Hi Score / Pause"));
     connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     platform_.attach(controls);
@@ -290,8 +293,76 @@ void Main_Form::Start_Btn_Click() {
         return;
     }
     running_ = true;
+    // Loaded now, so the first landing's sound is not kept waiting for them.
+    platform_.prepare_sounds();
+    show_cursor_for_game();
     game_.Start_Btn_Click();
     running_ = false;
+    show_cursor_for_game();
+    // A size chosen during the game is taken now, at the start screen.
+    if (!platform_.ending()) {
+        restart_if_wanted();
+    }
+}
+
+void Main_Form::show_as_kept() {
+    if (settings_->fullscreen()) {
+        set_fullscreen(true);
+    } else {
+        show();
+    }
+}
+
+void Main_Form::set_fullscreen(bool on) {
+    fullscreen_ = on;
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        // A desktop without a window manager leaves a window's size to the program.
+        if (const QScreen* whole = screen()) {
+            setGeometry(whole->geometry());
+        }
+    } else {
+        showNormal();
+        setFixedSize(window_size_at_one);
+    }
+    show_cursor_for_game();
+}
+
+void Main_Form::show_cursor_for_game() {
+    if (fullscreen_ && running_) {
+        setCursor(Qt::BlankCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void Main_Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Centred on the black of the whole screen; at the window's own size, at its corner.
+    if (content_) {
+        const QSize room = size() - content_->size();
+        content_->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+    }
+}
+
+void Main_Form::window_choices_changed() {
+    next_zoom_ =
+        wanted_zoom(settings_->size_choice(), settings_->fullscreen(), screen(), current_zoom());
+    restart_wanted_ = next_zoom_ != current_zoom();
+    if (!running_) {
+        restart_if_wanted();
+    }
+}
+
+void Main_Form::restart_if_wanted() {
+    if (!restart_wanted_) {
+        return;
+    }
+    // Only at the start screen: nothing of a game is lost, the Hall of Fame is saved.
+    hide();
+    QCoreApplication::exit(0);
 }
 
 void Main_Form::Command1_Click() {

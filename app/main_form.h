@@ -1,6 +1,7 @@
 // Main_Form: the game's main window: board, preview, counters, options, buttons and their handlers.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ inline const std::string main_form_caption =
     std::string("Kolpin Ver ") + version + "  by the Kolpin developers";
 
 class Main_Form : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(Main_Form)
+
   public:
     // program_folder empty: the executable's folder (tests pass a folder of their own).
     // no_music: this run starts with the music off, leaving the kept setting alone.
@@ -35,7 +38,20 @@ class Main_Form : public QWidget {
     QtPlatform& platform() { return platform_; }
     HallOfFame& hall() { return hall_; }
     PlayerMenu& menu() { return *menu_; }
+    Settings& settings() { return *settings_; }
     bool game_running() const { return running_; }
+
+    // Shows the window as the player left it: in a window or on the whole screen.
+    void show_as_kept();
+    // Fullscreen: the window's content centred on black, the cursor hidden during a game.
+    void set_fullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    // After a change of size or fullscreen: the zoom this run wants, from the settings and
+    // the screen. A zoom other than this run's ends the run at the start screen (at once,
+    // or when a running game has ended) so that main() makes the window again at it.
+    void window_choices_changed();
+    bool restart_wanted() const { return restart_wanted_; }
+    double next_zoom() const { return next_zoom_; }
 
     // The handlers, as the controls call them.
     void Start_Btn_Click();
@@ -43,18 +59,26 @@ class Main_Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build_controls();
     void load_icon();
+    void restart_if_wanted();
+    void show_cursor_for_game();
 
     QtPlatform platform_;
     HallOfFame hall_;
     Game game_;
     bool running_ = false;
     QLabel* stage_lbl_ = nullptr;
+    // Holds every control at its place; the window itself is only larger in fullscreen.
+    QWidget* content_ = nullptr;
+    bool fullscreen_ = false;
+    bool restart_wanted_ = false;
+    double next_zoom_ = 1.0;
     std::unique_ptr<Settings> settings_;
     PlayerMenu* menu_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/settings.h"
+#include "app/window_size.h"
 
 namespace kolpin {
 
@@ -27,14 +28,14 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
 
     // The keys act while the main window has the keyboard; in a dialog of ours they are
     // the dialog's (an M typed into the name prompt is a letter of the name).
-    QAction* start = add_action("Start_Action", QStringLiteral("Start game"));
+    QAction* start = add_action("Start_Action", tr("Start game"));
     start->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
     connect(start, &QAction::triggered, this, [this] { start_game(); });
-    QAction* quit_action = add_action("Quit_Action", QStringLiteral("Quit"));
+    QAction* quit_action = add_action("Quit_Action", tr("Quit"));
     quit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit_action, &QAction::triggered, this, [this] { quit(); });
 
-    music_ = add_action("Music_Action", QStringLiteral("Music (M)"));
+    music_ = add_action("Music_Action", tr("Music (M)"));
     music_->setCheckable(true);
     music_->setChecked(!platform.music_muted());
     music_->setShortcut(QKeySequence(Qt::Key_M));
@@ -43,14 +44,14 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     volume_ = new QActionGroup(this);
     volume_->setExclusive(true);
     for (const int percent : volume_steps) {
-        QAction* step = volume_->addAction(QStringLiteral("%1 %").arg(percent));
+        QAction* step = volume_->addAction(tr("%1 %").arg(percent));
         step->setObjectName(QStringLiteral("Volume_%1").arg(percent));
         step->setCheckable(true);
         step->setChecked(percent == settings_.volume());
         connect(step, &QAction::triggered, this, [this, percent] { set_volume(percent); });
     }
 
-    pause_when_away_ = add_action("Pause_When_Away_Action", QStringLiteral("Pause when away"));
+    pause_when_away_ = add_action("Pause_When_Away_Action", tr("Pause when away"));
     pause_when_away_->setCheckable(true);
     pause_when_away_->setChecked(settings_.pause_when_away());
     connect(pause_when_away_, &QAction::triggered, this,
@@ -63,10 +64,41 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     connect(music_in_pause_, &QAction::triggered, this,
             [this](bool on) { set_music_in_pause(on); });
 
-    QAction* help = add_action("Help_Action", QStringLiteral("How to play (F1)"));
+    effects_ = add_action("Effects_Action", tr("Sound effects"));
+    effects_->setCheckable(true);
+    effects_->setChecked(settings_.effects_on());
+    platform.set_effects_on(settings_.effects_on());
+    connect(effects_, &QAction::triggered, this, [this](bool on) { set_effects(on); });
+
+    size_ = new QActionGroup(this);
+    size_->setExclusive(true);
+    for (const int choice : {size_steps[0], size_steps[1], size_steps[2], fit_to_screen}) {
+        QAction* step = size_->addAction(choice == fit_to_screen ? tr("Fit to screen")
+                                                                 : tr("%1 %").arg(choice));
+        step->setObjectName(choice == fit_to_screen ? QStringLiteral("Size_Fit")
+                                                    : QStringLiteral("Size_%1").arg(choice));
+        step->setCheckable(true);
+        step->setChecked(choice == settings_.size_choice());
+        connect(step, &QAction::triggered, this, [this, choice] { set_size(choice); });
+    }
+    fullscreen_ = add_action("Fullscreen_Action", tr("Fullscreen (F11)"));
+    fullscreen_->setCheckable(true);
+    fullscreen_->setChecked(settings_.fullscreen());
+    fullscreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(fullscreen_, &QAction::triggered, this, [this](bool on) { set_fullscreen(on); });
+    // Escape leaves fullscreen at the start screen; during a game the keys are the game's.
+    QAction* leave = add_action("Leave_Fullscreen_Action", QString());
+    leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(leave, &QAction::triggered, this, [this] {
+        if (form_.fullscreen() && !form_.game_running()) {
+            set_fullscreen(false);
+        }
+    });
+
+    QAction* help = add_action("Help_Action", tr("How to play (F1)"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { show_help(); });
-    QAction* about = add_action("About_Action", QStringLiteral("About Kolpin"));
+    QAction* about = add_action("About_Action", tr("About Kolpin"));
     connect(about, &QAction::triggered, this, [this] { show_about(); });
 
     build_menu();
@@ -91,11 +123,16 @@ void PlayerMenu::build_menu() {
     menu_ = new QMenu(&form_);
     menu_->setObjectName(QStringLiteral("Player_Menu"));
     menu_->addAction(music_);
-    QMenu* volume = menu_->addMenu(QStringLiteral("Volume"));
+    QMenu* volume = menu_->addMenu(tr("Volume"));
     volume->setObjectName(QStringLiteral("Volume_Menu"));
     volume->addActions(volume_->actions());
     menu_->addAction(music_in_pause_);
+    menu_->addAction(effects_);
     menu_->addAction(pause_when_away_);
+    QMenu* size = menu_->addMenu(tr("Size"));
+    size->setObjectName(QStringLiteral("Size_Menu"));
+    size->addActions(size_->actions());
+    menu_->addAction(fullscreen_);
     menu_->addSeparator();
     menu_->addAction(form_.findChild<QAction*>(QStringLiteral("Help_Action")));
     menu_->addAction(form_.findChild<QAction*>(QStringLiteral("About_Action")));
@@ -153,6 +190,29 @@ void PlayerMenu::set_music_in_pause(bool on) {
     settings_.set_music_in_pause(on);
 }
 
+void PlayerMenu::set_effects(bool on) {
+    effects_->setChecked(on);
+    form_.platform().set_effects_on(on);
+    settings_.set_effects_on(on);
+}
+
+void PlayerMenu::set_size(int choice) {
+    for (QAction* step : size_->actions()) {
+        const QString name = choice == fit_to_screen ? QStringLiteral("Size_Fit")
+                                                     : QStringLiteral("Size_%1").arg(choice);
+        step->setChecked(step->objectName() == name);
+    }
+    settings_.set_size_choice(choice);
+    form_.window_choices_changed();
+}
+
+void PlayerMenu::set_fullscreen(bool on) {
+    fullscreen_->setChecked(on);
+    settings_.set_fullscreen(on);
+    form_.set_fullscreen(on);
+    form_.window_choices_changed();
+}
+
 void PlayerMenu::show_help() {
     const std::string& folder = form_.hall().save_folder();
     const QString hall_file =
@@ -162,8 +222,7 @@ void PlayerMenu::show_help() {
 }
 
 void PlayerMenu::show_about() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Kolpin"), about_text(),
-                    QMessageBox::Ok, &form_);
+    QMessageBox box(QMessageBox::NoIcon, tr("About Kolpin"), about_text(), QMessageBox::Ok, &form_);
     box.setTextFormat(Qt::RichText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

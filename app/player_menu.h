@@ -32,6 +32,10 @@ class PlayerMenu : public QObject {
     void set_volume(int percent);
     void set_pause_when_away(bool on);
     void set_music_in_pause(bool on);
+    void set_effects(bool on);
+    // One of size_steps or fit_to_screen.
+    void set_size(int choice);
+    void set_fullscreen(bool on);
     void show_help();
     void show_about();
 
@@ -47,6 +51,9 @@ class PlayerMenu : public QObject {
     QActionGroup* volume_ = nullptr;
     QAction* pause_when_away_ = nullptr;
     QAction* music_in_pause_ = nullptr;
+    QAction* effects_ = nullptr;
+    QActionGroup* size_ = nullptr;
+    QAction* fullscreen_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -4,9 +4,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "app/settings_writer.h"
+#include "app/window_size.h"
 
 namespace kolpin {
 
@@ -15,6 +17,20 @@ const QString music_key = QStringLiteral("music/on");
 const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
 const QString music_in_pause_key = QStringLiteral("music/in_pause");
+const QString effects_key = QStringLiteral("sound/effects");
+const QString size_key = QStringLiteral("window/size");
+const QString fullscreen_key = QStringLiteral("window/fullscreen");
+const QString fit_zoom_key = QStringLiteral("window/fit_zoom");
+constexpr double largest_zoom = 8.0;
+
+bool is_zoom(double zoom) {
+    return zoom >= 1.0 && zoom <= largest_zoom && zoom * 2.0 == std::floor(zoom * 2.0);
+}
+
+bool is_size_choice(int choice) {
+    return choice == fit_to_screen ||
+           std::find(std::begin(size_steps), std::end(size_steps), choice) != std::end(size_steps);
+}
 
 bool is_volume_step(int percent) {
     return std::find(std::begin(volume_steps), std::end(volume_steps), percent) !=
@@ -44,6 +60,35 @@ Settings::Settings() : file_name_(settings_file_name()) {
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = stored(pause_key, true).toBool();
     music_in_pause_ = stored(music_in_pause_key, true).toBool();
+    effects_on_ = stored(effects_key, true).toBool();
+    // A value that is no number must not read as 0, which stands for "Fit to screen".
+    bool size_is_number = false;
+    const int size = stored(size_key, 100).toInt(&size_is_number);
+    size_choice_ = size_is_number && is_size_choice(size) ? size : 100;
+    fullscreen_ = stored(fullscreen_key, false).toBool();
+    const double fit = stored(fit_zoom_key, 1.0).toDouble();
+    fit_zoom_ = is_zoom(fit) ? fit : 1.0;
+}
+
+void Settings::set_fit_zoom(double zoom) {
+    if (!is_zoom(zoom) || zoom == fit_zoom_) {
+        return;
+    }
+    fit_zoom_ = zoom;
+    write(fit_zoom_key, zoom);
+}
+
+void Settings::set_size_choice(int choice) {
+    if (!is_size_choice(choice)) {
+        return;
+    }
+    size_choice_ = choice;
+    write(size_key, choice);
+}
+
+void Settings::set_fullscreen(bool on) {
+    fullscreen_ = on;
+    write(fullscreen_key, on);
 }
 
 Settings::~Settings() = default;
@@ -73,6 +118,11 @@ void Settings::set_pause_when_away(bool on) {
 void Settings::set_music_in_pause(bool on) {
     music_in_pause_ = on;
     write(music_in_pause_key, on);
+}
+
+void Settings::set_effects_on(bool on) {
+    effects_on_ = on;
+    write(effects_key, on);
 }
 
 bool Settings::settle(int limit_ms) {

@@ -36,6 +36,18 @@ class Settings {
     // The music plays on while P pauses the game (on) or is held with the game (off).
     bool music_in_pause() const { return music_in_pause_; }
     void set_music_in_pause(bool on);
+    // Short sounds for the landings, waves, stages and the end of a game.
+    bool effects_on() const { return effects_on_; }
+    void set_effects_on(bool on);
+    // One of size_steps, or fit_to_screen; any other stored value reads as 100.
+    int size_choice() const { return size_choice_; }
+    void set_size_choice(int choice);
+    bool fullscreen() const { return fullscreen_; }
+    void set_fullscreen(bool on);
+    // The zoom the last run found for the screen (fit or fullscreen), so the next run
+    // starts at it: 1 to 8, in half steps.
+    double fit_zoom() const { return fit_zoom_; }
+    void set_fit_zoom(double zoom);
 
     QString file_name() const { return file_name_; }
 
@@ -59,6 +71,10 @@ class Settings {
     int volume_ = 100;
     bool pause_when_away_ = true;
     bool music_in_pause_ = true;
+    bool effects_on_ = true;
+    int size_choice_ = 100;
+    bool fullscreen_ = false;
+    double fit_zoom_ = 1.0;
     std::function<void(const QString&)> tell_;
     bool told_ = false;
     // Receives the writer's failures on the window's thread; goes after the writer.

@@ -232,8 +232,10 @@ game_slot() {
         # Turn lengths in milliseconds from the turn log (microseconds since the game's clock
         # started), of the turns within the CPU reading, which began about 2 s after the first
         # turn: the turns of the press of M and of the quit are left out.
-        awk -v s="$seconds" 'NR == 1 {first = $1}
-            NR > 1 && $1 - first > 2e6 && $1 - first <= (2 + s) * 1e6 {print ($1 - last) / 1000}
+        # Lines of two fields are the sounds played, not turns.
+        awk -v s="$seconds" 'NF != 1 {next}
+            !seen {first = $1; last = $1; seen = 1; next}
+            $1 - first > 2e6 && $1 - first <= (2 + s) * 1e6 {print ($1 - last) / 1000}
             {last = $1}' "$turn_log" >"$work/turns"
         record "$build.turn_mean" "$(awk '{s += $1} END {print NR ? s / NR : 0}' "$work/turns")"
         record "$build.turn_p99" "$(sort -g "$work/turns" |

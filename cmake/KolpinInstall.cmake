@@ -23,6 +23,7 @@ install(CODE "
   endif()
 ")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_DATA_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${KOLPIN_DATA_DIR})
 install(FILES
   ${CMAKE_SOURCE_DIR}/assets/logo.png ${CMAKE_SOURCE_DIR}/assets/logo@2x.png
   ${CMAKE_SOURCE_DIR}/assets/music/BGM01.mid

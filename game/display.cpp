@@ -1,4 +1,5 @@
 // Drawing over the platform: the picture set, the whole board and the three counters.
+#include "core/game_text.h"
 #include "core/score_text.h"
 #include "game/game.h"
 
@@ -9,8 +10,8 @@ bool Game::load_picture_set(int16_t n) {
         platform.program_folder() + "/Images/sprite0" + std::to_string(n) + ".gif";
     if (!platform.load_picture(path)) {
         // Sprite_Pic keeps the strip it held; the caller decides whether the game can go on.
-        platform.message_box("The picture file could not be loaded:\n" + path, MessageButtons::Ok,
-                             "");
+        platform.message_box(game_text::fill_in(platform.text(game_text::picture_unreadable), path),
+                             MessageButtons::Ok, "");
         return false;
     }
     return true;

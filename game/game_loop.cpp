@@ -1,5 +1,6 @@
 // Game start and the game loop, with the window handlers that need no toolkit.
 #include "core/cells.h"
+#include "core/game_text.h"
 #include "core/score_text.h"
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
@@ -18,12 +19,13 @@ void enable_start_controls(Platform& platform) {
 }  // namespace
 
 void Game::Form_Load() {
-    for (const char* name : {"Fruit", "Biscuit", "Flower", "Vegetable", "Jewelry"}) {
-        platform.add_list_item(Control::List1, name);
+    for (const char* name : game_text::picture_sets) {
+        platform.add_list_item(Control::List1, platform.text(name));
     }
     platform.set_list_index(Control::List1, 0);
     for (int level = 1; level <= start_levels; ++level) {
-        platform.add_list_item(Control::Combo1, "Level " + std::to_string(level));
+        platform.add_list_item(Control::Combo1, game_text::fill_in(platform.text(game_text::level),
+                                                                   std::to_string(level)));
     }
     platform.set_list_index(Control::Combo1, 0);
     hall.Open_File();

@@ -1,4 +1,5 @@
 // The keyboard poll of each turn: piece keys, pause, resume and quit, spaced by key_delay.
+#include "core/game_text.h"
 #include "core/score_text.h"
 #include "game/game.h"
 
@@ -70,7 +71,7 @@ void Game::pause_game() {
     state.key_count = 0.0f;
     if (state.pause_flag == flag_false) {
         state.pause_flag = flag_true;
-        platform.set_label_text(Label::Score_lbl, "PAUSE");
+        platform.set_label_text(Label::Score_lbl, platform.text(game_text::pause));
         platform.refresh(Label::Score_lbl);
         platform.pause_changed(true);
     }

@@ -1,5 +1,6 @@
 // The end of a piece's fall: game over, a normal landing or the stage-clear landing.
 #include "core/cells.h"
+#include "core/game_text.h"
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 
@@ -18,7 +19,8 @@ void Game::fill_area() {
             return;
         }
         game_over_shown_ = true;
-        platform.message_box("Sorry! You have lost", MessageButtons::Ok, "");
+        platform.play_sound(Sound::game_lost, 0, 0);
+        platform.message_box(platform.text(game_text::lost), MessageButtons::Ok, "");
         state.stop_game = flag_true;
         hall.enter_hof(state.score);
         return;
@@ -29,6 +31,7 @@ void Game::fill_area() {
             platform.move_block_pic(i, state.block_x, hidden_top);
             state.area[col][top_row + i] = state.block[i];
         }
+        platform.play_sound(Sound::landing, 0, 0);
         check_area();
         check_win();
         make_block();
@@ -37,6 +40,7 @@ void Game::fill_area() {
     }
 
     state.stage_up = flag_false;
+    platform.play_sound(Sound::landing, 0, 0);
     // On the floor there is no tile beneath to sweep; the next piece takes over the boxes.
     if (top_row + piece_cells - 1 != board_rows - 1) {
         for (int16_t i = 0; i < piece_cells; ++i) {
@@ -45,7 +49,9 @@ void Game::fill_area() {
         delete_stage_up();
         display_area();
         wait_time(wave_wait_ms);
+        const int16_t removed_before = state.removed;
         delete_pair();
+        platform.play_sound(Sound::sweep, int16_t(state.removed - removed_before), 0);
         check_drop_block();
         check_area();
     }

@@ -12,6 +12,7 @@ void Game::check_win() {
     state.removed = int16_t(state.removed - tiles_per_stage);
     state.stage = int16_t(state.stage + 1);
     state.stage_up = flag_true;
+    platform.play_sound(Sound::stage_up, 0, 0);
     state.fall_delay = state.fall_delay - float(fall_delay_step);
     if (state.fall_delay < least_fall_delay) {
         state.fall_delay = least_fall_delay;

@@ -4,6 +4,7 @@
 namespace kolpin {
 
 void Game::check_area() {
+    int16_t wave = 0;
     do {
         state.dropped = flag_false;
         state.matched = flag_false;
@@ -12,7 +13,10 @@ void Game::check_area() {
             // The marked tiles stay on screen for half a second before they go.
             display_area();
             wait_time(wave_wait_ms);
+            const int16_t removed_before = state.removed;
             delete_pair();
+            ++wave;
+            platform.play_sound(Sound::wave, int16_t(state.removed - removed_before), wave);
             check_drop_block();
         }
         display_area();

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/game_text.h"
 #include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hof_text.h"
 
@@ -63,9 +64,9 @@ void HallOfFame::enter_hof(float score) {
     if (score < hof[hof_entries - 1].score) {
         return;
     }
-    const std::string answer = platform_.input_box(
-        "Congratulation! You entered the hall of Fame. Please enter your name.");
+    const std::string answer = platform_.input_box(platform_.text(game_text::name_prompt));
     const hof_record entry{fixed_length(blank_controls(wide_from_utf8(answer))), score};
+    platform_.play_sound(Sound::name_entered, 0, 0);
     // Entered into the file's table as it is at the save, which another copy of the game
     // may have changed since this one read it.
     save(&entry);
@@ -80,8 +81,8 @@ void HallOfFame::enter(const hof_record& entry) {
 }
 
 void HallOfFame::Stage_Lbl_DblClick() {
-    if (platform_.message_box("Do you wish to erase the High Score record?", MessageButtons::YesNo,
-                              "Reset High Score") != MessageAnswer::Yes) {
+    if (platform_.message_box(platform_.text(game_text::reset_question), MessageButtons::YesNo,
+                              platform_.text(game_text::reset_title)) != MessageAnswer::Yes) {
         return;
     }
     hof.fill(nameless_entry());

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/game_text.h"
 #include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "hall_of_fame/hof_text.h"
@@ -153,11 +154,10 @@ std::string HallOfFame::find_place() {
         save_folder_.clear();
     }
     if (!unreadable.empty()) {
-        show_message("The Hall of Fame file cannot be read:\n" + unreadable +
-                     (memory_only_ ? "It is left as it is, and this session's scores cannot be "
-                                     "saved: they are kept until Kolpin ends."
-                                   : "It is left as it is; the Hall of Fame is saved in " + data +
-                                         " instead."));
+        show_message(platform_.text(game_text::hall_unreadable) + unreadable +
+                     (memory_only_ ? platform_.text(game_text::hall_kept_in_memory)
+                                   : game_text::fill_in(
+                                         platform_.text(game_text::hall_saved_elsewhere), data)));
     }
     if (data_read == 0) {
         return data_bytes;
@@ -202,12 +202,12 @@ void HallOfFame::save(const hof_record* entry) {
 
     memory_only_ = true;
     save_folder_.clear();
-    std::string text = "The Hall of Fame cannot be saved:\n";
+    std::string text = platform_.text(game_text::hall_unsaved);
     for (const auto& [folder, failure] : failures) {
-        text +=
-            (folder.empty() ? std::string("(no folder)") : folder) + ": " + reason(failure) + "\n";
+        text += (folder.empty() ? platform_.text(game_text::no_folder) : folder) + ": " +
+                reason(failure) + "\n";
     }
-    show_message(text + "This session's scores are kept until Kolpin ends.");
+    show_message(text + platform_.text(game_text::hall_session_only));
 }
 
 namespace {

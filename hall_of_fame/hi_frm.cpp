@@ -21,7 +21,7 @@ Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       hall_(hall) {
     setObjectName(QStringLiteral("Hi_Frm"));
-    setWindowTitle(QStringLiteral("Hall of Fame"));
+    setWindowTitle(tr("Hall of Fame"));
     setFixedSize(311, 333);
     setModal(true);
 
@@ -55,19 +55,33 @@ Hi_Frm::Hi_Frm(const HallOfFame& hall, QWidget* parent)
     Form_Load();
 }
 
+namespace {
+
+// A stored name as shown: the empty place's name in the player's language, blank-padded to
+// the stored length like every name; any other name exactly as stored.
+QString shown_name(const std::wstring& name) {
+    const QString stored = QString::fromStdWString(name);
+    if (stored != QString::fromLatin1(game_text::no_name).leftJustified(hof_name_length)) {
+        return stored;
+    }
+    return QCoreApplication::translate(game_text::context, game_text::no_name)
+        .leftJustified(hof_name_length);
+}
+
+}  // namespace
+
 void Hi_Frm::Form_Load() {
-    QString credits = QStringLiteral("SPECIAL CREDIT");
+    QString credits = tr("SPECIAL CREDIT");
     for (int track = 0; track < 4; ++track) {
         credits += QLatin1Char('\r');
-        credits += QStringLiteral("Music #%1: ").arg(track + 1);
-        credits += QString::fromUtf8(track_credits[track]);
+        credits += tr("Music #%1: ").arg(track + 1);
+        credits += QCoreApplication::translate(game_text::context, track_credits[track]);
     }
     Label1[20]->setCaption(credits);
 
     for (int i = 0; i < hof_entries; ++i) {
         const hof_record& entry = hall_.hof[size_t(i)];
-        Label1[size_t(i)]->setCaption(QStringLiteral(" %1. ").arg(i + 1) +
-                                      QString::fromStdWString(entry.name));
+        Label1[size_t(i)]->setCaption(QStringLiteral(" %1. ").arg(i + 1) + shown_name(entry.name));
         Label1[size_t(10 + i)]->setCaption(QString::fromStdString(score_text(entry.score)));
     }
 }

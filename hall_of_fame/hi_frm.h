@@ -1,6 +1,7 @@
 // Hi_Frm: the Hall of Fame window: ten ranks with names and scores, and the music credits.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -23,6 +24,8 @@ class CaptionLabel : public QLabel {
 };
 
 class Hi_Frm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Hi_Frm)
+
   public:
     // Fills the captions from the table as it stands now.
     explicit Hi_Frm(const HallOfFame& hall, QWidget* parent = nullptr);

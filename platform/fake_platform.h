@@ -77,6 +77,13 @@ class FakePlatform : public Platform {
     std::function<int32_t(const std::string&, char*, int32_t)> media_handler;
     // Every pause_changed, in order (kept out of the trace: the window alone acts on it).
     std::vector<bool> pause_changes;
+    // Every play_sound, in order, with the pumps served before it (also out of the trace).
+    struct SoundPlayed {
+        Sound sound;
+        int16_t tiles, chain_wave;
+        int64_t pumps;
+    };
+    std::vector<SoundPlayed> sounds;
 
     // Every call but the clock, the pump and the key query, in order, as short text
     // ("message:Sorry! You have lost", "media:open BGM01.mid alias BGM1", "draw", ...).
@@ -109,6 +116,9 @@ class FakePlatform : public Platform {
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
     void pause_changed(bool paused) override { pause_changes.push_back(paused); }
+    void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) override {
+        sounds.push_back({sound, tiles, chain_wave, pumps});
+    }
 };
 
 }  // namespace kolpin

@@ -36,6 +36,9 @@ enum class MessageButtons : int16_t {
 };
 enum class MessageAnswer : int16_t { Ok, Yes, No };
 
+// The moments of a game that a short sound marks.
+enum class Sound : int16_t { landing, wave, stage_up, sweep, game_lost, name_entered };
+
 // Virtual-key codes of the keys the game polls.
 namespace vk {
 constexpr int16_t Return = 13;
@@ -118,10 +121,19 @@ class Platform {
     // as long as the pause lasts; nothing of the game depends on what it does.
     virtual void pause_changed(bool paused) = 0;
 
+    // A short sound for a moment of the game, at once. tiles: how many a wave or the sweep
+    // removed; chain_wave: a wave's place in the chain of one landing, from 1. Nothing of the
+    // game depends on it; the window may play nothing.
+    virtual void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) = 0;
+
     // Media control command string. reply may be null when reply_length is 0.
     // media_ok (0) on success, another MediaError on failure.
     virtual int32_t media_command(const std::string& command, char* reply,
                                   int32_t reply_length) = 0;
+
+    // An English text of the game (core/game_text.h) in the player's language; as it is
+    // where there is no translation.
+    virtual std::string text(const char* english) { return english; }
 };
 
 }  // namespace kolpin

@@ -20,10 +20,12 @@
 #include <cstring>
 #include <thread>
 
+#include "core/game_text.h"
 #include "platform/program_place.h"
 
 #ifdef KOLPIN_HAVE_MEDIA
 #include "audio/media_service.h"
+#include "audio/sound_effects.h"
 #endif
 
 namespace kolpin {
@@ -347,6 +349,10 @@ MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons bu
     return MessageAnswer::Ok;
 }
 
+std::string QtPlatform::text(const char* english) {
+    return QCoreApplication::translate(game_text::context, english).toStdString();
+}
+
 std::string QtPlatform::input_box(const std::string& prompt) {
     QInputDialog dialog;
     dialog.setWindowTitle(program_title);
@@ -437,6 +443,62 @@ void QtPlatform::apply_music_output() {
 #ifdef KOLPIN_HAVE_MEDIA
     // Faded out, nothing is synthesised at all: a held pause costs what a silent game does.
     media_->set_muted(music_muted_ || (music_held_ && fade_level_ == 0.0));
+#endif
+}
+
+std::pair<std::string, double> QtPlatform::sound_choice(Sound sound, int16_t tiles,
+                                                        int16_t chain_wave) {
+    switch (sound) {
+        case Sound::landing:
+            return {"landing", 1.0};
+        case Sound::wave: {
+            // Each further wave of a chain a step higher, up to the sixth; more tiles louder,
+            // from 0.6 for three to full for nine or more.
+            const int step = std::clamp<int>(chain_wave, 1, 6);
+            const double level = std::clamp(0.6 + 0.4 * (tiles - 3) / 6.0, 0.6, 1.0);
+            return {"wave" + std::to_string(step), level};
+        }
+        case Sound::stage_up:
+            return {"stage_up", 1.0};
+        case Sound::sweep:
+            return {"sweep", 1.0};
+        case Sound::game_lost:
+            return {"game_lost", 1.0};
+        case Sound::name_entered:
+            return {"name_entered", 1.0};
+    }
+    return {"", 0.0};
+}
+
+void QtPlatform::prepare_sounds() {
+#ifdef KOLPIN_HAVE_MEDIA
+    if (!effects_on_) {
+        return;
+    }
+    if (!effects_) {
+        std::vector<std::string> names = {"landing", "stage_up", "sweep", "game_lost",
+                                          "name_entered"};
+        for (int step = 1; step <= 6; ++step) {
+            names.push_back("wave" + std::to_string(step));
+        }
+        effects_ = std::make_unique<SoundEffects>(program_folder_ + "/sounds", names);
+    }
+    effects_->start();
+#endif
+}
+
+void QtPlatform::play_sound(Sound sound, int16_t tiles, int16_t chain_wave) {
+    // Away, the game is silent; and with effects off it sounds exactly as without them.
+    if (!effects_on_ || music_held_) {
+        return;
+    }
+    const auto [name, level] = sound_choice(sound, tiles, chain_wave);
+    if (turn_log_) {
+        std::fprintf(turn_log_, "%lld %s\n", static_cast<long long>(now_ns() / 1000), name.c_str());
+    }
+#ifdef KOLPIN_HAVE_MEDIA
+    prepare_sounds();
+    effects_->play(name, level * music_volume_ / 100.0);
 #endif
 }
 

@@ -26,6 +26,7 @@ class QAbstractButton;
 namespace kolpin {
 
 class MediaService;
+class SoundEffects;
 
 // A picture surface with a persistent image: drawing goes into the image, a paint
 // shows it. The image may be larger than the widget (the board inside its border);
@@ -94,6 +95,15 @@ class QtPlatform : public QObject, public Platform {
     bool music_held() const { return music_held_; }
     // 0 (silent) to 1 (full): where the fade stands.
     double music_fade() const { return fade_level_; }
+    // The sound effects switch; M leaves it alone. Off, play_sound does nothing at all.
+    void set_effects_on(bool on) { effects_on_ = on; }
+    bool effects_on() const { return effects_on_; }
+    // With effects on: connects to the sound server and loads the effects, so that the first
+    // one plays at once. Called as a game starts; does nothing the second time.
+    void prepare_sounds();
+    // The effect's file name (without .wav under sounds/) and level, 0 to 1 before the volume.
+    static std::pair<std::string, double> sound_choice(Sound sound, int16_t tiles,
+                                                       int16_t chain_wave);
 
     uint32_t tick_count() override;
     void pump_events() override;
@@ -113,6 +123,7 @@ class QtPlatform : public QObject, public Platform {
     MessageAnswer message_box(const std::string& text, MessageButtons buttons,
                               const std::string& title) override;
     std::string input_box(const std::string& prompt) override;
+    std::string text(const char* english) override;
     int16_t random_kind() override;
     std::string program_folder() override { return program_folder_; }
     bool installed() override { return installed_; }
@@ -120,6 +131,7 @@ class QtPlatform : public QObject, public Platform {
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
     void pause_changed(bool paused) override;
+    void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) override;
 
     // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
     static int16_t virtual_key(int qt_key);
@@ -165,6 +177,8 @@ class QtPlatform : public QObject, public Platform {
     double fade_level_ = 1.0;
     // Steps the fade while it moves; stopped when it has arrived.
     QTimer fade_timer_;
+    bool effects_on_ = true;
+    std::unique_ptr<SoundEffects> effects_;
     // KOLPIN_TURN_LOG: one line per loop turn (microseconds since start), for the benchmark.
     std::FILE* turn_log_ = nullptr;
     bool pumped_since_poll_ = false;

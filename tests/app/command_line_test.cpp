@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kolpin_version.h"
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 struct Case {
@@ -56,4 +56,4 @@ TEST(CommandLineTest, EachArgumentSetRunsHelpsOrIsRefused) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -16,7 +16,7 @@
 #include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -62,7 +62,7 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
         {"Score_lbl", {312, 144, 97, 25}, "", QPalette::WindowText, green},
         {"Line1", {304, 168, 105, 1}, nullptr, QPalette::Window, green},
         {"Shape1", {308, 176, 37, 121}, nullptr, QPalette::Window, {}},
-        {"Label2", {312, 184, 25, 17}, "Next", QPalette::WindowText, green},
+        {"Label2", {312, 184, 31, 17}, "Next", QPalette::WindowText, green},
         {"Next_Pic0", {312, 200, 30, 30}, nullptr, QPalette::Window, black},
         {"Next_Pic1", {312, 232, 30, 30}, nullptr, QPalette::Window, black},
         {"Next_Pic2", {312, 264, 30, 30}, nullptr, QPalette::Window, black},
@@ -399,4 +399,4 @@ TEST(MainFormTest, DoubleClickOnTheStageCounterOffersTheReset) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -12,7 +12,7 @@
 #include "hall_of_fame/hi_frm.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -221,4 +221,4 @@ TEST(PauseWhenAwayTest, NoPauseBehindOurOwnWindowsOrOutsideAGame) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -22,7 +22,7 @@
 #include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -86,6 +86,8 @@ struct MenuSeen {
     QStringList checked;
     QStringList volume_steps;
     QString volume_checked;
+    QStringList size_steps;
+    QString size_checked;
 };
 
 MenuSeen read_menu(QMenu* menu) {
@@ -99,10 +101,11 @@ MenuSeen read_menu(QMenu* menu) {
             seen.checked << item->text();
         }
         if (QMenu* sub = item->menu()) {
+            const bool size = sub->objectName() == QStringLiteral("Size_Menu");
             for (QAction* step : sub->actions()) {
-                seen.volume_steps << step->text();
+                (size ? seen.size_steps : seen.volume_steps) << step->text();
                 if (step->isChecked()) {
-                    seen.volume_checked = step->text();
+                    (size ? seen.size_checked : seen.volume_checked) = step->text();
                 }
             }
         }
@@ -138,12 +141,16 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items, QStringList({"Music (M)", "Volume", "Music during a pause (P)",
-                                           "Pause when away", "How to play (F1)", "About Kolpin"}));
-        EXPECT_EQ(seen.checked,
-                  QStringList({"Music (M)", "Music during a pause (P)", "Pause when away"}));
+        EXPECT_EQ(seen.items,
+                  QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
+                               "Pause when away", "Size", "Fullscreen (F11)", "How to play (F1)",
+                               "About Kolpin"}));
+        EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Music during a pause (P)",
+                                             "Sound effects", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
+        EXPECT_EQ(seen.size_steps, QStringList({"100 %", "150 %", "200 %", "Fit to screen"}));
+        EXPECT_EQ(seen.size_checked, QStringLiteral("100 %"));
     }
     // Nothing was added that takes space.
     EXPECT_EQ(form.size(), QSize(414, 454));
@@ -182,6 +189,11 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         action(form, "Music_In_Pause_Action")->trigger();
         EXPECT_FALSE(form.platform().music_in_pause());
         EXPECT_EQ(stored("music/in_pause"), QVariant(false));
+        EXPECT_TRUE(form.platform().effects_on());
+        action(form, "Effects_Action")->trigger();
+        EXPECT_FALSE(form.platform().effects_on());
+        EXPECT_EQ(stored("sound/effects"), QVariant(false));
+        EXPECT_TRUE(form.platform().music_muted()) << "the effects switch leaves the music";
     }
     const QString file =
         QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/kolpin/kolpin.ini");
@@ -197,6 +209,8 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         EXPECT_FALSE(action(next, "Pause_When_Away_Action")->isChecked());
         EXPECT_FALSE(action(next, "Music_In_Pause_Action")->isChecked());
         EXPECT_FALSE(next.platform().music_in_pause());
+        EXPECT_FALSE(action(next, "Effects_Action")->isChecked());
+        EXPECT_FALSE(next.platform().effects_on());
         action(next, "Music_Action")->trigger();
         EXPECT_FALSE(next.platform().music_muted());
         EXPECT_EQ(stored("music/on"), QVariant(true));
@@ -371,9 +385,9 @@ TEST_F(PlayerMenuTest, HelpWindowHoldsTheGameAndNamesTheKeysAndFiles) {
     });
     ASSERT_TRUE(run_event_loop(20000));
     EXPECT_EQ(title, QStringLiteral("How to play"));
-    for (const char* words :
-         {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1", "M",
-          "Pause when away", "every game starts at stage 1", "kolpin.ini"}) {
+    for (const char* words : {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1",
+                              "M", "Pause when away", "Music during a pause (P)", "Sound effects",
+                              "wave of a chain", "every game starts at stage 1", "kolpin.ini"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(folder.path()) + QStringLiteral("/HoF.dat")));
@@ -404,4 +418,4 @@ TEST_F(PlayerMenuTest, AboutNamesVersionLicenceAndCredits) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -16,6 +16,7 @@
 
 #include "tests/assets/picture_compare.h"
 
+namespace kolpin::test {
 namespace {
 
 const QString kSource = QStringLiteral(KOLPIN_SOURCE_DIR);
@@ -121,8 +122,6 @@ TEST(MarkedPicture, IsTheSameInEverySet) {
             << "set " << n;
     }
 }
-
-using kolpin::test::picture_difference;
 
 // The share of 2 x 2 pixel blocks, among those not wholly black, whose four pixels are
 // not all the same colour. A nearest-neighbour enlargement has none.
@@ -234,6 +233,7 @@ TEST(Generator, ReproducesEveryCommittedFile) {
 }
 
 }  // namespace
+}  // namespace kolpin::test
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

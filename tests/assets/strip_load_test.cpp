@@ -18,7 +18,7 @@
 #include "tests/assets/picture_compare.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -389,4 +389,4 @@ TEST(SharpTwin, ThePaintedWindowShowsTheTwin) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -6,11 +6,8 @@
 #include "audio/media_service.h"
 #include "tests/audio/media_rig.h"
 
+namespace kolpin::test {
 namespace {
-
-using kolpin::MediaOptions;
-using kolpin::MediaService;
-using namespace kolpin::media_rig;
 
 // long_tune.mid sounds eight crotchets at 240 a minute: 2.0 s, and 13.5 ms of end after it.
 const std::string long_tune = std::string(KOLPIN_AUDIO_FIXTURES) + "/long_tune.mid";
@@ -107,3 +104,4 @@ TEST(MediaMute, VolumeStepsScaleTheLoudness) {
 }
 
 }  // namespace
+}  // namespace kolpin::test

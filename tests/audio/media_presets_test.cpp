@@ -8,11 +8,8 @@
 #include "audio/media_service.h"
 #include "tests/audio/media_rig.h"
 
+namespace kolpin::test {
 namespace {
-
-using kolpin::MediaOptions;
-using kolpin::MediaService;
-using namespace kolpin::media_rig;
 
 const std::string fixtures = KOLPIN_AUDIO_FIXTURES;
 constexpr int none = -1;
@@ -110,3 +107,4 @@ TEST(MediaPresets, AnOutputThatCouldNotBeHadIsLookedForAgainOnlyAtAnUnmute) {
 }
 
 }  // namespace
+}  // namespace kolpin::test

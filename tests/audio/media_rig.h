@@ -11,10 +11,11 @@
 
 #include "audio/media_service.h"
 
-namespace kolpin::media_rig {
+namespace kolpin::test {
 
-// Music sounds well above this.
+// Music sounds well above this; the tail of a released note a few seconds on is far below it.
 constexpr double audible_rms = 0.005;
+constexpr double silent_rms = 0.0005;
 
 inline MediaOptions offline() {
     MediaOptions options;
@@ -41,16 +42,17 @@ struct Rendered {
     bool any_rendered = false;  // render() said it synthesised something
 };
 
-// Renders for the given time in blocks of 64 frames (2 ms at 32 kHz), or until "tune" no longer
-// reads "playing" when until_stopped is set.
-inline Rendered render(MediaService& service, double seconds, bool until_stopped = false) {
+// Renders for the given time in blocks of 64 frames (2 ms at 32 kHz, finer than the game's
+// polling), or until the alias no longer reads "playing" when until_stopped is set.
+inline Rendered render(MediaService& service, double seconds, bool until_stopped = false,
+                       const std::string& alias = "tune") {
     constexpr int block = 64;
     std::vector<float> left(block), right(block);
     Rendered out;
     double sum = 0;
     long frames = 0;
     while (frames < long(seconds * service.sample_rate())) {
-        if (until_stopped && mode(service) != "playing")
+        if (until_stopped && mode(service, alias) != "playing")
             break;
         out.any_rendered |= service.render(left.data(), right.data(), block);
         for (int i = 0; i < block; ++i)
@@ -62,4 +64,14 @@ inline Rendered render(MediaService& service, double seconds, bool until_stopped
     return out;
 }
 
-}  // namespace kolpin::media_rig
+inline Rendered render_for(MediaService& service, double seconds) {
+    return render(service, seconds);
+}
+
+// Renders until the alias reads "stopped", or limit seconds have passed.
+inline Rendered render_until_stopped(MediaService& service, const std::string& alias = "tune",
+                                     double limit = 10) {
+    return render(service, limit, true, alias);
+}
+
+}  // namespace kolpin::test

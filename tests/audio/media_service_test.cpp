@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/audio/media_rig.h"
+#include "tests/support/temp_folder.h"
 
-using kolpin::MediaOptions;
-using kolpin::MediaService;
+namespace kolpin::test {
+namespace {
 
 // The fixtures: short_tune.mid sounds four crotchets at 240 a minute (1.0 s), long_tune.mid
 // eight (2.0 s); abc2midi ends each file 26 ticks (of 480 a crotchet, so 13.5 ms) after the
@@ -23,65 +24,6 @@ using kolpin::MediaService;
 const std::string fixtures = KOLPIN_AUDIO_FIXTURES;
 const std::string short_tune = fixtures + "/short_tune.mid";
 const std::string long_tune = fixtures + "/long_tune.mid";
-
-MediaOptions offline() {
-    MediaOptions options;
-    options.audio_output = false;
-    return options;
-}
-
-// A block of 64 frames is 2 ms at 32 kHz: finer than the game's polling.
-constexpr int block = 64;
-
-struct Rendered {
-    double seconds = 0;
-    double rms = 0;
-};
-
-std::string mode(MediaService& service, const std::string& alias) {
-    char reply[25];
-    std::memset(reply, ' ', sizeof reply);
-    if (service.command("status " + alias + " mode", reply, sizeof reply) != 0)
-        return "<error>";
-    return reply;
-}
-
-// Renders until the alias reads "stopped" (or limit seconds have passed).
-Rendered render_until_stopped(MediaService& service, const std::string& alias, double limit = 10) {
-    std::vector<float> left(block), right(block);
-    double sum = 0;
-    long frames = 0;
-    while (mode(service, alias) == "playing" && frames < long(limit * service.sample_rate())) {
-        service.render(left.data(), right.data(), block);
-        for (int i = 0; i < block; ++i)
-            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
-        frames += block;
-    }
-    return {double(frames) / service.sample_rate(),
-            std::sqrt(sum / (2.0 * double(std::max(frames, 1L))))};
-}
-
-Rendered render_for(MediaService& service, double seconds) {
-    std::vector<float> left(block), right(block);
-    double sum = 0;
-    long frames = 0;
-    while (frames < long(seconds * service.sample_rate())) {
-        service.render(left.data(), right.data(), block);
-        for (int i = 0; i < block; ++i)
-            sum += double(left[i]) * left[i] + double(right[i]) * right[i];
-        frames += block;
-    }
-    return {double(frames) / service.sample_rate(),
-            std::sqrt(sum / (2.0 * double(std::max(frames, 1L))))};
-}
-
-// Music sounds well above this; the tail of a released note a few seconds on is far below it.
-constexpr double audible_rms = 0.005;
-constexpr double silent_rms = 0.0005;
-
-int32_t send(MediaService& service, const std::string& command) {
-    return service.command(command, nullptr, 0);
-}
 
 TEST(MediaService, PlaysAPieceToItsLastNoteThenReportsStopped) {
     MediaService service("", offline());
@@ -206,9 +148,8 @@ TEST(MediaService, FailingCommandsReturnAnErrorAndChangeNothing) {
         int32_t error;
     };
     std::string missing = "open " + fixtures + "/no_such_tune.mid alias other";
-    std::string junk = (std::filesystem::temp_directory_path() /
-                        ("kolpin_not_midi_" + std::to_string(::getpid()) + ".mid"))
-                           .string();
+    const TempFolder folder;
+    const std::string junk = folder.file("not_midi.mid");
     std::ofstream(junk) << "X:1\nT:not a MIDI file\n";
     std::string not_midi = "open " + junk + " alias other";
     std::string again = "open " + short_tune + " alias TUNE";
@@ -231,7 +172,6 @@ TEST(MediaService, FailingCommandsReturnAnErrorAndChangeNothing) {
         EXPECT_STREQ(reply, "") << c.command;
         EXPECT_EQ(mode(service, "other"), "<error>") << c.command;
     }
-    std::filesystem::remove(junk);
     // The open piece played on undisturbed: 2.0 s in all, 0.5 s of it before the failures.
     EXPECT_EQ(mode(service, "tune"), "playing");
     EXPECT_NEAR(render_until_stopped(service, "tune").seconds, 1.5135, 0.01);
@@ -241,9 +181,12 @@ TEST(MediaService, FailingCommandsReturnAnErrorAndChangeNothing) {
 // nothing. Root reads every file, so the service runs in a child that has given root up.
 TEST(MediaService, AFileThatCannotBeReadIsAReadError) {
     namespace fs = std::filesystem;
-    const fs::path unreadable =
-        fs::temp_directory_path() / ("kolpin_unreadable_" + std::to_string(::getpid()) + ".mid");
-    fs::copy_file(short_tune, unreadable, fs::copy_options::overwrite_existing);
+    const TempFolder folder;
+    // The folder is open to all, so only the file itself is refused.
+    fs::permissions(folder.path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path unreadable = folder.file("unreadable.mid");
+    fs::copy_file(short_tune, unreadable);
     fs::permissions(unreadable, fs::perms::none);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -256,7 +199,6 @@ TEST(MediaService, AFileThatCannotBeReadIsAReadError) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    fs::remove(unreadable);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another answer than a read error; 2: no setuid";
 }
@@ -273,7 +215,8 @@ TEST(MediaService, WithoutASoundfontNothingOpens) {
 // A bare file name is found in the current folder first, then in the program's folder.
 TEST(MediaService, BareFileNamesAreLookedUpInTheCurrentThenTheProgramFolder) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("kolpin_media_" + std::to_string(::getpid()));
+    const TempFolder folder;
+    const fs::path root = folder.path();
     fs::create_directories(root / "current");
     fs::create_directories(root / "program");
     fs::copy_file(long_tune, root / "current" / "tune.mid");
@@ -292,7 +235,7 @@ TEST(MediaService, BareFileNamesAreLookedUpInTheCurrentThenTheProgramFolder) {
     EXPECT_NEAR(render_until_stopped(service, "b").seconds, 1.0135, 0.01);
 
     fs::current_path(previous);
-    fs::remove_all(root);
 }
 
 }  // namespace
+}  // namespace kolpin::test

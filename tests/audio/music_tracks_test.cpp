@@ -8,10 +8,8 @@
 
 #include "audio/media_service.h"
 
+namespace kolpin::test {
 namespace {
-
-using kolpin::MediaOptions;
-using kolpin::MediaService;
 
 struct Level {
     double rms = 0;
@@ -97,3 +95,4 @@ INSTANTIATE_TEST_SUITE_P(Tracks, MusicTracks,
                          });
 
 }  // namespace
+}  // namespace kolpin::test

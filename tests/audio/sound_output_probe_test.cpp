@@ -11,7 +11,9 @@
 #include <fstream>
 #include <string>
 
-namespace kolpin {
+#include "tests/support/temp_folder.h"
+
+namespace kolpin::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,9 +22,6 @@ namespace fs = std::filesystem;
 class SoundPlacesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kolpin-probe-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
         fs::create_directories(root / "runtime/pulse");
         fs::create_directories(root / "snd");
         fs::create_directories(root / "empty");
@@ -39,7 +38,6 @@ class SoundPlacesTest : public ::testing::Test {
     void TearDown() override {
         if (socket_fd >= 0)
             ::close(socket_fd);
-        fs::remove_all(root);
     }
 
     // Nothing anywhere: no server named, an empty runtime folder, no devices, no system socket.
@@ -51,7 +49,8 @@ class SoundPlacesTest : public ::testing::Test {
         return places;
     }
 
-    fs::path root;
+    test::TempFolder folder;
+    fs::path root = folder.path();
     int socket_fd = -1;
     std::string missing_runtime = "/nonexistent-kolpin-runtime";
 };
@@ -122,4 +121,4 @@ TEST_F(SoundPlacesTest, ACaptureDeviceIsNoPlaceToPlayTo) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 struct ScoreCase {
@@ -101,4 +101,4 @@ TEST(ScoreText, NotANumberAndInfinitiesGiveAShortTextOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

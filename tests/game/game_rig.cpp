@@ -8,12 +8,10 @@
 
 namespace kolpin::test {
 
-GameRig::GameRig() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kolpin-game-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp failed";
-    }
-    dir = pattern;
+GameRig::GameRig() : dir(folder.path()) {
+    // A runaway game fails the test instead of hanging it: far more waits than any game here
+    // has (a turn waits once, a wave once more).
+    platform.max_pumps = 200'000;
     platform.program_dir = dir.string();
     platform.data_dir = (dir / "data").string();
     platform.media_handler = [this](const std::string& command, char* reply,
@@ -25,22 +23,11 @@ GameRig::GameRig() {
         std::memcpy(reply, status_reply.data(), n);
         reply[n] = '\0';
         ++turns;
-        if (turns > turn_limit) {
-            ADD_FAILURE() << "the game was still running after " << turn_limit << " turns";
-            game.state.stop_game = flag_true;
-            game.state.quit_app = flag_true;
-            return 0;
-        }
         if (after_turn) {
             after_turn(turns);
         }
         return 0;
     };
-}
-
-GameRig::~GameRig() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 void GameRig::play(int16_t level_index, bool rolling, int16_t picture_index) {
@@ -80,17 +67,6 @@ void append_pieces(std::deque<int16_t>& kinds, const std::vector<Kinds>& pieces)
     for (const Kinds& piece : pieces) {
         kinds.insert(kinds.end(), piece.begin(), piece.end());
     }
-}
-
-std::string drawing(const BoardRows& rows) {
-    std::string text;
-    for (const std::string& row : rows) {
-        for (const char c : row) {
-            text += (c >= 'a' && c <= 'f') || c == '#' ? '*' : c;
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 std::vector<std::string> marked_drawings(const FakePlatform& platform) {

@@ -12,7 +12,8 @@
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "platform/fake_platform.h"
-#include "tests/support/board_text.h"
+#include "tests/support/board_pictures.h"
+#include "tests/support/temp_folder.h"
 
 namespace kolpin::test {
 
@@ -22,10 +23,10 @@ using Kinds = std::array<int16_t, 3>;
 class GameRig {
   public:
     GameRig();
-    ~GameRig();
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
 
+    TempFolder folder;
     std::filesystem::path dir;  // program folder and data folder of this game
     FakePlatform platform;
     HallOfFame hall{platform};
@@ -35,7 +36,6 @@ class GameRig {
     // with status_reply; a status query is the last step of a turn, so it counts turns.
     std::string status_reply = "playing";
     int turns = 0;
-    int turn_limit = 5000;  // a runaway game fails the test instead of hanging it
     // Runs at the end of every turn, numbered from 1: change held keys here for the next turn.
     std::function<void(int turn)> after_turn;
 
@@ -52,9 +52,6 @@ class GameRig {
 // to right), for the given board's bottom rows.
 std::deque<int16_t> start_row_kinds(const BoardRows& board, int16_t start_level);
 void append_pieces(std::deque<int16_t>& kinds, const std::vector<Kinds>& pieces);
-
-// A board as the fake's Area_Pic text shows it: '*' for every marked cell.
-std::string drawing(const BoardRows& rows);
 
 // The Area_Pic drawings that show marked cells, in order.
 std::vector<std::string> marked_drawings(const FakePlatform& platform);

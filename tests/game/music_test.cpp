@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/game/game_rig.h"
+#include "tests/support/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
@@ -16,7 +17,7 @@ struct Sent {
     bool operator==(const Sent&) const = default;
 };
 
-class MusicTest : public ::testing::Test {
+class MusicTest : public GameFixture {
   protected:
     MusicTest() {
         platform.media_handler = [this](const std::string& command, char* reply,
@@ -32,9 +33,6 @@ class MusicTest : public ::testing::Test {
             return status_result;
         };
     }
-    FakePlatform platform;
-    HallOfFame hall{platform};
-    Game game{platform, hall};
     std::vector<Sent> sent;
     std::string status_bytes;
     int32_t status_result = 0;

@@ -5,16 +5,13 @@
 #include <set>
 
 #include "tests/game/game_rig.h"
+#include "tests/support/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
 
-BoardRows empty_board() {
-    return BoardRows(15, "..........");
-}
-
 // A game object at the spawn height, as first_data leaves it, over an empty board.
-class PieceTest : public ::testing::Test {
+class PieceTest : public GameFixture {
   protected:
     PieceTest() {
         game.first_data();
@@ -25,9 +22,6 @@ class PieceTest : public ::testing::Test {
         game.state.block[1] = 1;
         game.state.block[2] = 2;
     }
-    FakePlatform platform;
-    HallOfFame hall{platform};
-    Game game{platform, hall};
 };
 
 // One table of polls, run in order on one piece. key_count starts at key_delay, as

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/game/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace kolpin::test {
 namespace {
@@ -35,13 +35,7 @@ const WaitCase wait_cases[] = {
 class WaitTimeTest : public GameFixture {
   protected:
     // A wait that never ends fails the test instead of hanging it.
-    void SetUp() override {
-        platform.on_pump = [this] { stop_runaway_wait(); };
-    }
-    void stop_runaway_wait() {
-        if (platform.pumps > 100000)
-            throw std::runtime_error("the wait did not end");
-    }
+    void SetUp() override { platform.max_pumps = 100'000; }
 };
 
 TEST_F(WaitTimeTest, EndsAtTheFirstReadingMoreThanTheRequestPastTheStart) {
@@ -66,7 +60,6 @@ TEST_F(WaitTimeTest, ACounterThatStandsStillKeepsTheWaitServingEvents) {
     platform.on_pump = [&] {
         if (platform.pumps == 50)
             platform.ticks_per_pump = 1;
-        stop_runaway_wait();
     };
 
     game.wait_time(10);

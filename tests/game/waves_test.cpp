@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/board_pictures.h"
-#include "tests/game/game_fixture.h"
+#include "tests/support/board_pictures.h"
+#include "tests/support/game_fixture.h"
 
 namespace kolpin::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::ProgramFolder;
@@ -97,4 +97,4 @@ TEST_F(HiFrmTest, WindowAndLabelPlaces) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

@@ -12,7 +12,7 @@
 #include "core/score_text.h"
 #include "tests/hall_of_fame/hof_fixture.h"
 
-namespace kolpin::testing {
+namespace kolpin::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,14 +21,6 @@ constexpr uint32_t quiet_nan = 0x7FC00000;
 constexpr uint32_t all_ones = 0xFFFFFFFF;  // a NaN too
 constexpr uint32_t plus_infinity = 0x7F800000;
 constexpr uint32_t minus_infinity = 0xFF800000;
-
-std::string ten_records(const std::string& name, uint32_t score_bits) {
-    std::string bytes;
-    for (int i = 0; i < 10; ++i) {
-        bytes += record(name, score_bits);
-    }
-    return bytes;
-}
 
 mode_t mode_of(const std::string& path) {
     struct stat info {};
@@ -104,7 +96,7 @@ class HofLink : public ::testing::TestWithParam<LinkCase> {};
 TEST_P(HofLink, SavesThroughTheLinkAndKeepsIt) {
     const LinkCase& c = GetParam();
     HofWorld world;
-    TempDir other;
+    TempFolder other;
     const std::string target = other.path() + "/" + c.target;
     fs::create_directories(fs::path(target).parent_path());
     const std::string old = ten_records("Old", bits::ten);
@@ -176,13 +168,10 @@ TEST(HofReadOnly, AFileTheUserMayNotWriteIsLeftAloneAndTheDataFolderTakesTheTabl
     EXPECT_TRUE(world.platform.messages.empty());
 
     // The next run shows the data folder's table, not the file it may not write.
-    FakePlatform platform;
-    platform.program_dir = world.platform.program_dir;
-    platform.data_dir = world.platform.data_dir;
-    HallOfFame next(platform, world.files);
-    next.Open_File();
-    EXPECT_EQ(next.hof[0].name, fixed_length(L"Next"));
-    EXPECT_TRUE(platform.messages.empty());
+    NextRun next(world);
+    next.hall.Open_File();
+    EXPECT_EQ(next.hall.hof[0].name, fixed_length(L"Next"));
+    EXPECT_TRUE(next.platform.messages.empty());
 }
 
 TEST(HofReadOnly, WithNoOtherPlaceOneMessageSaysSoAndTheFileStaysAsItIs) {
@@ -288,4 +277,4 @@ TEST(HofNames, ControlBytesLoadedFromAFileAreKeptByteForByte) {
 }
 
 }  // namespace
-}  // namespace kolpin::testing
+}  // namespace kolpin::test

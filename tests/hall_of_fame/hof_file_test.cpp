@@ -7,7 +7,7 @@
 
 #include "tests/hall_of_fame/hof_fixture.h"
 
-namespace kolpin::testing {
+namespace kolpin::test {
 namespace {
 
 const std::wstring no_name = L"No Name             ";
@@ -164,4 +164,4 @@ TEST(HofFile, OpenFileDoesNotCreateAMissingFile) {
 }
 
 }  // namespace
-}  // namespace kolpin::testing
+}  // namespace kolpin::test

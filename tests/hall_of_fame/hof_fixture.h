@@ -1,4 +1,5 @@
-// Hall of Fame test helpers: temporary folders, hand-built records, a file layer that fails.
+// Hall of Fame test helpers: hand-built records and tables, a file layer that fails, and a
+// Hall of Fame in temporary folders with the next run of the game beside it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,32 +18,9 @@
 #include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "platform/fake_platform.h"
+#include "tests/support/temp_folder.h"
 
-namespace kolpin::testing {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kolpin-hof-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+namespace kolpin::test {
 
 inline void write_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -94,12 +72,17 @@ inline std::string no_name_record() {
     return record("No Name", bits::zero);
 }
 
-inline std::string reset_file() {
+// A table of ten equal records.
+inline std::string ten_records(const std::string& name_bytes, uint32_t score_bits) {
     std::string bytes;
     for (int i = 0; i < 10; ++i) {
-        bytes += no_name_record();
+        bytes += record(name_bytes, score_bits);
     }
     return bytes;
+}
+
+inline std::string reset_file() {
+    return ten_records("No Name", bits::zero);
 }
 
 // The real file system, except where a test says an operation fails.
@@ -153,8 +136,8 @@ class FaultyFiles : public PosixFileLayer {
 // A Hall of Fame over a fake platform whose program folder and data folder are
 // fresh temporary folders (the data folder "data/kolpin" not yet existing).
 struct HofWorld {
-    TempDir program;
-    TempDir home;
+    TempFolder program;
+    TempFolder home;
     FakePlatform platform;
     FaultyFiles files;
     HallOfFame hall{platform, files};
@@ -167,4 +150,16 @@ struct HofWorld {
     std::string data_file() const { return home.path() + "/data/kolpin/HoF.dat"; }
 };
 
-}  // namespace kolpin::testing
+// The next run of the game on the same folders and files: a platform and a Hall of Fame of its
+// own, so what it reads is only what the earlier run left on disk.
+struct NextRun {
+    FakePlatform platform;
+    HallOfFame hall;
+
+    explicit NextRun(HofWorld& world) : hall(platform, world.files) {
+        platform.program_dir = world.platform.program_dir;
+        platform.data_dir = world.platform.data_dir;
+    }
+};
+
+}  // namespace kolpin::test

@@ -9,19 +9,11 @@
 
 #include "tests/hall_of_fame/hof_fixture.h"
 
-namespace kolpin::testing {
+namespace kolpin::test {
 namespace {
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-std::string ten_records(const std::string& name, uint32_t score_bits) {
-    std::string bytes;
-    for (int i = 0; i < 10; ++i) {
-        bytes += record(name, score_bits);
-    }
-    return bytes;
 }
 
 TEST(HofSave, AFailedRenameLeavesTheOldFileIntactAndNoTemporaryFileBehind) {
@@ -76,21 +68,18 @@ TEST(HofPlace, AnInstalledGameStartsFromTheProgramFoldersFileUntilItHasItsOwn) {
     EXPECT_EQ(read_bytes(world.data_file()).substr(0, 24), record("Mine", bits::forty_five));
 
     // The next run reads its own copy, not the shipped one.
-    FakePlatform platform;
-    platform.program_dir = world.platform.program_dir;
-    platform.data_dir = world.platform.data_dir;
-    HallOfFame next(platform, world.files);
-    next.Open_File();
-    EXPECT_EQ(next.hof[0].name, fixed_length(L"Mine"));
-    EXPECT_EQ(next.hof[1].name, fixed_length(L"Shipped"));
-    EXPECT_TRUE(platform.messages.empty());
+    NextRun next(world);
+    next.hall.Open_File();
+    EXPECT_EQ(next.hall.hof[0].name, fixed_length(L"Mine"));
+    EXPECT_EQ(next.hall.hof[1].name, fixed_length(L"Shipped"));
+    EXPECT_TRUE(next.platform.messages.empty());
 
     // Once it has its own copy, the shipped file need not even be readable.
     world.files.unreadable_files = {world.program_file()};
-    HallOfFame third(platform, world.files);
-    third.Open_File();
-    EXPECT_EQ(third.hof[0].name, fixed_length(L"Mine"));
-    EXPECT_TRUE(platform.messages.empty());
+    NextRun third(world);
+    third.hall.Open_File();
+    EXPECT_EQ(third.hall.hof[0].name, fixed_length(L"Mine"));
+    EXPECT_TRUE(third.platform.messages.empty());
 }
 
 // An installed game's program folder is its install tree: even where it can be written (a
@@ -243,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HofNotAFile, ::testing::Values(true, false),
                          });
 
 }  // namespace
-}  // namespace kolpin::testing
+}  // namespace kolpin::test

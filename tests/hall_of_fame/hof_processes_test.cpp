@@ -15,7 +15,7 @@
 
 #include "tests/hall_of_fame/hof_fixture.h"
 
-namespace kolpin::testing {
+namespace kolpin::test {
 namespace {
 
 uint32_t bits_of(float score) {
@@ -59,8 +59,8 @@ bool read_byte(int fd) {
 TEST(HofProcesses, TwoCopiesSavingIntoOneFolderBothKeepTheirEntries) {
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
-        TempDir program;
-        TempDir home;
+        TempFolder program;
+        TempFolder home;
         int loaded[2][2];
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
@@ -169,8 +169,8 @@ std::string table_after(int n, const std::string& tail) {
 // exactly the table before or after one game, never a mixture; a temporary file can only be
 // one of the killed process, and the next save removes it.
 TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporaryFile) {
-    TempDir program;
-    TempDir home;
+    TempFolder program;
+    TempFolder home;
     const std::string file = program.path() + "/HoF.dat";
     const std::string tail = "kept past the tenth record";
     write_bytes(file, reset_file() + tail);
@@ -250,4 +250,4 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
 }
 
 }  // namespace
-}  // namespace kolpin::testing
+}  // namespace kolpin::test

@@ -7,7 +7,7 @@
 
 #include "tests/hall_of_fame/hof_fixture.h"
 
-namespace kolpin::testing {
+namespace kolpin::test {
 namespace {
 
 const char* const name_prompt =
@@ -178,4 +178,4 @@ TEST(HofReset, YesWritesTenNoNameRecordsWithoutSorting) {
 }
 
 }  // namespace
-}  // namespace kolpin::testing
+}  // namespace kolpin::test

@@ -15,7 +15,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 data_dir="$prefix/share/games/kolpin"
 for file in games/kolpin share/games/kolpin/logo.png share/games/kolpin/BGM01.mid \
     share/games/kolpin/BGM04.mid share/games/kolpin/Images/sprite01.gif \
-    share/games/kolpin/Images/sprite05.gif \
+    share/games/kolpin/Images/sprite05.gif share/games/kolpin/sounds/landing.wav \
+    share/games/kolpin/sounds/name_entered.wav \
     share/applications/org.kolpin.Kolpin.desktop share/metainfo/org.kolpin.Kolpin.metainfo.xml \
     share/icons/hicolor/16x16/apps/kolpin.png share/icons/hicolor/256x256/apps/kolpin.png \
     share/icons/hicolor/scalable/apps/kolpin.svg share/man/man6/kolpin.6.gz \
@@ -30,6 +31,15 @@ desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
     fail "AppStream metainfo does not validate"
 grep -qx 'Exec=kolpin' "$desktop" || fail "the desktop entry does not run the installed command"
+# The desktop entry and the AppStream file speak every language the game does.
+metainfo="$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml"
+for language in de fr es it; do
+    grep -q "^Comment\[$language\]=" "$desktop" && grep -q "^GenericName\[$language\]=" "$desktop" ||
+        fail "the desktop entry has no $language name and comment"
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" &&
+        grep -q "<p xml:lang=\"$language\">" "$metainfo" ||
+        fail "the AppStream file has no $language summary and description"
+done
 # The man page formats without a single warning, and is compressed with neither name nor time.
 zcat "$prefix/share/man/man6/kolpin.6.gz" >"$work/kolpin.6"
 groff -man -ww -z "$work/kolpin.6" 2>"$work/groff.log" && [ ! -s "$work/groff.log" ] ||

@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 using test::after;
@@ -233,5 +233,31 @@ TEST(QtPlatformTest, FoldersAndSilentMedia) {
     EXPECT_NE(platform.media_command("open NoSuchTrack.mid alias BGM9", nullptr, 0), 0);
 }
 
+// Which effect a moment plays: a wave a step higher for each further wave of its chain (up to
+// the sixth) and louder for more tiles (three quietest, nine and more the loudest).
+TEST(QtPlatformTest, SoundChoiceRisesWithTheChainAndGrowsWithTheTiles) {
+    struct Case {
+        Sound sound;
+        int16_t tiles, chain_wave;
+        const char* name;
+        double level;
+    };
+    for (const Case& c : {Case{Sound::wave, 3, 1, "wave1", 0.6},
+                          {Sound::wave, 6, 2, "wave2", 0.8},
+                          {Sound::wave, 9, 3, "wave3", 1.0},
+                          {Sound::wave, 30, 6, "wave6", 1.0},
+                          {Sound::wave, 4, 11, "wave6", 0.6 + 0.4 / 6},
+                          {Sound::landing, 0, 0, "landing", 1.0},
+                          {Sound::stage_up, 0, 0, "stage_up", 1.0},
+                          {Sound::sweep, 12, 0, "sweep", 1.0},
+                          {Sound::game_lost, 0, 0, "game_lost", 1.0},
+                          {Sound::name_entered, 0, 0, "name_entered", 1.0}}) {
+        SCOPED_TRACE(c.name);
+        const auto [name, level] = QtPlatform::sound_choice(c.sound, c.tiles, c.chain_wave);
+        EXPECT_EQ(name, c.name);
+        EXPECT_NEAR(level, c.level, 1e-9);
+    }
+}
+
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

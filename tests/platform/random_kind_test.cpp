@@ -9,7 +9,7 @@
 
 #include "platform/fake_platform.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
 
 // Pearson's statistic of observed counts against equal expected counts.
@@ -108,4 +108,4 @@ TEST(RandomKind, AReseedDoesNotRestartTheSequence) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

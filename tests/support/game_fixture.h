@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "platform/fake_platform.h"
-#include "tests/support/board_text.h"
+#include "tests/support/board_pictures.h"
 
 namespace kolpin::test {
 
@@ -22,10 +22,5 @@ class GameFixture : public ::testing::Test {
     // first one more than 500 ms after the start (32 x 16 = 512).
     static constexpr int64_t pumps_per_wave_wait = 33;
 };
-
-// The empty board, for tests that start from nothing.
-inline BoardRows empty_board() {
-    return BoardRows(board_rows, std::string(board_columns, '.'));
-}
 
 }  // namespace kolpin::test

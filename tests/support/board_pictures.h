@@ -41,10 +41,19 @@ inline std::pair<BoardRows, BoardRows> board_pair(const std::vector<std::string>
     return {boards.at(0), boards.at(1)};
 }
 
-// Area_Pic as FakePlatform records it at a refresh.
+// The empty board, for tests that start from nothing.
+inline BoardRows empty_board() {
+    return BoardRows(board_rows, std::string(board_columns, '.'));
+}
+
+// A board as FakePlatform records Area_Pic at a refresh: every marked cell and every cell of
+// the stage-clear piece shows the one marked picture, '*'.
 inline std::string drawing(const BoardRows& rows) {
     std::string text;
-    for (const std::string& row : rows) text += row + '\n';
+    for (const std::string& row : rows) {
+        for (const char c : row) text += (c >= 'a' && c <= 'f') || c == '#' ? '*' : c;
+        text += '\n';
+    }
     return text;
 }
 

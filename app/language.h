@@ -1,0 +1,21 @@
+// The player's language: the game's translations and the toolkit's, chosen from the desktop's.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+namespace kolpin {
+
+// The languages shipped besides English, as their codes.
+QStringList shipped_languages();
+
+// The shipped language the game speaks for locale, by the first of its languages that is
+// English or one of ours; empty for English.
+QString chosen_language(const QLocale& locale);
+
+// Installs the translations for locale (by default the desktop's: LANGUAGE, LC_MESSAGES,
+// LANG) into the running application; English, the source language, needs none. Earlier
+// ones installed by this function are removed first. True when a game translation was found.
+bool use_language(const QLocale& locale = QLocale::system());
+
+}  // namespace kolpin

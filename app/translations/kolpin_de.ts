@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, ein Puzzlespiel mit fallenden Steinen.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Optionen:
+  --help       diese Hilfe zeigen und beenden
+  --version    die Version zeigen und beenden
+  --no-music   ohne Musik starten (die gespeicherte Einstellung bleibt)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Tasten im Spiel: Links und Rechts verschieben das Stück, Hoch tauscht seine
+Steine durch, Runter drückt es nach unten, P hält an, Eingabe spielt weiter,
+Q beendet.
+Tasten jederzeit: M Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
+Startbildschirm), Strg+Q beenden, F1 Spielanleitung, F11 Vollbild (Esc verlässt
+es auf dem Startbildschirm). Ein Rechtsklick auf das Fenster öffnet das Menü:
+Musik, Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an
+den Bildschirm angepasst), Vollbild, Spielanleitung, Über Kolpin.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>Das Spiel spricht Englisch, Deutsch, Französisch, Spanisch und Italienisch,
+je nach Sprache der Arbeitsumgebung (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Beginn wählt das Spielfeld und das Tempo, mit denen ein Spiel anfängt, nicht
+die Runde: Jedes Spiel beginnt mit Runde 1, und alle hundert entfernten Steine
+beginnt eine neue Runde. Stufe 1 beginnt auf einem leeren Spielfeld, Stufe n
+mit n Reihen Steinen, und ab Stufe 3 fällt das Stück so schnell wie in Runde
+n - 1 ab Stufe 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (Eingabe
+spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>Die Bestenliste, HoF.dat, liegt im Ordner des Programms, wenn er beschreibbar
+ist; ein installiertes Spiel oder eine Kopie in einem schreibgeschützten Ordner
+legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin: '%1' nimmt kein weiteres Argument
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin: unbekanntes Argument '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Aufruf: kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Sorry! You have lost</source>
+        <translation>Schade! Du hast verloren</translation>
+    </message>
+    <message>
+        <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
+        <translation>Glückwunsch! Du hast es in die Bestenliste geschafft. Bitte gib deinen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Do you wish to erase the High Score record?</source>
+        <translation>Möchtest du die Bestenliste löschen?</translation>
+    </message>
+    <message>
+        <source>Reset High Score</source>
+        <translation>Bestenliste löschen</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Fruit</source>
+        <translation>Obst</translation>
+    </message>
+    <message>
+        <source>Biscuit</source>
+        <translation>Kekse</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>Vegetable</source>
+        <translation>Gemüse</translation>
+    </message>
+    <message>
+        <source>Jewelry</source>
+        <translation>Juwelen</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>The picture file could not be loaded:
+%1</source>
+        <translation>Die Bilddatei konnte nicht geladen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame file cannot be read:
+</source>
+        <translation>Die Datei der Bestenliste kann nicht gelesen werden:
+</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Sie bleibt unverändert, und die Punkte dieser Sitzung können nicht gespeichert werden: Sie bleiben erhalten, bis Kolpin beendet wird.</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
+        <translation>Sie bleibt unverändert; die Bestenliste wird stattdessen in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved:
+</source>
+        <translation>Die Bestenliste kann nicht gespeichert werden:
+</translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation>(kein Ordner)</translation>
+    </message>
+    <message>
+        <source>This session's scores are kept until Kolpin ends.</source>
+        <translation>Die Punkte dieser Sitzung bleiben erhalten, bis Kolpin beendet wird.</translation>
+    </message>
+    <message>
+        <source>Still Water &lt;Kolpin team&gt;</source>
+        <translation>Stilles Wasser &lt;Kolpin-Team&gt;</translation>
+    </message>
+    <message>
+        <source>Paper Lanterns &lt;Kolpin team&gt;</source>
+        <translation>Papierlaternen &lt;Kolpin-Team&gt;</translation>
+    </message>
+    <message>
+        <source>Falling Petals &lt;Kolpin team&gt;</source>
+        <translation>Fallende Blüten &lt;Kolpin-Team&gt;</translation>
+    </message>
+    <message>
+        <source>Rising Tide &lt;Kolpin team&gt;</source>
+        <translation>Steigende Flut &lt;Kolpin-Team&gt;</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Kein Name</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>No folder can be written, so this run keeps it in memory only.</source>
+        <translation>Kein Ordner ist beschreibbar, daher hält dieser Lauf sie nur im Speicher.</translation>
+    </message>
+    <message>
+        <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Sie liegt in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
+        <translation>Ein Stück aus drei übereinander liegenden Steinen fällt in ein Spielfeld, zehn Felder breit und fünfzehn hoch. Bring drei oder mehr Steine einer Sorte in eine Reihe, eine Spalte oder eine Diagonale: Sie blinken eine halbe Sekunde lang und verschwinden, die Steine darüber fallen in die Lücken, und neue Reihen lösen sich in einer Kette auf. Das Spiel endet, wenn ein Stück liegen bleibt und noch ein Stein über das Spielfeld ragt.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
+        <translation>Jede Welle bringt zehnmal das Quadrat der Zahl der Steine, die sie entfernt: 3 Steine 90 Punkte, 4 Steine 160, zwei Dreierreihen in einer Welle 360. Jede Welle einer Kette zählt für sich.</translation>
+    </message>
+    <message>
+        <source>Stages and the stage-clear piece</source>
+        <translation>Runden und der Räumstein</translation>
+    </message>
+    <message>
+        <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
+        <translation>Alle hundert entfernten Steine beginnt eine neue Runde; &lt;b&gt;STEINE&lt;/b&gt; zählt die Steine, die bis zur nächsten entfernt wurden. Das Stück fällt dann schneller, und das nächste Stück ist ein &lt;b&gt;Räumstein&lt;/b&gt; aus drei blinkenden Feldern: Wo er landet, entfernt er alle Steine der Sorte, auf der er liegt, auf dem ganzen Spielfeld (auf dem Boden entfernt er nichts). Bei dieser Landung wechselt die Musik zum nächsten Stück und, wenn &lt;b&gt;Rollen&lt;/b&gt; angekreuzt ist, die Steine zum nächsten Bildersatz.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
+        <translation>&lt;b&gt;Beginn&lt;/b&gt; wählt das Spielfeld und das Tempo der ersten Runde, nicht die Runde: Jedes Spiel beginnt mit Runde 1. Stufe 1 beginnt auf einem leeren Spielfeld; Stufe n ab 2 beginnt mit n Reihen Steinen, und ab Stufe 3 fällt das Stück so schnell wie in Runde n&amp;nbsp;&amp;minus;&amp;nbsp;1 eines Spiels ab Stufe 1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
+        <translation>Links&lt;/b&gt;, &lt;b&gt;Rechts</translation>
+    </message>
+    <message>
+        <source>move the piece one column</source>
+        <translation>das Stück um eine Spalte verschieben</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>cycle the three tiles of the piece</source>
+        <translation>die drei Steine des Stücks durchtauschen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>push the piece one row down</source>
+        <translation>das Stück eine Reihe nach unten drücken</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>resume after a pause</source>
+        <translation>nach einer Pause weiterspielen</translation>
+    </message>
+    <message>
+        <source>quit the game and the program</source>
+        <translation>Spiel und Programm beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
+        <translation>Strg+N&lt;/b&gt;, &lt;b&gt;F2</translation>
+    </message>
+    <message>
+        <source>start a game, as Start Game does</source>
+        <translation>ein Spiel starten, wie Spiel starten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit, also during a game</source>
+        <translation>beenden, auch während eines Spiels</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>diese Seite</translation>
+    </message>
+    <message>
+        <source>fullscreen on or off</source>
+        <translation>Vollbild an oder aus</translation>
+    </message>
+    <message>
+        <source>Size and fullscreen</source>
+        <translation>Größe und Vollbild</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Größe&lt;/b&gt; im Menü zeichnet das ganze Fenster mit 100, 150 oder 200 % oder so groß, wie es auf den Bildschirm passt. Eine neue Größe gilt auf dem Startbildschirm sofort; während eines Spiels gewählt, wartet sie bis zu dessen Ende. &lt;b&gt;F11&lt;/b&gt; zeigt das Spiel auf dem ganzen Bildschirm, so groß es passt, mittig auf Schwarz; &lt;b&gt;Esc&lt;/b&gt; verlässt es ebenfalls, außer während eines Spiels. Beide Einstellungen bleiben für das nächste Mal erhalten.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Kolpin speaks English, German, French, Spanish and Italian, and follows the language of the desktop (the LANGUAGE, LC_MESSAGES and LANG variables).</source>
+        <translation>Kolpin spricht Englisch, Deutsch, Französisch, Spanisch und Italienisch und folgt der Sprache der Arbeitsumgebung (den Variablen LANGUAGE, LC_MESSAGES und LANG).</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
+        <translation>Mit einem Ergebnis unter den zehn besten wirst du nach deinem Namen gefragt. &lt;b&gt;Rekorde / Pause&lt;/b&gt; zeigt die Bestenliste und hält das Spiel an, solange ihr Fenster offen ist, wie diese Seite auch. Ein Doppelklick auf die Rundenzahl bietet an, sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Music #%1: %2</source>
+        <translation>Musik Nr. %1: %2</translation>
+    </message>
+    <message>
+        <source>A falling-block puzzle game.</source>
+        <translation>Ein Puzzlespiel mit fallenden Steinen.</translation>
+    </message>
+    <message>
+        <source>Code, pictures and music under the MIT licence.</source>
+        <translation>Code, Bilder und Musik unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Bilder: von Kolpins eigenem Generator gezeichnet, aus Vektorformen, die die Kolpin-Entwickler für das Spiel geschaffen haben.</translation>
+    </message>
+    <message>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <translation>Musik: vier eigene Stücke des Kolpin-Teams, gespielt mit FluidSynth und der General-MIDI-Soundfont des Systems.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>Musik an oder aus (die Klangeffekte bleiben, wie sie sind)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>Tasten wirken, solange sie gedrückt sind; eine gehaltene Taste wiederholt sich jeden achten Spielzug. Ein Rechtsklick auf das Fenster öffnet das Menü: Musik, Lautstärke, Musik in der Pause, Klangeffekte, Pause bei Abwesenheit, Größe, Vollbild, diese Seite und Über Kolpin.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt, und seine Musik blendet aus, bis &lt;b&gt;Eingabe&lt;/b&gt; es fortsetzt. Solange &lt;b&gt;Musik in der Pause (P)&lt;/b&gt; angekreuzt ist (anfangs ist es das), spielt die Musik weiter, während &lt;b&gt;P&lt;/b&gt; das Spiel anhält.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge das Landen eines Stücks, jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette), eine neue Runde, das Räumen des Räumsteins, das verlorene Spiel und einen Namen in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Die Einstellungen für Musik, Lautstärke, Pause, Klang, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Hi_Frm</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>SPECIAL CREDIT</source>
+        <translation>BESONDERER DANK</translation>
+    </message>
+    <message>
+        <source>Music #%1: </source>
+        <translation>Musik Nr. %1: </translation>
+    </message>
+</context>
+<context>
+    <name>Main_Form</name>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dann</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>RUNDE</translation>
+    </message>
+    <message>
+        <source>BLOCK</source>
+        <translation>STEINE</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Bilder wählen</translation>
+    </message>
+    <message>
+        <source>Start at :</source>
+        <translation>Beginn :</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Hi Score / Pause</source>
+        <translation>Rekorde / Pause</translation>
+    </message>
+    <message>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  von den Kolpin-Entwicklern</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Start game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Music (M)</source>
+        <translation>Musik (M)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Pause when away</source>
+        <translation>Pause bei Abwesenheit</translation>
+    </message>
+    <message>
+        <source>How to play (F1)</source>
+        <translation>Spielanleitung (F1)</translation>
+    </message>
+    <message>
+        <source>About Kolpin</source>
+        <translation>Über Kolpin</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Fullscreen (F11)</source>
+        <translation>Vollbild (F11)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Musik in der Pause (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Klangeffekte</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, un juego de puzle de bloques que caen.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Opciones:
+  --help       mostrar esta ayuda y salir
+  --version    mostrar la versión y salir
+  --no-music   empezar sin música (el ajuste guardado no cambia)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Teclas en la partida: Izquierda y Derecha mueven la pieza, Arriba rota sus
+fichas, Abajo la baja, P pausa, Intro sigue, Q sale.
+Teclas en todo momento: M activa o quita la música, Ctrl+N o F2 empieza una
+partida (desde la pantalla de inicio), Ctrl+Q sale, F1 cómo jugar, F11 pantalla
+completa (Esc sale de ella en la pantalla de inicio). Un clic derecho en la
+ventana abre el menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o
+200 %, o ajustado a la pantalla), pantalla completa, cómo jugar, acerca de.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>El juego habla inglés, alemán, francés, español e italiano, según el idioma
+del escritorio (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Empezar en elige el tablero y el ritmo con que empieza la partida, no la
+fase: toda partida empieza en la fase 1, y cada cien fichas eliminadas se sube
+de fase. El nivel 1 empieza con el tablero vacío, el nivel n con n filas de
+fichas, y desde el nivel 3 la pieza cae tan deprisa como en la fase n - 1
+desde el nivel 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>La partida se pausa cuando otro programa toma el foco (Intro la reanuda); el
+menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(por defecto ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>Los récords, HoF.dat, se guardan en la carpeta del programa si se puede
+escribir en ella; un juego instalado, o una copia en una carpeta sin permiso de
+escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
+~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin: '%1' no admite otro argumento
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin: argumento desconocido '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Uso: kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Sorry! You have lost</source>
+        <translation>¡Lo siento! Has perdido</translation>
+    </message>
+    <message>
+        <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
+        <translation>¡Enhorabuena! Has entrado en el cuadro de honor. Escribe tu nombre.</translation>
+    </message>
+    <message>
+        <source>Do you wish to erase the High Score record?</source>
+        <translation>¿Quieres borrar los récords?</translation>
+    </message>
+    <message>
+        <source>Reset High Score</source>
+        <translation>Borrar récords</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>Fruit</source>
+        <translation>Frutas</translation>
+    </message>
+    <message>
+        <source>Biscuit</source>
+        <translation>Galletas</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Vegetable</source>
+        <translation>Verduras</translation>
+    </message>
+    <message>
+        <source>Jewelry</source>
+        <translation>Joyas</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>The picture file could not be loaded:
+%1</source>
+        <translation>No se pudo cargar el archivo de imágenes:
+%1</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame file cannot be read:
+</source>
+        <translation>No se puede leer el archivo de récords:
+</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Se deja como está, y las puntuaciones de esta sesión no se pueden guardar: se conservan hasta que se cierre Kolpin.</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
+        <translation>Se deja como está; los récords se guardan en %1.</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved:
+</source>
+        <translation>No se pueden guardar los récords:
+</translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation>(ninguna carpeta)</translation>
+    </message>
+    <message>
+        <source>This session's scores are kept until Kolpin ends.</source>
+        <translation>Las puntuaciones de esta sesión se conservan hasta que se cierre Kolpin.</translation>
+    </message>
+    <message>
+        <source>Still Water &lt;Kolpin team&gt;</source>
+        <translation>Agua en calma &lt;equipo Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Paper Lanterns &lt;Kolpin team&gt;</source>
+        <translation>Farolillos de papel &lt;equipo Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Falling Petals &lt;Kolpin team&gt;</source>
+        <translation>Lluvia de pétalos &lt;equipo Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Rising Tide &lt;Kolpin team&gt;</source>
+        <translation>Marea creciente &lt;equipo Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sin nombre</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>No folder can be written, so this run keeps it in memory only.</source>
+        <translation>No se puede escribir en ninguna carpeta, así que esta vez solo se guarda en memoria.</translation>
+    </message>
+    <message>
+        <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Se guarda en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>El juego</translation>
+    </message>
+    <message>
+        <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
+        <translation>Una pieza de tres fichas apiladas cae en un tablero de diez casillas de ancho y quince de alto. Alinea tres o más fichas del mismo tipo en una fila, una columna o una diagonal: parpadean medio segundo y desaparecen, las fichas de encima caen a los huecos y las nuevas líneas se eliminan en cadena. La partida termina cuando una pieza se detiene con una ficha todavía por encima del tablero.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
+        <translation>Cada oleada suma diez veces el cuadrado del número de fichas que elimina: 3 fichas 90 puntos, 4 fichas 160, dos líneas de tres en la misma oleada 360. Cada oleada de una cadena puntúa por separado.</translation>
+    </message>
+    <message>
+        <source>Stages and the stage-clear piece</source>
+        <translation>Fases y la pieza limpiadora</translation>
+    </message>
+    <message>
+        <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
+        <translation>Cada cien fichas eliminadas se sube de fase; &lt;b&gt;FICHAS&lt;/b&gt; cuenta las fichas eliminadas hacia la siguiente. Entonces la pieza cae más deprisa, y la pieza siguiente es una &lt;b&gt;pieza limpiadora&lt;/b&gt; de tres casillas que parpadean: donde cae, elimina todas las fichas del tipo sobre el que se apoya, en todo el tablero (en el fondo no elimina nada). En ese momento la música pasa a la pista siguiente y, con &lt;b&gt;Variar&lt;/b&gt; marcado, las fichas cambian al siguiente juego de imágenes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
+        <translation>&lt;b&gt;Empezar&lt;/b&gt; elige el tablero y el ritmo de la primera fase, no la fase: toda partida empieza en la fase 1. El nivel 1 empieza con el tablero vacío; a partir del 2, el nivel n empieza con n filas de fichas, y desde el nivel 3 la pieza cae tan deprisa como en la fase n&amp;nbsp;&amp;minus;&amp;nbsp;1 de una partida desde el nivel 1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
+        <translation>Izquierda&lt;/b&gt;, &lt;b&gt;Derecha</translation>
+    </message>
+    <message>
+        <source>move the piece one column</source>
+        <translation>mover la pieza una columna</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>cycle the three tiles of the piece</source>
+        <translation>rotar las tres fichas de la pieza</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>push the piece one row down</source>
+        <translation>bajar la pieza una fila</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>resume after a pause</source>
+        <translation>seguir tras una pausa</translation>
+    </message>
+    <message>
+        <source>quit the game and the program</source>
+        <translation>salir de la partida y del programa</translation>
+    </message>
+    <message>
+        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
+        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
+    </message>
+    <message>
+        <source>start a game, as Start Game does</source>
+        <translation>empezar una partida, como Jugar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit, also during a game</source>
+        <translation>salir, también durante una partida</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>esta página</translation>
+    </message>
+    <message>
+        <source>fullscreen on or off</source>
+        <translation>pantalla completa o ventana</translation>
+    </message>
+    <message>
+        <source>Size and fullscreen</source>
+        <translation>Tamaño y pantalla completa</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Tamaño&lt;/b&gt;, en el menú, dibuja toda la ventana al 100, 150 o 200 %, o al mayor tamaño que quepa en la pantalla. Un tamaño nuevo se aplica al momento en la pantalla de inicio; si se elige durante una partida, espera a que termine. &lt;b&gt;F11&lt;/b&gt; muestra el juego en toda la pantalla, tan grande como quepa, centrado sobre negro; &lt;b&gt;Esc&lt;/b&gt; también sale de ella, salvo durante una partida. Ambas opciones se guardan para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Kolpin speaks English, German, French, Spanish and Italian, and follows the language of the desktop (the LANGUAGE, LC_MESSAGES and LANG variables).</source>
+        <translation>Kolpin habla inglés, alemán, francés, español e italiano, y sigue el idioma del escritorio (las variables LANGUAGE, LC_MESSAGES y LANG).</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Cuadro de honor</translation>
+    </message>
+    <message>
+        <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
+        <translation>Una puntuación entre las diez mejores te pide tu nombre. &lt;b&gt;Récords / Pausa&lt;/b&gt; muestra el cuadro de honor y detiene la partida mientras su ventana está abierta, igual que esta página. Un doble clic en el número de fase ofrece borrarlo.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Music #%1: %2</source>
+        <translation>Música n.º %1: %2</translation>
+    </message>
+    <message>
+        <source>A falling-block puzzle game.</source>
+        <translation>Un juego de puzle de bloques que caen.</translation>
+    </message>
+    <message>
+        <source>Code, pictures and music under the MIT licence.</source>
+        <translation>Código, imágenes y música con licencia MIT.</translation>
+    </message>
+    <message>
+        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Imágenes: dibujadas por el generador propio de Kolpin, a partir de formas vectoriales creadas para el juego por los desarrolladores de Kolpin.</translation>
+    </message>
+    <message>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <translation>Música: cuatro piezas originales del equipo de Kolpin, tocadas con FluidSynth y el banco de sonidos General MIDI del sistema.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>activar o quitar la música (los efectos de sonido no cambian)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>Las teclas actúan mientras se mantienen pulsadas; una tecla mantenida se repite cada ocho turnos del juego. Un clic derecho en la ventana abre el menú: música, volumen, música durante la pausa, efectos de sonido, pausa al ausentarse, tamaño, pantalla completa, esta página y Acerca de.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado, y su música se desvanece hasta que &lt;b&gt;Intro&lt;/b&gt; la reanuda. Mientras &lt;b&gt;Música durante la pausa (P)&lt;/b&gt; esté marcado (lo está al principio), la música sigue sonando mientras &lt;b&gt;P&lt;/b&gt; pausa la partida.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan la caída de una pieza, cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena), la subida de fase, la limpieza, la partida perdida y un nombre que entra en el cuadro de honor.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Los ajustes de música, volumen, pausa, sonido, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Hi_Frm</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Cuadro de honor</translation>
+    </message>
+    <message>
+        <source>SPECIAL CREDIT</source>
+        <translation>AGRADECIMIENTOS</translation>
+    </message>
+    <message>
+        <source>Music #%1: </source>
+        <translation>Música n.º %1: </translation>
+    </message>
+</context>
+<context>
+    <name>Main_Form</name>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sig.</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>FASE</translation>
+    </message>
+    <message>
+        <source>BLOCK</source>
+        <translation>FICHAS</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>Variar</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Start at :</source>
+        <translation>Empezar en :</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Hi Score / Pause</source>
+        <translation>Récords / Pausa</translation>
+    </message>
+    <message>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  de los desarrolladores de Kolpin</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Start game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Music (M)</source>
+        <translation>Música (M)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Pause when away</source>
+        <translation>Pausa al ausentarse</translation>
+    </message>
+    <message>
+        <source>How to play (F1)</source>
+        <translation>Cómo jugar (F1)</translation>
+    </message>
+    <message>
+        <source>About Kolpin</source>
+        <translation>Acerca de Kolpin</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Fullscreen (F11)</source>
+        <translation>Pantalla completa (F11)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Música durante la pausa (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+</TS>

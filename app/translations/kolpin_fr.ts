@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, un jeu de réflexion à blocs qui tombent.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Options :
+  --help       afficher cette aide et quitter
+  --version    afficher la version et quitter
+  --no-music   démarrer sans musique (le réglage enregistré reste tel quel)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Touches en jeu : Gauche et Droite déplacent la pièce, Haut fait tourner ses
+tuiles, Bas la descend, P met en pause, Entrée reprend, Q quitte.
+Touches à tout moment : M active ou coupe la musique, Ctrl+N ou F2 lance une
+partie (depuis l'écran d'accueil), Ctrl+Q quitte, F1 comment jouer, F11 plein
+écran (Échap en sort sur l'écran d'accueil). Un clic droit sur la fenêtre ouvre
+le menu : musique, volume, pause en cas d'absence, taille (100, 150 ou 200 %,
+ou adaptée à l'écran), plein écran, comment jouer, à propos.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>Le jeu parle anglais, allemand, français, espagnol et italien, selon la
+langue du bureau (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Départ choisit le plateau et la vitesse du début de partie, pas l'étape :
+toute partie commence à l'étape 1, et toutes les cent tuiles effacées on passe
+à l'étape suivante. Le niveau 1 part d'un plateau vide, le niveau n de n
+rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape
+n - 1 depuis le niveau 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>Une partie se met en pause quand un autre programme prend le focus (Entrée
+reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s'il
+est accessible en écriture ; un jeu installé, ou une copie dans un dossier en
+lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
+~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin : '%1' ne prend pas d'autre argument
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin : argument inconnu '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Usage : kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Sorry! You have lost</source>
+        <translation>Dommage ! Vous avez perdu</translation>
+    </message>
+    <message>
+        <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
+        <translation>Bravo ! Vous entrez au tableau des meilleurs scores. Saisissez votre nom.</translation>
+    </message>
+    <message>
+        <source>Do you wish to erase the High Score record?</source>
+        <translation>Voulez-vous effacer les meilleurs scores ?</translation>
+    </message>
+    <message>
+        <source>Reset High Score</source>
+        <translation>Effacer les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Fruit</source>
+        <translation>Fruits</translation>
+    </message>
+    <message>
+        <source>Biscuit</source>
+        <translation>Biscuits</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Vegetable</source>
+        <translation>Légumes</translation>
+    </message>
+    <message>
+        <source>Jewelry</source>
+        <translation>Bijoux</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>The picture file could not be loaded:
+%1</source>
+        <translation>Impossible de charger le fichier d'images :
+%1</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame file cannot be read:
+</source>
+        <translation>Le fichier des meilleurs scores est illisible :
+</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés : ils sont gardés jusqu'à la fermeture de Kolpin.</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
+        <translation>Il reste tel quel ; les meilleurs scores sont enregistrés dans %1 à la place.</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved:
+</source>
+        <translation>Impossible d'enregistrer les meilleurs scores :
+</translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation>(aucun dossier)</translation>
+    </message>
+    <message>
+        <source>This session's scores are kept until Kolpin ends.</source>
+        <translation>Les scores de cette session sont gardés jusqu'à la fermeture de Kolpin.</translation>
+    </message>
+    <message>
+        <source>Still Water &lt;Kolpin team&gt;</source>
+        <translation>Eau dormante &lt;équipe Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Paper Lanterns &lt;Kolpin team&gt;</source>
+        <translation>Lanternes de papier &lt;équipe Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Falling Petals &lt;Kolpin team&gt;</source>
+        <translation>Pluie de pétales &lt;équipe Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Rising Tide &lt;Kolpin team&gt;</source>
+        <translation>Marée montante &lt;équipe Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sans nom</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>No folder can be written, so this run keeps it in memory only.</source>
+        <translation>Aucun dossier n'est accessible en écriture : cette partie le garde seulement en mémoire.</translation>
+    </message>
+    <message>
+        <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Il est enregistré dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
+        <translation>Une pièce de trois tuiles empilées tombe dans un plateau de dix cases de large sur quinze de haut. Alignez au moins trois tuiles d'une même sorte en ligne, en colonne ou en diagonale : elles clignotent une demi-seconde et disparaissent, les tuiles du dessus tombent dans les vides, et les nouveaux alignements s'effacent en chaîne. La partie se termine quand une pièce s'immobilise avec une tuile encore au-dessus du plateau.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Les points</translation>
+    </message>
+    <message>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
+        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu'elle efface : 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d'une chaîne compte séparément.</translation>
+    </message>
+    <message>
+        <source>Stages and the stage-clear piece</source>
+        <translation>Les étapes et la pièce de nettoyage</translation>
+    </message>
+    <message>
+        <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
+        <translation>Toutes les cent tuiles effacées, on passe à l'étape suivante ; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes : là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n'efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d'images suivant.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
+        <translation>&lt;b&gt;Départ&lt;/b&gt; choisit le plateau et la vitesse de la première étape, pas l'étape : toute partie commence à l'étape 1. Le niveau 1 part d'un plateau vide ; à partir du niveau 2, le niveau n commence avec n rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape n&amp;nbsp;&amp;minus;&amp;nbsp;1 d'une partie commencée au niveau 1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Les touches</translation>
+    </message>
+    <message>
+        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
+        <translation>Gauche&lt;/b&gt;, &lt;b&gt;Droite</translation>
+    </message>
+    <message>
+        <source>move the piece one column</source>
+        <translation>déplacer la pièce d'une colonne</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>cycle the three tiles of the piece</source>
+        <translation>faire tourner les trois tuiles de la pièce</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>push the piece one row down</source>
+        <translation>descendre la pièce d'une rangée</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>resume after a pause</source>
+        <translation>reprendre après une pause</translation>
+    </message>
+    <message>
+        <source>quit the game and the program</source>
+        <translation>quitter la partie et le programme</translation>
+    </message>
+    <message>
+        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
+        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
+    </message>
+    <message>
+        <source>start a game, as Start Game does</source>
+        <translation>lancer une partie, comme Jouer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit, also during a game</source>
+        <translation>quitter, même pendant une partie</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>cette page</translation>
+    </message>
+    <message>
+        <source>fullscreen on or off</source>
+        <translation>plein écran ou fenêtre</translation>
+    </message>
+    <message>
+        <source>Size and fullscreen</source>
+        <translation>Taille et plein écran</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200 %, ou à la plus grande taille qui tient à l'écran. Une nouvelle taille s'applique aussitôt sur l'écran d'accueil ; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l'écran, aussi grand que possible, centré sur fond noir ; &lt;b&gt;Échap&lt;/b&gt; permet aussi d'en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Kolpin speaks English, German, French, Spanish and Italian, and follows the language of the desktop (the LANGUAGE, LC_MESSAGES and LANG variables).</source>
+        <translation>Kolpin parle anglais, allemand, français, espagnol et italien, et suit la langue du bureau (les variables LANGUAGE, LC_MESSAGES et LANG).</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
+        <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d'étape propose de les effacer.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Music #%1: %2</source>
+        <translation>Musique n° %1 : %2</translation>
+    </message>
+    <message>
+        <source>A falling-block puzzle game.</source>
+        <translation>Un jeu de réflexion à blocs qui tombent.</translation>
+    </message>
+    <message>
+        <source>Code, pictures and music under the MIT licence.</source>
+        <translation>Code, images et musique sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Images : dessinées par le générateur de Kolpin, à partir de formes vectorielles créées pour le jeu par les développeurs de Kolpin.</translation>
+    </message>
+    <message>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <translation>Musique : quatre morceaux originaux de l'équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>activer ou couper la musique (les effets sonores restent tels quels)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>Les touches agissent tant qu'elles sont enfoncées ; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu : musique, volume, musique pendant la pause, effets sonores, pause en cas d'absence, taille, plein écran, cette page et À propos.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Tant que &lt;b&gt;Pause en cas d'absence&lt;/b&gt; est coché (c'est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s'estompe jusqu'à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c'est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c'est le cas au départ), de petits sons marquent la pose d'une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d'une chaîne), le passage à l'étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Les réglages de musique, de volume, de pause, de son, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Hi_Frm</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>SPECIAL CREDIT</source>
+        <translation>REMERCIEMENTS</translation>
+    </message>
+    <message>
+        <source>Music #%1: </source>
+        <translation>Musique n° %1 : </translation>
+    </message>
+</context>
+<context>
+    <name>Main_Form</name>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>ÉTAPE</translation>
+    </message>
+    <message>
+        <source>BLOCK</source>
+        <translation>TUILES</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>Varier</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Start at :</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Hi Score / Pause</source>
+        <translation>Scores / Pause</translation>
+    </message>
+    <message>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  par les développeurs de Kolpin</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Start game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Music (M)</source>
+        <translation>Musique (M)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Pause when away</source>
+        <translation>Pause en cas d'absence</translation>
+    </message>
+    <message>
+        <source>How to play (F1)</source>
+        <translation>Comment jouer (F1)</translation>
+    </message>
+    <message>
+        <source>About Kolpin</source>
+        <translation>À propos de Kolpin</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Adapter à l'écran</translation>
+    </message>
+    <message>
+        <source>Fullscreen (F11)</source>
+        <translation>Plein écran (F11)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Musique pendant la pause (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,514 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kolpin, a falling-block puzzle game.
+</source>
+        <translation>Kolpin, un rompicapo di blocchi che cadono.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --help       show this help and exit
+  --version    show the version and exit
+  --no-music   start with the music off (the kept setting stays as it is)
+</source>
+        <translation>Opzioni:
+  --help       mostra questo aiuto ed esce
+  --version    mostra la versione ed esce
+  --no-music   parte senza musica (l'impostazione salvata resta com'è)
+</translation>
+    </message>
+    <message>
+        <source>Keys during a game: Left and Right move the piece, Up cycles its tiles,
+Down pushes it down, P pauses, Enter resumes, Q quits.
+Keys at any time: M music on or off, Ctrl+N or F2 start a game (from the
+start screen), Ctrl+Q quit, F1 how to play, F11 fullscreen (Escape leaves
+it on the start screen). A right click on the window opens the menu: music,
+volume, pause when away, size (100, 150 or 200 %, or fit to screen),
+fullscreen, how to play, about.
+</source>
+        <translation>Tasti in partita: Sinistra e Destra spostano il pezzo, Su ruota le sue
+tessere, Giù lo spinge in basso, P mette in pausa, Invio riprende, Q esce.
+Tasti in ogni momento: M accende o spegne la musica, Ctrl+N o F2 inizia una
+partita (dalla schermata iniziale), Ctrl+Q esce, F1 come si gioca, F11 schermo
+intero (Esc ne esce nella schermata iniziale). Un clic destro sulla finestra
+apre il menu: musica, volume, pausa se assente, dimensione (100, 150 o 200 %, o
+adattata allo schermo), schermo intero, come si gioca, informazioni.
+</translation>
+    </message>
+    <message>
+        <source>The game speaks English, German, French, Spanish and Italian, as the
+desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+</source>
+        <translation>Il gioco parla inglese, tedesco, francese, spagnolo e italiano, secondo la
+lingua del desktop (LANGUAGE, LC_MESSAGES, LANG).
+</translation>
+    </message>
+    <message>
+        <source>Start at chooses the board and the pace a game begins with, not its stage:
+every game starts at stage 1, and every hundred removed tiles raise the
+stage. Level 1 starts on an empty board, level n with n rows of tiles, and
+from level 3 on the piece falls as fast as at stage n - 1 from level 1.
+</source>
+        <translation>Inizia da sceglie il tabellone e il ritmo con cui parte la partita, non la
+fase: ogni partita comincia dalla fase 1, e ogni cento tessere eliminate si
+sale di fase. Il livello 1 parte da un tabellone vuoto, il livello n con n file
+di tessere, e dal livello 3 il pezzo cade veloce come nella fase n - 1 dal
+livello 1.
+</translation>
+    </message>
+    <message>
+        <source>A game pauses when another program takes the focus (Enter resumes); the
+menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
+(by default ~/.config/kolpin/kolpin.ini).
+</source>
+        <translation>La partita va in pausa quando un altro programma prende il fuoco (Invio
+riprende); il menu lo disattiva. Le impostazioni si trovano in
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+written; an installed game, or a copy whose folder cannot be written, keeps
+it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
+</source>
+        <translation>La classifica, HoF.dat, si trova nella cartella del programma se è
+scrivibile; un gioco installato, o una copia in una cartella non scrivibile, la
+tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
+</translation>
+    </message>
+    <message>
+        <source>kolpin: '%1' takes no other argument
+</source>
+        <translation>kolpin: '%1' non accetta altri argomenti
+</translation>
+    </message>
+    <message>
+        <source>kolpin: unknown argument '%1'
+</source>
+        <translation>kolpin: argomento sconosciuto '%1'
+</translation>
+    </message>
+    <message>
+        <source>Usage: kolpin [--help | --version | --no-music]
+</source>
+        <translation>Uso: kolpin [--help | --version | --no-music]
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Sorry! You have lost</source>
+        <translation>Peccato! Hai perso</translation>
+    </message>
+    <message>
+        <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
+        <translation>Complimenti! Sei entrato in classifica. Scrivi il tuo nome.</translation>
+    </message>
+    <message>
+        <source>Do you wish to erase the High Score record?</source>
+        <translation>Vuoi cancellare la classifica dei record?</translation>
+    </message>
+    <message>
+        <source>Reset High Score</source>
+        <translation>Azzera la classifica</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>Fruit</source>
+        <translation>Frutta</translation>
+    </message>
+    <message>
+        <source>Biscuit</source>
+        <translation>Biscotti</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Vegetable</source>
+        <translation>Verdura</translation>
+    </message>
+    <message>
+        <source>Jewelry</source>
+        <translation>Gioielli</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>The picture file could not be loaded:
+%1</source>
+        <translation>Impossibile caricare il file delle immagini:
+%1</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame file cannot be read:
+</source>
+        <translation>Impossibile leggere il file della classifica:
+</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il file resta com'è, e i punteggi di questa sessione non possono essere salvati: restano finché Kolpin non viene chiuso.</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
+        <translation>Il file resta com'è; la classifica viene salvata invece in %1.</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved:
+</source>
+        <translation>Impossibile salvare la classifica:
+</translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation>(nessuna cartella)</translation>
+    </message>
+    <message>
+        <source>This session's scores are kept until Kolpin ends.</source>
+        <translation>I punteggi di questa sessione restano finché Kolpin non viene chiuso.</translation>
+    </message>
+    <message>
+        <source>Still Water &lt;Kolpin team&gt;</source>
+        <translation>Acqua quieta &lt;squadra di Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Paper Lanterns &lt;Kolpin team&gt;</source>
+        <translation>Lanterne di carta &lt;squadra di Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Falling Petals &lt;Kolpin team&gt;</source>
+        <translation>Pioggia di petali &lt;squadra di Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>Rising Tide &lt;Kolpin team&gt;</source>
+        <translation>Alta marea &lt;squadra di Kolpin&gt;</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Senza nome</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>No folder can be written, so this run keeps it in memory only.</source>
+        <translation>Nessuna cartella è scrivibile, quindi questa volta resta solo in memoria.</translation>
+    </message>
+    <message>
+        <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Si trova in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Il gioco</translation>
+    </message>
+    <message>
+        <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
+        <translation>Un pezzo di tre tessere impilate cade in un tabellone largo dieci caselle e alto quindici. Allinea tre o più tessere dello stesso tipo in una riga, una colonna o una diagonale: lampeggiano per mezzo secondo e spariscono, le tessere sopra cadono nei vuoti e le nuove file si eliminano a catena. La partita finisce quando un pezzo si ferma con una tessera ancora sopra il tabellone.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
+        <translation>Ogni ondata vale dieci volte il quadrato del numero di tessere che elimina: 3 tessere 90 punti, 4 tessere 160, due file da tre nella stessa ondata 360. Ogni ondata di una catena conta da sé.</translation>
+    </message>
+    <message>
+        <source>Stages and the stage-clear piece</source>
+        <translation>Fasi e il pezzo pulitore</translation>
+    </message>
+    <message>
+        <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
+        <translation>Ogni cento tessere eliminate si sale di fase; &lt;b&gt;PEZZI&lt;/b&gt; conta le tessere eliminate verso la prossima. Il pezzo allora cade più in fretta, e il pezzo successivo è un &lt;b&gt;pezzo pulitore&lt;/b&gt; di tre caselle lampeggianti: dove atterra, elimina tutte le tessere del tipo su cui si posa, in tutto il tabellone (sul fondo non elimina nulla). In quel momento la musica passa al brano successivo e, con &lt;b&gt;Varia&lt;/b&gt; spuntato, le tessere passano alla serie di immagini successiva.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
+        <translation>&lt;b&gt;Inizia da&lt;/b&gt; sceglie il tabellone e il ritmo della prima fase, non la fase: ogni partita comincia dalla fase 1. Il livello 1 parte da un tabellone vuoto; dal 2 in poi il livello n parte con n file di tessere, e dal livello 3 il pezzo cade veloce come nella fase n&amp;nbsp;&amp;minus;&amp;nbsp;1 di una partita dal livello 1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
+        <translation>Sinistra&lt;/b&gt;, &lt;b&gt;Destra</translation>
+    </message>
+    <message>
+        <source>move the piece one column</source>
+        <translation>sposta il pezzo di una colonna</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>cycle the three tiles of the piece</source>
+        <translation>ruota le tre tessere del pezzo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>push the piece one row down</source>
+        <translation>spinge il pezzo giù di una fila</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>resume after a pause</source>
+        <translation>riprende dopo una pausa</translation>
+    </message>
+    <message>
+        <source>quit the game and the program</source>
+        <translation>esce dalla partita e dal programma</translation>
+    </message>
+    <message>
+        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
+        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
+    </message>
+    <message>
+        <source>start a game, as Start Game does</source>
+        <translation>inizia una partita, come Gioca</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit, also during a game</source>
+        <translation>esce, anche durante una partita</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>questa pagina</translation>
+    </message>
+    <message>
+        <source>fullscreen on or off</source>
+        <translation>schermo intero o finestra</translation>
+    </message>
+    <message>
+        <source>Size and fullscreen</source>
+        <translation>Dimensione e schermo intero</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Dimensione&lt;/b&gt;, nel menu, disegna tutta la finestra al 100, 150 o 200 %, o alla misura più grande che entra nello schermo. Una nuova dimensione vale subito nella schermata iniziale; scelta durante una partita, aspetta che finisca. &lt;b&gt;F11&lt;/b&gt; mostra il gioco su tutto lo schermo, grande quanto entra, al centro su sfondo nero; anche &lt;b&gt;Esc&lt;/b&gt; ne esce, tranne durante una partita. Entrambe le scelte restano per la volta successiva.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Kolpin speaks English, German, French, Spanish and Italian, and follows the language of the desktop (the LANGUAGE, LC_MESSAGES and LANG variables).</source>
+        <translation>Kolpin parla inglese, tedesco, francese, spagnolo e italiano, e segue la lingua del desktop (le variabili LANGUAGE, LC_MESSAGES e LANG).</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
+        <translation>Con un punteggio tra i dieci migliori ti viene chiesto il nome. &lt;b&gt;Record / Pausa&lt;/b&gt; mostra la classifica e tiene ferma la partita finché la sua finestra è aperta, come questa pagina. Un doppio clic sul numero della fase propone di cancellarla.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Music #%1: %2</source>
+        <translation>Musica n. %1: %2</translation>
+    </message>
+    <message>
+        <source>A falling-block puzzle game.</source>
+        <translation>Un rompicapo di blocchi che cadono.</translation>
+    </message>
+    <message>
+        <source>Code, pictures and music under the MIT licence.</source>
+        <translation>Codice, immagini e musica con licenza MIT.</translation>
+    </message>
+    <message>
+        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Immagini: disegnate dal generatore di Kolpin, da forme vettoriali create per il gioco dagli sviluppatori di Kolpin.</translation>
+    </message>
+    <message>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <translation>Musica: quattro brani originali della squadra di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
+    </message>
+    <message>
+        <source>music on or off (the sound effects stay as they are)</source>
+        <translation>accende o spegne la musica (gli effetti sonori restano come sono)</translation>
+    </message>
+    <message>
+        <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
+        <translation>I tasti agiscono finché restano premuti; un tasto tenuto premuto si ripete ogni otto turni di gioco. Un clic destro sulla finestra apre il menu: musica, volume, musica durante la pausa, effetti sonori, pausa se assente, dimensione, schermo intero, questa pagina e Informazioni.</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all'inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all'inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
+        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all'inizio lo è), brevi suoni accompagnano l'atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
+    </message>
+    <message>
+        <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
+        <translation>Le impostazioni di musica, volume, pausa, suono, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Hi_Frm</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>SPECIAL CREDIT</source>
+        <translation>RINGRAZIAMENTI</translation>
+    </message>
+    <message>
+        <source>Music #%1: </source>
+        <translation>Musica n. %1: </translation>
+    </message>
+</context>
+<context>
+    <name>Main_Form</name>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTI</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Poi</translation>
+    </message>
+    <message>
+        <source>STAGE</source>
+        <translation>FASE</translation>
+    </message>
+    <message>
+        <source>BLOCK</source>
+        <translation>PEZZI</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>Varia</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Start at :</source>
+        <translation>Inizia da :</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Hi Score / Pause</source>
+        <translation>Record / Pausa</translation>
+    </message>
+    <message>
+        <source>Kolpin Ver %1  by the Kolpin developers</source>
+        <translation>Kolpin Ver %1  degli sviluppatori di Kolpin</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Start game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Music (M)</source>
+        <translation>Musica (M)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Pause when away</source>
+        <translation>Pausa se assente</translation>
+    </message>
+    <message>
+        <source>How to play (F1)</source>
+        <translation>Come si gioca (F1)</translation>
+    </message>
+    <message>
+        <source>About Kolpin</source>
+        <translation>Informazioni su Kolpin</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>Fullscreen (F11)</source>
+        <translation>Schermo intero (F11)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Music during a pause (P)</source>
+        <translation>Musica durante la pausa (P)</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>

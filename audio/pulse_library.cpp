@@ -1,0 +1,92 @@
+// The libpulse functions the sound effects call, each forwarded to the library opened at run
+// time, as FluidSynth is: a game that plays no effect never loads it. The definitions take the
+// names and signatures <pulse/pulseaudio.h> declares, so the compiler checks each one.
+#include "audio/pulse_library.h"
+
+#include <dlfcn.h>
+#include <pulse/pulseaudio.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#ifndef KOLPIN_PULSE_LIBRARY
+#define KOLPIN_PULSE_LIBRARY "libpulse.so.0"
+#endif
+
+namespace kolpin {
+
+namespace {
+
+void* library_handle = nullptr;
+
+template <typename Function>
+Function* resolve(const char* name) {
+    auto* function = reinterpret_cast<Function*>(dlsym(library_handle, name));
+    if (function == nullptr)
+        std::abort();  // an installed libpulse without a function of its own header
+    return function;
+}
+
+}  // namespace
+
+bool load_pulse_library() {
+    static std::once_flag once;
+    std::call_once(once,
+                   [] { library_handle = dlopen(KOLPIN_PULSE_LIBRARY, RTLD_NOW | RTLD_LOCAL); });
+    return library_handle != nullptr;
+}
+
+}  // namespace kolpin
+
+#define KOLPIN_FORWARD(result, name, parameters, arguments)                      \
+    extern "C" result name parameters {                                          \
+        static auto* const function = kolpin::resolve<result parameters>(#name); \
+        return function arguments;                                               \
+    }
+
+KOLPIN_FORWARD(pa_threaded_mainloop*, pa_threaded_mainloop_new, (void), ())
+KOLPIN_FORWARD(void, pa_threaded_mainloop_free, (pa_threaded_mainloop * m), (m))
+KOLPIN_FORWARD(int, pa_threaded_mainloop_start, (pa_threaded_mainloop * m), (m))
+KOLPIN_FORWARD(void, pa_threaded_mainloop_stop, (pa_threaded_mainloop * m), (m))
+KOLPIN_FORWARD(void, pa_threaded_mainloop_lock, (pa_threaded_mainloop * m), (m))
+KOLPIN_FORWARD(void, pa_threaded_mainloop_unlock, (pa_threaded_mainloop * m), (m))
+KOLPIN_FORWARD(void, pa_threaded_mainloop_wait, (pa_threaded_mainloop * m), (m))
+KOLPIN_FORWARD(void, pa_threaded_mainloop_signal, (pa_threaded_mainloop * m, int wait_for_accept),
+               (m, wait_for_accept))
+KOLPIN_FORWARD(pa_mainloop_api*, pa_threaded_mainloop_get_api, (pa_threaded_mainloop * m), (m))
+
+KOLPIN_FORWARD(pa_context*, pa_context_new, (pa_mainloop_api * mainloop, const char* name),
+               (mainloop, name))
+KOLPIN_FORWARD(void, pa_context_unref, (pa_context * c), (c))
+KOLPIN_FORWARD(void, pa_context_set_state_callback,
+               (pa_context * c, pa_context_notify_cb_t cb, void* userdata), (c, cb, userdata))
+KOLPIN_FORWARD(int, pa_context_connect,
+               (pa_context * c, const char* server, pa_context_flags_t flags,
+                const pa_spawn_api* api),
+               (c, server, flags, api))
+KOLPIN_FORWARD(void, pa_context_disconnect, (pa_context * c), (c))
+KOLPIN_FORWARD(pa_context_state_t, pa_context_get_state, (const pa_context* c), (c))
+KOLPIN_FORWARD(pa_operation*, pa_context_play_sample,
+               (pa_context * c, const char* name, const char* dev, pa_volume_t volume,
+                pa_context_success_cb_t cb, void* userdata),
+               (c, name, dev, volume, cb, userdata))
+KOLPIN_FORWARD(pa_operation*, pa_context_remove_sample,
+               (pa_context * c, const char* name, pa_context_success_cb_t cb, void* userdata),
+               (c, name, cb, userdata))
+KOLPIN_FORWARD(void, pa_operation_unref, (pa_operation * o), (o))
+KOLPIN_FORWARD(pa_operation_state_t, pa_operation_get_state, (const pa_operation* o), (o))
+
+KOLPIN_FORWARD(pa_stream*, pa_stream_new,
+               (pa_context * c, const char* name, const pa_sample_spec* ss,
+                const pa_channel_map* map),
+               (c, name, ss, map))
+KOLPIN_FORWARD(void, pa_stream_unref, (pa_stream * s), (s))
+KOLPIN_FORWARD(void, pa_stream_set_state_callback,
+               (pa_stream * s, pa_stream_notify_cb_t cb, void* userdata), (s, cb, userdata))
+KOLPIN_FORWARD(pa_stream_state_t, pa_stream_get_state, (const pa_stream* p), (p))
+KOLPIN_FORWARD(int, pa_stream_connect_upload, (pa_stream * s, size_t length), (s, length))
+KOLPIN_FORWARD(int, pa_stream_finish_upload, (pa_stream * s), (s))
+KOLPIN_FORWARD(int, pa_stream_write,
+               (pa_stream * p, const void* data, size_t nbytes, pa_free_cb_t free_cb,
+                int64_t offset, pa_seek_mode_t seek),
+               (p, data, nbytes, free_cb, offset, seek))

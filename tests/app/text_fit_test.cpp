@@ -1,0 +1,150 @@
+// Every text of every window and message fits its control in every shipped language, at 100 %.
+#include "text_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "app/help_window.h"
+#include "app/language.h"
+#include "app/main_form.h"
+#include "app/player_menu.h"
+#include "core/game_text.h"
+#include "hall_of_fame/hi_frm.h"
+#include "platform/platform.h"
+#include "tests/support/window_rig.h"
+
+namespace kolpin {
+namespace {
+
+using test::after;
+using test::cut_texts;
+using test::ProgramFolder;
+using test::run_event_loop;
+
+// The languages checked: English, the source, and every shipped translation.
+QStringList every_language() {
+    return QStringList{QStringLiteral("en")} + shipped_languages();
+}
+
+// Opens a modal window with open(), checks its texts once it shows, and closes it.
+QStringList cut_in_modal(const std::function<void()>& open) {
+    QStringList cut;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || seen) {
+            return;
+        }
+        seen = true;
+        cut << cut_texts(*modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->done(0);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    poll.start();
+    after(0, [&] {
+        open();
+        QCoreApplication::exit(0);
+    });
+    EXPECT_TRUE(run_event_loop(10000));
+    EXPECT_TRUE(seen) << "no modal window opened";
+    return cut;
+}
+
+class TextFitTest : public testing::TestWithParam<QString> {
+  protected:
+    void SetUp() override {
+        const QString language = GetParam();
+        if (language != QStringLiteral("en")) {
+            ASSERT_TRUE(use_language(QLocale(language))) << language.toStdString();
+        }
+    }
+    void TearDown() override { use_language(QLocale(QLocale::English)); }
+};
+
+TEST_P(TextFitTest, MainWindowAtStartAndDuringAPause) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    EXPECT_EQ(cut_texts(form), QStringList());
+    // The score box shows the pause word in place of the score.
+    Platform& platform = form.platform();
+    platform.set_label_text(Label::Score_lbl, platform.text(game_text::pause));
+    EXPECT_EQ(cut_texts(form), QStringList());
+}
+
+TEST_P(TextFitTest, HallOfFameWindowAndHelpPage) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    Hi_Frm hall(form.hall());
+    EXPECT_EQ(cut_texts(hall), QStringList());
+    HelpWindow help(QStringLiteral("/home/player/.local/share/kolpin/HoF.dat"),
+                    QStringLiteral("/home/player/.config/kolpin/kolpin.ini"));
+    help.show();
+    EXPECT_EQ(cut_texts(help), QStringList());
+}
+
+TEST_P(TextFitTest, EveryMessageAndTheNamePrompt) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    Platform& platform = form.platform();
+    const std::string path = "/usr/share/games/kolpin/Images/sprite01.gif";
+    const std::string folder_name = "/home/player/.local/share/kolpin";
+    const std::string messages[] = {
+        platform.text(game_text::lost),
+        game_text::fill_in(platform.text(game_text::picture_unreadable), path),
+        platform.text(game_text::hall_unreadable) + folder_name + "/HoF.dat: Permission denied\n" +
+            platform.text(game_text::hall_kept_in_memory),
+        platform.text(game_text::hall_unreadable) + folder_name + "/HoF.dat: Permission denied\n" +
+            game_text::fill_in(platform.text(game_text::hall_saved_elsewhere), folder_name),
+        platform.text(game_text::hall_unsaved) + platform.text(game_text::no_folder) +
+            ": Read-only file system\n" + platform.text(game_text::hall_session_only),
+    };
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(cut_in_modal([&] { platform.message_box(message, MessageButtons::Ok, ""); }),
+                  QStringList());
+    }
+    EXPECT_EQ(cut_in_modal([&] {
+                  platform.message_box(platform.text(game_text::reset_question),
+                                       MessageButtons::YesNo,
+                                       platform.text(game_text::reset_title));
+              }),
+              QStringList());
+    EXPECT_EQ(cut_in_modal([&] { platform.input_box(platform.text(game_text::name_prompt)); }),
+              QStringList());
+    EXPECT_EQ(cut_in_modal([&] { form.menu().show_about(); }), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, testing::ValuesIn(every_language()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+
+// The check itself: a translation planted too long for its button is reported, by name.
+TEST(TextFitCheckTest, AnOverLongTranslationIsFound) {
+    QTranslator planted;
+    ASSERT_TRUE(planted.load(QStringLiteral(KOLPIN_OVERLONG_QM)));
+    QCoreApplication::installTranslator(&planted);
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    const QStringList cut = cut_texts(form);
+    QCoreApplication::removeTranslator(&planted);
+    ASSERT_EQ(cut.size(), 3) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cut[0].startsWith(QStringLiteral("Label1_1: ")));   // a bold counter caption
+    EXPECT_TRUE(cut[1].startsWith(QStringLiteral("Frame2: ")));     // a frame's caption
+    EXPECT_TRUE(cut[2].startsWith(QStringLiteral("Start_Btn: ")));  // a button
+}
+
+}  // namespace
+}  // namespace kolpin
