@@ -20,10 +20,6 @@ namespace {
 // How long the end of the program waits for a write under way.
 constexpr auto exit_wait = std::chrono::seconds(3);
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Settings", text);
-}
-
 bool write_into(const QString& file_name, const QVariantMap& changes) {
     QSettings file(file_name, QSettings::IniFormat);
     for (auto change = changes.begin(); change != changes.end(); ++change) {
@@ -43,29 +39,30 @@ bool settings_file_readable(const QString& file_name) {
 QString write_settings(const QString& file_name, const QVariantMap& changes, bool replace) {
     const QString folder = QFileInfo(file_name).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return tr("the folder %1 cannot be made").arg(folder);
+        return QCoreApplication::translate("Settings", "the folder %1 cannot be made").arg(folder);
     }
     if (!replace && settings_file_readable(file_name)) {
         // QSettings merges with what another copy of the game wrote meanwhile, under its lock.
-        return write_into(file_name, changes) ? QString()
-                                              : tr("%1 cannot be written").arg(file_name);
+        return write_into(file_name, changes)
+                   ? QString()
+                   : QCoreApplication::translate("Settings", "%1 cannot be written").arg(file_name);
     }
     // A fresh file beside it, renamed over it: the file that is not the game's is never read.
     QTemporaryFile fresh(file_name + QStringLiteral(".XXXXXX"));
     fresh.setAutoRemove(false);
     if (!fresh.open()) {
-        return tr("%1 cannot be written").arg(folder);
+        return QCoreApplication::translate("Settings", "%1 cannot be written").arg(folder);
     }
     const QString fresh_name = fresh.fileName();
     fresh.close();
     if (!write_into(fresh_name, changes)) {
         QFile::remove(fresh_name);
-        return tr("%1 cannot be written").arg(fresh_name);
+        return QCoreApplication::translate("Settings", "%1 cannot be written").arg(fresh_name);
     }
     if (std::rename(QFile::encodeName(fresh_name).constData(),
                     QFile::encodeName(file_name).constData()) != 0) {
         QFile::remove(fresh_name);
-        return tr("%1 cannot be replaced").arg(file_name);
+        return QCoreApplication::translate("Settings", "%1 cannot be replaced").arg(file_name);
     }
     return {};
 }
