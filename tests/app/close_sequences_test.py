@@ -166,15 +166,17 @@ def main():
     try:
         screen = Screen(display)
         for what, prepare, steps in CASES:
-            game = Game(app, screen)
+            game = None
             try:
+                game = Game(app, screen)
                 prepare(game)
                 game.all_at_once(*steps(game))
                 ok, how = game.ended()
             except AssertionError as error:
                 ok, how = False, str(error)
             finally:
-                game.stop()
+                if game is not None:
+                    game.stop()
                 # Whatever the case left open goes with the program; the next one starts clean.
                 screen.drain()
             print(f"{'ok  ' if ok else 'FAIL'} {what}: {how}", flush=True)
