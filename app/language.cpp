@@ -27,7 +27,8 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
 }  // namespace
 
 QStringList shipped_languages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it")};
+    // The build's list of translations, as "de,fr,...".
+    return QStringLiteral(KOLPIN_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 // The first of the locale's languages (in the desktop's order) that the game speaks:

@@ -111,9 +111,13 @@ KOLPIN_FORWARD(int, fluid_synth_write_float,
                 int roff, int rincr),
                (synth, len, lout, loff, lincr, rout, roff, rincr))
 
-KOLPIN_FORWARD(fluid_audio_driver_t*, new_fluid_audio_driver,
-               (fluid_settings_t * settings, fluid_synth_t* synth), (settings, synth))
+KOLPIN_FORWARD(fluid_audio_driver_t*, new_fluid_audio_driver2,
+               (fluid_settings_t * settings, fluid_audio_func_t func, void* data),
+               (settings, func, data))
 KOLPIN_FORWARD(void, delete_fluid_audio_driver, (fluid_audio_driver_t * driver), (driver))
+KOLPIN_FORWARD(int, fluid_synth_process,
+               (fluid_synth_t * synth, int len, int nfx, float* fx[], int nout, float* out[]),
+               (synth, len, nfx, fx, nout, out))
 
 KOLPIN_FORWARD(fluid_player_t*, new_fluid_player, (fluid_synth_t * synth), (synth))
 KOLPIN_FORWARD(void, delete_fluid_player, (fluid_player_t * player), (player))

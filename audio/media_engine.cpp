@@ -21,6 +21,45 @@ constexpr double full_gain = 0.8;
 
 void quiet_log(int, const char*, void*) {}
 
+// FluidSynth's audio drivers, tried in the given order, each stream on a thread of the driver's.
+// The device keeps settings of its own: a stream may outlive the synthesizer's when its sound
+// server holds it.
+class FluidOutputDevice : public OutputDevice {
+  public:
+    explicit FluidOutputDevice(const MediaOptions& options)
+        : settings_(new_fluid_settings()), drivers_(options.audio_drivers) {
+        if (settings_ == nullptr)
+            return;
+        fluid_settings_setnum(settings_, "synth.sample-rate", options.sample_rate);
+        // Long periods mean few wake-ups of the audio thread; latency hardly matters for music.
+        fluid_settings_setint(settings_, "audio.period-size", options.period_size);
+        fluid_settings_setint(settings_, "audio.periods", 2);
+        fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+    }
+    ~FluidOutputDevice() override {
+        if (settings_ != nullptr)
+            delete_fluid_settings(settings_);
+    }
+
+    void* open(Callback callback, void* data) override {
+        if (settings_ == nullptr)
+            return nullptr;
+        for (const std::string& driver : drivers_) {
+            fluid_settings_setstr(settings_, "audio.driver", driver.c_str());
+            if (auto* stream = new_fluid_audio_driver2(settings_, callback, data))
+                return stream;
+        }
+        return nullptr;
+    }
+    void close(void* stream) override {
+        delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(stream));
+    }
+
+  private:
+    fluid_settings_t* settings_;
+    std::vector<std::string> drivers_;
+};
+
 }  // namespace
 
 int32_t MediaService::attach_player(Piece& piece) {
@@ -43,7 +82,7 @@ void MediaService::silence(Piece& piece) {
 }
 
 bool MediaService::render(float* left, float* right, int frames) {
-    if (!engine_ || engine_->driver != nullptr || muted_) {
+    if (!engine_ || engine_->output != nullptr || muted_) {
         std::fill(left, left + frames, 0.0f);
         std::fill(right, right + frames, 0.0f);
         return false;
@@ -61,7 +100,7 @@ const std::vector<std::string>& preferred_soundfonts() {
     return paths;
 }
 
-bool MediaService::start_engine() {
+bool MediaService::start_engine(bool wait_for_output) {
     if (engine_)
         return true;
     // Looking for an output again on every track would rebuild the synthesizer each time.
@@ -69,7 +108,8 @@ bool MediaService::start_engine() {
         return false;
     // With nowhere to play to, the music would be silent: FluidSynth and the forty libraries it
     // brings are not even loaded.
-    if (options_.audio_output && !sound_output_may_exist(sound_places_from_environment())) {
+    if (options_.audio_output && !options_.output_device &&
+        !sound_output_may_exist(sound_places_from_environment())) {
         ++output_probes_;
         output_failed_ = true;
         return false;
@@ -112,17 +152,14 @@ bool MediaService::start_engine() {
     // Load only the samples of the instruments the tracks use: the whole General MIDI
     // soundfont would add some 150 MiB to the game.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    // Long periods mean few wake-ups of the audio thread; latency hardly matters for music.
-    fluid_settings_setint(s, "audio.period-size", options_.period_size);
-    fluid_settings_setint(s, "audio.periods", 2);
-    fluid_settings_setstr(s, "audio.pulseaudio.media-role", "game");
 
     engine->synth = new_fluid_synth(s);
     if (engine->synth == nullptr)
         return false;
+    engine->source.synth = engine->synth;
     fluid_synth_set_interp_method(engine->synth, -1, options_.interpolation);
     // No sound server and no sound card: the game runs on in silence.
-    if (options_.audio_output && !start_output(*engine)) {
+    if (options_.audio_output && !start_output(*engine, wait_for_output)) {
         output_failed_ = true;
         return false;
     }
@@ -134,7 +171,7 @@ bool MediaService::start_engine() {
     return true;
 }
 
-bool MediaService::start_output(Engine& engine) {
+bool MediaService::start_output(Engine& engine, bool wait) {
     if (!options_.application_name.empty()) {
         // The sound server's client library reads this when the driver connects, and it
         // replaces the name FluidSynth gives; one the user has set is left as it is.
@@ -143,13 +180,20 @@ bool MediaService::start_output(Engine& engine) {
         setenv("PULSE_PROP_OVERRIDE", properties.c_str(), 0);
     }
     ++output_probes_;
-    for (const std::string& driver : options_.audio_drivers) {
-        fluid_settings_setstr(engine.settings, "audio.driver", driver.c_str());
-        engine.driver = new_fluid_audio_driver(engine.settings, engine.synth);
-        if (engine.driver != nullptr)
-            return true;
+    std::unique_ptr<OutputDevice> device = options_.output_device
+                                               ? options_.output_device()
+                                               : std::make_unique<FluidOutputDevice>(options_);
+    engine.output =
+        std::make_unique<AudioOutput>(std::move(device), engine.source, options_.output_timing);
+    engine.output->set_on(true);
+    // An output that fails at once is the silent case. One that takes longer (a sound server
+    // that does not answer) is left to open by itself, so that the window never waits for it.
+    if (wait && engine.output->wait_for_first_open(options_.output_timing.first_open_wait) ==
+                    AudioOutput::Opening::failed) {
+        engine.output.reset();
+        return false;
     }
-    return false;
+    return true;
 }
 
 void MediaService::set_muted(bool muted) {
@@ -159,19 +203,18 @@ void MediaService::set_muted(bool muted) {
     // Switching the music back on is where a player expects another look for an output.
     output_failed_ = false;
     if (muted_) {
-        // Without its output the synthesizer is never rendered, so the players stand still.
-        if (engine_ && engine_->driver != nullptr) {
-            delete_fluid_audio_driver(engine_->driver);
-            engine_->driver = nullptr;
-        }
+        // Nothing more is synthesised from the next period on, so the players stand still; the
+        // stream closes on the output's own thread, however long its sound server takes.
+        if (engine_ && engine_->output)
+            engine_->output->set_on(false);
         return;
     }
     if (!engine_) {
         // Nothing open: the next open starts the synthesizer.
-        if (pieces_.empty() || !start_engine())
+        if (pieces_.empty() || !start_engine(false))
             return;
-    } else if (options_.audio_output && engine_->driver == nullptr) {
-        start_output(*engine_);
+    } else if (engine_->output) {
+        engine_->output->set_on(true);
     }
     for (auto& [alias, piece] : pieces_) {
         if (piece->player == nullptr && attach_player(*piece) == media_ok && piece->wanted)

@@ -4,23 +4,39 @@
 #include <fluidsynth.h>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
+#include "audio/audio_output.h"
 #include "audio/media_service.h"
 #include "audio/midi_scan.h"
 
 namespace kolpin {
 
+// The synthesizer as the output's source: effects mixed into the two channels, as the offline
+// rendering mixes them.
+struct SynthSource : SoundSource {
+    fluid_synth_t* synth = nullptr;
+
+    void render(int frames, float* left, float* right) override {
+        float* effects[4] = {left, right, left, right};
+        float* dry[2] = {left, right};
+        fluid_synth_process(synth, frames, 4, effects, 2, dry);
+    }
+};
+
 struct MediaService::Engine {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_audio_driver_t* driver = nullptr;
+    SynthSource source;
+    // Null without audio output (render() pulls the samples).
+    std::unique_ptr<AudioOutput> output;
     int soundfont_id = FLUID_FAILED;
 
     ~Engine() {
-        // The driver goes first: its thread renders the synthesizer the players feed.
-        if (driver != nullptr)
-            delete_fluid_audio_driver(driver);
+        // The output goes first: its thread renders the synthesizer the players feed. Once it
+        // has stopped it renders nothing, even when its stream could not be closed.
+        output.reset();
         if (synth != nullptr)
             delete_fluid_synth(synth);
         if (settings != nullptr)

@@ -82,10 +82,8 @@ MediaService::MediaService(std::string program_folder, MediaOptions options)
 
 MediaService::~MediaService() {
     // Stop the audio thread before the players it drives are deleted.
-    if (engine_ && engine_->driver != nullptr) {
-        delete_fluid_audio_driver(engine_->driver);
-        engine_->driver = nullptr;
-    }
+    if (engine_)
+        engine_->output.reset();
     pieces_.clear();
     closed_.clear();
     engine_.reset();

@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "audio/audio_output.h"
 #include "audio/midi_numbers.h"
 #include "platform/media_error.h"
 
@@ -38,6 +40,9 @@ struct MediaOptions {
     int period_size = 4096;
     // FluidSynth's audio drivers, tried in this order.
     std::vector<std::string> audio_drivers = {"pulseaudio", "alsa"};
+    // Makes the device the output plays to; empty: FluidSynth's audio drivers above.
+    std::function<std::unique_ptr<OutputDevice>()> output_device;
+    OutputTiming output_timing;
     // How the sound server lists the stream; empty leaves FluidSynth's own name.
     std::string application_name = "Kolpin";
     std::string icon_name = "kolpin";
@@ -97,8 +102,9 @@ class MediaService {
     int32_t status(const std::vector<std::string>& words, char* reply, int32_t reply_length);
     Piece* find(const std::string& alias);
     std::string locate(const std::string& file) const;
-    bool start_engine();
-    bool start_output(Engine& engine);
+    // wait_for_output: an output that cannot be had at once fails the start.
+    bool start_engine(bool wait_for_output = true);
+    bool start_output(Engine& engine, bool wait);
     // Gives the piece its player; a media error when none can be made.
     int32_t attach_player(Piece& piece);
     double gain() const;

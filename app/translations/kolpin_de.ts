@@ -205,7 +205,7 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     <name>HelpWindow</name>
     <message>
         <source>No folder can be written, so this run keeps it in memory only.</source>
-        <translation>Kein Ordner ist beschreibbar, daher hält dieser Lauf sie nur im Speicher.</translation>
+        <translation>Kein Ordner ist beschreibbar, daher bleibt sie diesmal nur im Speicher.</translation>
     </message>
     <message>
         <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>

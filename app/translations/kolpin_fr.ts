@@ -205,11 +205,11 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <name>HelpWindow</name>
     <message>
         <source>No folder can be written, so this run keeps it in memory only.</source>
-        <translation>Aucun dossier n'est accessible en écriture : cette partie le garde seulement en mémoire.</translation>
+        <translation>Aucun dossier n'est accessible en écriture : cette fois, ils sont gardés seulement en mémoire.</translation>
     </message>
     <message>
         <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
-        <translation>Il est enregistré dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
+        <translation>Ils sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
         <source>The game</source>

@@ -1,6 +1,7 @@
 // Under LANGUAGE=de a game played to the name prompt shows German texts only.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QInputDialog>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <sstream>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/language.h"
 #include "app/main_form.h"
+#include "app/player_menu.h"
 #include "hall_of_fame/hi_frm.h"
 #include "tests/support/window_rig.h"
 #include "text_fit.h"
@@ -140,6 +143,7 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     QStringList seen = shown_texts(form);
     int modals = 0;
     bool hall_seen = false;
+    bool help_seen = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -154,9 +158,14 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
         } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             input->setTextValue(QStringLiteral("Spieler"));
             input->accept();
-        } else if (auto* hall = qobject_cast<QDialog*>(modal)) {
-            hall_seen = true;
-            hall->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            // The Hall of Fame, and How to play with its page.
+            for (const QTextBrowser* page : dialog->findChildren<QTextBrowser*>()) {
+                seen << page->toPlainText();
+                help_seen = true;
+            }
+            hall_seen = hall_seen || dialog->objectName() == QStringLiteral("Hi_Frm");
+            dialog->reject();
         }
     });
     poll.start();
@@ -167,7 +176,12 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     QKeyEvent down_release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     after(300, [&] {
         seen << shown_texts(form);
+        // The menu's items, as its actions hold them.
+        for (const QAction* action : form.findChildren<QAction*>()) {
+            seen << action->text();
+        }
         form.Command1_Click();
+        form.menu().show_help();
     });
     after(0, [&] {
         QApplication::sendEvent(&form, &down_press);
@@ -177,7 +191,8 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     });
     ASSERT_TRUE(run_event_loop(60000));
     EXPECT_TRUE(hall_seen);
-    EXPECT_EQ(modals, 3);  // the Hall of Fame, the lost game, the name prompt
+    EXPECT_TRUE(help_seen);
+    EXPECT_EQ(modals, 4);  // the Hall of Fame, How to play, the lost game, the name prompt
 
     ASSERT_FALSE(seen.isEmpty());
     for (const QString& text : seen) {

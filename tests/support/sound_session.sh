@@ -12,11 +12,17 @@ rms_of() {
 # nothing playing records exact zeros.
 audible=0.003
 
+# A stopped sound server ignores the end of the test until it goes on again: let it go on first.
+trap 'kill -CONT "${pulse_pid:-}" 2>/dev/null || true; cleanup' EXIT
+
 # A private sound server in $work/runtime whose only output is a null sink, so nothing reaches
 # a speaker; sets server (its address) and pulse_pid.
 start_sound_server() {
     mkdir -p "$work/runtime" "$work/home"
     chmod 700 "$work/runtime"
+    # A socket left by an earlier server (one that was ended to test a restart) would read as
+    # this one ready.
+    rm -f "$work/runtime/pulse/native"
     XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
         --disallow-module-loading --use-pid-file=no \
