@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "audio/media_engine.h"
+#include "audio/midi_load.h"
 
 namespace kolpin {
 
@@ -70,8 +71,6 @@ std::string find_ignoring_case(const std::filesystem::path& folder, const std::s
     return "";
 }
 
-constexpr uintmax_t max_file_bytes = 16 * 1024 * 1024;
-
 }  // namespace
 
 MediaService::MediaService(std::string program_folder)
@@ -127,16 +126,30 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     std::string path = locate(words[1]);
     if (path.empty())
         return media_file_not_found;
-    // Our tracks are a few kilobytes; anything this large is no MIDI piece for the game.
+    // Our tracks are a few kilobytes; anything far larger is no piece for the game, and is not
+    // even read. The read is bounded too, for a file that grows meanwhile.
     std::error_code error;
-    if (std::filesystem::file_size(path, error) > max_file_bytes || error)
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
         return media_bad_file;
+    if (size > largest_track_bytes)
+        return refuse(path, "it is larger than 1 MiB");
     std::ifstream in(path, std::ios::binary);
-    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail())
+    if (!in.is_open())
         return media_read_error;
+    std::vector<char> data(largest_track_bytes + 1);
+    in.read(data.data(), std::streamsize(data.size()));
+    if (in.bad())
+        return media_read_error;
+    data.resize(size_t(in.gcount()));
+    if (data.size() > largest_track_bytes)
+        return refuse(path, "it is larger than 1 MiB");
     if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0)
         return media_bad_file;
+    // A tempo or a density no music has would cost the player without bound.
+    const std::string refusal = why_refused(measure_load(data));
+    if (!refusal.empty())
+        return refuse(path, refusal);
 
     auto piece = std::make_unique<Piece>();
     piece->data = std::move(data);
@@ -226,6 +239,12 @@ int32_t MediaService::status(const std::vector<std::string>& words, char* reply,
         return media_unknown_alias;
     write_reply(is_playing(*piece) ? "playing" : "stopped", reply, reply_length);
     return media_ok;
+}
+
+int32_t MediaService::refuse(const std::string& path, const std::string& reason) {
+    if (refused_.insert(path).second)
+        std::fprintf(stderr, "kolpin: %s is not played: %s\n", path.c_str(), reason.c_str());
+    return media_bad_file;
 }
 
 MediaService::Piece* MediaService::find(const std::string& alias) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ class MediaService {
     int32_t close(const std::vector<std::string>& words);
     int32_t status(const std::vector<std::string>& words, char* reply, int32_t reply_length);
     Piece* find(const std::string& alias);
+    // The answer to an open of a file the service will not play: media_bad_file, and the
+    // reason on standard error, once a file.
+    int32_t refuse(const std::string& path, const std::string& reason);
     std::string locate(const std::string& file) const;
     // wait_for_output: an output that cannot be had at once fails the start.
     bool start_engine(bool wait_for_output = true);
@@ -132,6 +136,8 @@ class MediaService {
     // FluidSynth does not guard a player's deletion against that, so a closed player is kept,
     // silent, until the audio output has ended, and serves the next open of the same file.
     std::vector<std::unique_ptr<Piece>> closed_;
+    // Files refused so far, each said once.
+    std::set<std::string> refused_;
 };
 
 }  // namespace kolpin

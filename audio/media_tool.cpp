@@ -5,6 +5,8 @@
 //                                whole rendering is written to OUT
 //   compare A.wav B.wav          level of each second and band spectrum of B against A
 //   play FILE SECONDS            plays and loops FILE on the sound server as the game does
+//   load FILE...                 what each piece would cost the player (events, the busiest
+//                                second, the fastest tempo) and whether the game plays it
 // Before the files, render and play take the synthesizer settings to try: --rate HZ,
 // --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES, --soundfont FILE.
 #include <chrono>
@@ -12,11 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio/media_service.h"
+#include "audio/midi_load.h"
 #include "audio/render_compare.h"
 #include "audio/wav_file.h"
 #include "platform/platform.h"
@@ -127,10 +132,28 @@ int play(const std::string& file, double seconds, const kolpin::MediaOptions& op
     return 0;
 }
 
+int load(const std::vector<std::string>& files) {
+    int refused = 0;
+    for (const std::string& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<char> data((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+        const kolpin::MidiLoad load = kolpin::measure_load(data);
+        const std::string refusal = kolpin::why_refused(load);
+        std::printf(
+            "%s: %zu events in %.1f s, at most %.0f in one second; fastest tempo %.0f"
+            " us per quarter note; %s%s\n",
+            file.c_str(), load.events, load.seconds, load.busiest_second, load.fastest_tempo_us,
+            refusal.empty() ? "played" : "refused: ", refusal.c_str());
+        refused += refusal.empty() ? 0 : 1;
+    }
+    return refused == 0 ? 0 : 1;
+}
+
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s render [SETTINGS] [--wav OUT] FILE... | compare A.wav B.wav |"
-                 " play [SETTINGS] FILE SECONDS\n",
+                 " play [SETTINGS] FILE SECONDS | load FILE...\n",
                  program);
     return 2;
 }
@@ -176,6 +199,8 @@ int main(int argc, char** argv) {
         options.audio_output = false;
         return render(words, options, wav);
     }
+    if (mode == "load" && !words.empty())
+        return load(words);
     if (mode == "compare" && words.size() == 2)
         return compare(words[0], words[1]);
     if (mode == "play" && words.size() == 2 && wav.empty())

@@ -58,6 +58,7 @@ cmake --build --preset release --parallel \
 floor_program="$PWD/build-release/bench/kolpin_timer_floor"
 
 source tests/support/x_session.sh
+source tests/support/sound_session.sh
 start_xvfb
 xvfb_pid="${pids[-1]}"
 mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime"
@@ -69,13 +70,8 @@ export XDG_RUNTIME_DIR="$work/runtime"
 printf 'autospawn = no\n' >"$work/client.conf"
 export PULSE_CLIENTCONFIG="$work/client.conf"
 no_server="unix:$work/no-sound-server"
-sound_server="unix:$work/pulse-native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
-    -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse-native" \
-    >"$work/pulse.log" 2>&1 &
-pulse_pid=$!
-pids+=("$pulse_pid")
-wait_for 10 test -S "$work/pulse-native" || fail "the private sound server did not start"
+start_sound_server
+sound_server="$server"
 
 # Each build's game runs from a copy of its folder, so its Hall of Fame stays in the work folder.
 declare -A game_dir tool_of
@@ -94,7 +90,7 @@ for build in "${builds[@]}"; do
     [ -x "${game_dir[$build]}/kolpin" ] || fail "no kolpin in the game folder of $build"
 done
 
-game_title='^Kolpin Ver '
+game_title="^$(main_title) "
 floor_title='^Timer floor$'
 empty_title='^Empty window$'
 hz="$(getconf CLK_TCK)"

@@ -47,6 +47,16 @@ inline constexpr const char* hall_unsaved =
 inline constexpr const char* no_folder = KOLPIN_TEXT("Game", "(no folder)");
 inline constexpr const char* hall_session_only =
     KOLPIN_TEXT("Game", "This session's scores are kept until Kolpin ends.");
+// %1: the path of HoF.dat; followed by hall_saved_elsewhere.
+inline constexpr const char* hall_link_not_followed =
+    KOLPIN_TEXT("Game",
+                "The Hall of Fame file %1 is a symbolic link that another user could have placed "
+                "or changed, or one to a file that does not exist, so it is not followed.\n");
+inline constexpr const char* hall_busy =
+    KOLPIN_TEXT("Game",
+                "The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and "
+                "does not finish.\nThis session's scores are kept, and saved with the next "
+                "score.");
 
 // The pattern with its first "%1" replaced by value.
 inline std::string fill_in(std::string pattern, const std::string& value) {

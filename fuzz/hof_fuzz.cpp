@@ -1,17 +1,23 @@
 // Fuzz target: HoF.dat loaded, saved, entered into and reloaded, and the score text of any float.
 //
 // An input is an 8-byte header and then the bytes of a HoF.dat:
-//   byte 0      what to do after the load and the plain save: bit 0 enters a game, bit 1 resets
-//   bytes 1..4  the entered game's score, a little-endian float
+//   byte 0      what to do after the load and the plain save: bit 0 enters a game, bit 1 resets,
+//               bit 2 lets a second copy of the game, loaded at the same time, enter a game
+//               after the first copy's entry
+//   bytes 1..4  the entered game's score, a little-endian float (the second copy's is half)
 //   byte 5      the length of the typed name, taken from the bytes after the file (mod 48)
-//   bytes 6..7  unused
+//   byte 6      when not 0, the number of the file operation that fails (counted from 1)
+//   byte 7      how it fails (an errno value, or a link not followed, or a held lock)
 // Everything a sound file relies on must come back unchanged: names byte for byte, finite
-// scores bit for bit, the bytes past the tenth record. Anything else traps.
+// scores bit for bit, the bytes past the tenth record. With a failing operation, no file is
+// ever half written or left behind, and the table shown is the one in the file the game saves
+// to, unless a message said otherwise. Anything else traps.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "core/score_text.h"
+#include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "hall_of_fame/hof_text.h"
 #include "platform/fake_platform.h"
@@ -157,6 +164,165 @@ void check_same_table(const HallOfFame& a, const HallOfFame& b) {
     }
 }
 
+// The real file system, except that one call, the fail_at-th, fails with failure.
+class FailingFiles : public kolpin::PosixFileLayer {
+  public:
+    FailingFiles(int fail_at, int failure) : fail_at_(fail_at), failure_(failure) {}
+    bool failed() const { return calls_ >= fail_at_; }
+
+    int open_place(const std::string& path, kolpin::FilePlace& place) override {
+        return fails() ? failure_ : PosixFileLayer::open_place(path, place);
+    }
+    int read_file(const kolpin::FilePlace& place, std::string& bytes, kolpin::FileId& id) override {
+        return fails() ? failure_ : PosixFileLayer::read_file(place, bytes, id);
+    }
+    int file_id(const kolpin::FilePlace& place, kolpin::FileId& id) override {
+        return fails() ? failure_ : PosixFileLayer::file_id(place, id);
+    }
+    int folder_writable(const kolpin::FilePlace& place) override {
+        return fails() ? failure_ : PosixFileLayer::folder_writable(place);
+    }
+    int file_writable(const kolpin::FilePlace& place) override {
+        return fails() ? failure_ : PosixFileLayer::file_writable(place);
+    }
+    int create_folders(const std::string& folder) override {
+        return fails() ? failure_ : PosixFileLayer::create_folders(folder);
+    }
+    int try_lock(const kolpin::FilePlace& place, int& lock) override {
+        if (fails()) {
+            lock = -1;
+            return failure_;
+        }
+        return PosixFileLayer::try_lock(place, lock);
+    }
+    int write_temp_file(const kolpin::FilePlace& place, const std::string& bytes,
+                        std::string& temp_name) override {
+        return fails() ? failure_ : PosixFileLayer::write_temp_file(place, bytes, temp_name);
+    }
+    int rename_file(const kolpin::FilePlace& place, const std::string& temp_name) override {
+        return fails() ? failure_ : PosixFileLayer::rename_file(place, temp_name);
+    }
+    int remove_file(const kolpin::FilePlace& place, const std::string& temp_name) override {
+        return fails() ? failure_ : PosixFileLayer::remove_file(place, temp_name);
+    }
+
+  private:
+    bool fails() { return ++calls_ == fail_at_; }
+    int calls_ = 0;
+    int fail_at_;
+    int failure_;
+};
+
+int failure_of(unsigned char byte) {
+    static const int failures[] = {EIO,
+                                   EACCES,
+                                   ENOSPC,
+                                   EROFS,
+                                   ENOENT,
+                                   EPERM,
+                                   ENOTDIR,
+                                   ELOOP,
+                                   EDQUOT,
+                                   EINTR,
+                                   EBUSY,
+                                   kolpin::link_not_followed,
+                                   kolpin::table_busy};
+    return failures[byte % (sizeof failures / sizeof failures[0])];
+}
+
+// The bytes a table is saved as, before any tail.
+std::string bytes_of(const HallOfFame& hall) {
+    std::string bytes;
+    for (const kolpin::hof_record& entry : hall.hof) {
+        bytes += kolpin::cp1252_from_wide(entry.name);
+        const uint32_t bits = bits_of(entry.score);
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(char((bits >> (8 * i)) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+// Every file in folder (which need not exist) is HoF.dat, and HoF.dat is either what it was
+// or a whole table followed by the tail it had (or by none, where a table started afresh
+// because the file could not be read).
+void check_folder_after_failure(const std::string& folder, const std::string& before,
+                                const std::string& tail, bool fresh_allowed) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "data") {
+            continue;
+        }
+        check(name == "HoF.dat", "a failed save leaves no temporary or lock file");
+        const std::string now = read_all(entry.path().string());
+        check(now == before || (fresh_allowed && now.size() == table_bytes) ||
+                  (now.size() == table_bytes + tail.size() &&
+                   now.compare(table_bytes, std::string::npos, tail) == 0),
+              "a failed save leaves the old file or a whole new one");
+    }
+}
+
+// One file operation fails somewhere in a load, a save, an entry and a reset.
+void run_with_a_failure(const std::string& file, float score, const std::string& typed,
+                        unsigned what, int fail_at, int failure) {
+    const std::string& folder = work_folder();
+    const std::string data = folder + "/data";
+    FakePlatform platform;
+    platform.program_dir = folder;
+    platform.data_dir = data;
+    FailingFiles files(fail_at, failure);
+    HallOfFame hall(platform, files);
+    hall.Open_File();
+    hall.save_file();
+    platform.input_answers.push_back(typed);
+    hall.enter_hof(score);
+    if (what & 2) {
+        platform.message_answers.push_back(kolpin::MessageAnswer::Yes);
+        hall.Stage_Lbl_DblClick();
+    }
+    const std::string tail = file.size() > table_bytes ? file.substr(table_bytes) : "";
+    check_folder_after_failure(folder, file, tail, false);
+    check_folder_after_failure(data, "", tail, true);
+    std::size_t said = 0;
+    for (const FakePlatform::Message& message : platform.messages) {
+        said += message.title.empty();  // not the reset's own question
+    }
+    check(said <= 2, "a failure is said once, and a file it cannot read once");
+    if (!files.failed() || said != 0) {
+        return;
+    }
+    // Nothing was said: the table shown is the one saved, where the game saves it.
+    check(!hall.save_folder().empty(), "a table kept in memory only is said");
+    const std::string saved = read_all(hall.save_folder() + "/HoF.dat");
+    check(saved.compare(0, table_bytes, bytes_of(hall)) == 0, "the table shown is the one saved");
+}
+
+// The file after an entry of score into the table before: the tenth record makes room for
+// the new one, every other record stays.
+void check_one_record_in(const std::string& before, const std::string& after, float score) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < 9; ++i) {
+        kept.push_back(before.substr(i * record_bytes, record_bytes));
+    }
+    std::vector<std::string> added;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::string record = after.substr(i * record_bytes, record_bytes);
+        const auto found = std::find(kept.begin(), kept.end(), record);
+        if (found != kept.end()) {
+            kept.erase(found);
+        } else {
+            added.push_back(record);
+        }
+    }
+    check(kept.empty() && added.size() == 1, "one record in, the tenth out");
+    check(bits_at(added[0], 20) == bits_of(score), "the new record has the score");
+    for (std::size_t c = 0; c < 20; ++c) {
+        const auto byte = static_cast<unsigned char>(added[0][c]);
+        check(byte >= 0x20 && byte != 0x7F, "a typed name holds no control byte");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -186,11 +352,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::filesystem::create_directory(folder);
     write_all(path, file);
 
+    const int fail_at = static_cast<unsigned char>(input[6]);
+    if (fail_at != 0) {
+        run_with_a_failure(file, score, typed, what, fail_at,
+                           failure_of(static_cast<unsigned char>(input[7])));
+        return 0;
+    }
+
     FakePlatform platform;
     platform.program_dir = folder;
     platform.data_dir = folder + "/data";
     HallOfFame hall(platform);
     hall.Open_File();
+    // A second copy of the game, started at the same time as the first.
+    FakePlatform second_platform;
+    second_platform.program_dir = folder;
+    second_platform.data_dir = folder + "/data";
+    HallOfFame second(second_platform);
+    if (what & 4) {
+        second.Open_File();
+    }
     for (const kolpin::hof_record& entry : hall.hof) {
         check(entry.name.size() == 20, "names are 20 characters");
         check(std::isfinite(entry.score), "scores are numbers");
@@ -212,30 +393,62 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!qualifies) {
             check(saved == expected, "a score below the tenth changes nothing");
         } else {
-            // The tenth record makes room for the new one; every other record stays.
-            std::vector<std::string> kept;
-            for (std::size_t i = 0; i < 9; ++i) {
-                kept.push_back(expected.substr(i * record_bytes, record_bytes));
-            }
-            std::vector<std::string> added;
-            for (std::size_t i = 0; i < 10; ++i) {
-                const std::string record = saved.substr(i * record_bytes, record_bytes);
-                const auto found = std::find(kept.begin(), kept.end(), record);
-                if (found != kept.end()) {
-                    kept.erase(found);
-                } else {
-                    added.push_back(record);
-                }
-            }
-            check(kept.empty() && added.size() == 1, "one record in, the tenth out");
-            check(bits_at(added[0], 20) == bits_of(score), "the new record has the score");
-            for (std::size_t c = 0; c < 20; ++c) {
-                const auto byte = static_cast<unsigned char>(added[0][c]);
-                check(byte >= 0x20 && byte != 0x7F, "a typed name holds no control byte");
-            }
+            check_one_record_in(expected, saved, score);
         }
         check(platform.input_prompts.size() == (qualifies ? 1u : 0u),
               "asked only when it qualifies");
+    }
+    if (what & 4) {
+        // Its table is the one both loaded; its entry goes into the file as the first copy
+        // left it, and the first copy's entry stays.
+        const std::string before = read_all(path);
+        const float second_score = score * 0.5f;
+        const bool tried = !(second_score < second.hof[9].score);
+        float file_tenth = float_of(bits_at(before, table_bytes - 4));
+        if (!std::isfinite(file_tenth)) {
+            file_tenth = 0.0f;
+        }
+        second_platform.input_answers.push_back("second copy");
+        second.enter_hof(second_score);
+        const std::string after = read_all(path);
+        check(after.compare(table_bytes, std::string::npos, before, table_bytes) == 0,
+              "a second copy's entry keeps the bytes past the table");
+        if (tried && !(second_score < file_tenth)) {
+            check_one_record_in(before, after, second_score);
+        } else {
+            check(after == before, "a score below the file's tenth changes nothing");
+        }
+        // A score below the tenth of the table it shows is turned away before any save.
+        check(!tried || after.compare(0, table_bytes, bytes_of(second)) == 0,
+              "the second copy shows the table it saved");
+        check(second_platform.messages.empty(), "no message for the second copy");
+        check_only_the_file_is_left(folder);
+    }
+    if (what & 4) {
+        // Its table is the one both loaded; its entry goes into the file as the first copy
+        // left it, and the first copy's entry stays.
+        const std::string before = read_all(path);
+        const float second_score = score * 0.5f;
+        const bool tried = !(second_score < second.hof[9].score);
+        float file_tenth = float_of(bits_at(before, table_bytes - 4));
+        if (!std::isfinite(file_tenth)) {
+            file_tenth = 0.0f;
+        }
+        second_platform.input_answers.push_back("second copy");
+        second.enter_hof(second_score);
+        const std::string after = read_all(path);
+        check(after.compare(table_bytes, std::string::npos, before, table_bytes) == 0,
+              "a second copy's entry keeps the bytes past the table");
+        if (tried && !(second_score < file_tenth)) {
+            check_one_record_in(before, after, second_score);
+        } else {
+            check(after == before, "a score below the file's tenth changes nothing");
+        }
+        // A score below the tenth of the table it shows is turned away before any save.
+        check(!tried || after.compare(0, table_bytes, bytes_of(second)) == 0,
+              "the second copy shows the table it saved");
+        check(second_platform.messages.empty(), "no message for the second copy");
+        check_only_the_file_is_left(folder);
     }
     if (what & 2) {
         platform.message_answers.push_back(kolpin::MessageAnswer::Yes);
@@ -253,7 +466,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     again.data_dir = folder + "/data";
     HallOfFame reloaded(again);
     reloaded.Open_File();
-    check_same_table(hall, reloaded);
+    check_same_table((what & 4) && !(what & 2) ? second : hall, reloaded);
     check(again.messages.empty() && platform.messages.size() == ((what & 2) ? 1u : 0u),
           "no message about the file");
     return 0;

@@ -45,7 +45,9 @@ HallOfFame::HallOfFame(Platform& platform, FileLayer& files) : platform_(platfor
     hof.fill(nameless_entry());
 }
 
-HallOfFame::~HallOfFame() = default;
+HallOfFame::~HallOfFame() {
+    save_unsaved_at_the_end();
+}
 
 void HallOfFame::sort_data() {
     // An exchange sort, not a stable one: equal scores are never exchanged with each

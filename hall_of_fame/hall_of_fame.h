@@ -13,6 +13,7 @@
 namespace kolpin {
 
 class FileLayer;
+struct FilePlace;
 
 constexpr int hof_name_length = 20;
 constexpr int hof_entries = 10;
@@ -54,14 +55,25 @@ class HallOfFame {
     // Saves the table, with entry (if any) entered into it first; falls back to the data
     // folder, and to memory only, as the place allows.
     void save(const hof_record* entry);
-    // Under the folder's lock: reads folder's HoF.dat as it is now and, unless the table is
-    // moving there from another place, takes that file's table (when there is an entry to
-    // enter) and its tail; enters entry (then null); writes table and tail through a
-    // temporary file. 0, or the errno that stopped it.
+    // Under the lock of folder's HoF.dat: reads the file as it is now and, unless the table
+    // is moving there from another place, takes that file's table (when there are entries to
+    // enter) and its tail; enters the entries not yet saved and entry (then null); writes
+    // table and tail through a temporary file. 0, or what stopped it (file_layer.h).
     int save_to(const std::string& folder, bool create_folder, bool moving,
                 const hof_record*& entry);
+    // Waits for the save lock of place in short steps that serve the window's events. 0 with
+    // the lock (or -1 where none can be had), or table_busy when it did not come in time.
+    int wait_for_lock(const FilePlace& place, int& lock);
+    // Remembers place as the one the table is read from and saved to in folder.
+    void remember_place(const std::string& folder, const FilePlace& place);
     // Puts entry in the place of the tenth and sorts, when its score is not below the tenth.
     void enter(const hof_record& entry);
+    // Enters entry (then null) in the table shown and keeps it for the next save, or marks
+    // the whole table for it; says once that another copy keeps the file.
+    void keep_unsaved(const hof_record*& entry);
+    // As the program ends, one more try for what another copy kept from the file, with no
+    // window left to serve while waiting or to show a message in.
+    void save_unsaved_at_the_end();
     void show_message(const std::string& text);
     // What an entry holds after a reset, or when the file has no record for it.
     static hof_record nameless_entry();
@@ -76,6 +88,22 @@ class HallOfFame {
     std::string tail_;
     // Folders found unwritable while choosing the place, with the reason (an errno).
     std::vector<std::pair<std::string, int>> unwritable_;
+    // The folder and name the table of save_folder_ was found at: a later save that finds
+    // HoF.dat leading elsewhere does not follow it.
+    struct KnownPlace {
+        std::string folder;
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        std::string name;
+    };
+    std::vector<KnownPlace> known_places_;
+    // Entries shown but not yet in the file, because another copy held the lock; and whether
+    // the whole table shown (after a reset) waits to be saved. The next save takes them.
+    std::vector<hof_record> pending_;
+    bool pending_table_ = false;
+    bool busy_said_ = false;
+    bool ending_ = false;
+    bool link_said_ = false;
 };
 
 }  // namespace kolpin

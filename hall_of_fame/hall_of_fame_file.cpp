@@ -11,15 +11,23 @@
 // read is reported once and never replaced; a file the user may not write is left alone as an
 // unwritable folder is. When no folder can take the file, one message says so and the table
 // lives in memory for the rest of the run.
-// A HoF.dat that is a symbolic link stays one: the file it names is the one read and replaced.
-// Other copies of the game may share the file: a save takes the folder's lock, reads the file
-// as it is then and enters the new game into that table, so no copy's entry is lost.
+// A HoF.dat that is a symbolic link stays one: the file it names is the one read and replaced,
+// as long as nobody but the player (or the superuser) could have placed or changed the link and
+// the folders it leads through. Any other link is neither read nor written through: the table
+// goes to the data folder, with one message. A save goes only to the place the table was found.
+// Other copies of the game may share the file: a save takes the lock beside the file, reads
+// the file as it is then and enters the new game into that table, so no copy's entry is lost.
+// The wait for the lock serves the window's events; when another copy keeps the lock too long,
+// the table stays in memory, said once, and the next save takes what is still unsaved.
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/game_text.h"
 #include "hall_of_fame/file_layer.h"
@@ -33,6 +41,13 @@ namespace {
 constexpr std::size_t record_bytes = 24;
 constexpr std::size_t table_bytes = record_bytes * hof_entries;
 const std::string file_name = "/HoF.dat";
+// How long a save waits for another copy of the game to finish its own. Real time, whatever
+// the platform's clock does while events are served.
+constexpr auto lock_wait = std::chrono::seconds(2);
+// The pause between two tries of the lock, beside the event pump's own wait.
+constexpr auto lock_retry_pause = std::chrono::milliseconds(1);
+// Saves tried again when the file changes under the lock (something that takes no lock).
+constexpr int save_attempts = 3;
 
 // A little-endian IEEE single, assembled from its bytes so the host's byte order never matters.
 float score_from_bytes(const char* bytes) {
@@ -52,7 +67,7 @@ void score_to_bytes(float score, std::string& out) {
 }
 
 std::string reason(int error) {
-    return std::strerror(error);
+    return describe_error(error);
 }
 
 // What a file holds past its tenth record.
@@ -60,11 +75,11 @@ std::string tail_of(const std::string& bytes) {
     return bytes.size() > table_bytes ? bytes.substr(table_bytes) : std::string();
 }
 
-// Reads the file at path, through any links: 0, or the errno of the step that failed.
-int read_through_links(FileLayer& files, const std::string& path, std::string& bytes) {
-    std::string target;
-    const int error = files.resolve_links(path, target);
-    return error != 0 ? error : files.read_file(target, bytes);
+// Reads the file at path, through the links that may be followed: 0, or what failed.
+int read_at(FileLayer& files, const std::string& path, std::string& bytes, FilePlace& place) {
+    FileId ignored;
+    const int error = files.open_place(path, place);
+    return error != 0 ? error : files.read_file(place, bytes, ignored);
 }
 
 }  // namespace
@@ -97,36 +112,41 @@ std::string HallOfFame::find_place() {
     placed_ = true;
     memory_only_ = false;
     unwritable_.clear();
+    known_places_.clear();
     const std::string program = platform_.installed() ? std::string() : platform_.program_folder();
     const std::string data = platform_.data_folder();
 
     std::string program_bytes;
-    std::string program_target;
+    FilePlace program_place;
     int program_read = ENOENT;
     int program_writable = ENOENT;
     bool read_only_file = false;
     if (!program.empty()) {
-        program_read = files_->resolve_links(program + file_name, program_target);
+        program_read = files_->open_place(program + file_name, program_place);
         if (program_read == 0) {
-            program_read = files_->read_file(program_target, program_bytes);
-            program_writable = files_->folder_writable(parent_folder(program_target));
+            FileId ignored;
+            program_read = files_->read_file(program_place, program_bytes, ignored);
+            program_writable = files_->folder_writable(program_place);
         } else {
             program_writable = program_read;
         }
         if (program_writable == 0) {
-            program_writable = files_->file_writable(program_target);
+            program_writable = files_->file_writable(program_place);
             read_only_file = program_writable != 0;
         }
     }
     if (program_writable == 0 && program_read == 0) {
         save_folder_ = program;
+        remember_place(program, program_place);
         return program_bytes;
     }
     if (program_writable == 0 && program_read == ENOENT) {
         // A table kept in the data folder while this one could not be used is taken over.
         save_folder_ = program;
+        remember_place(program, program_place);
         std::string data_bytes;
-        if (!data.empty() && read_through_links(*files_, data + file_name, data_bytes) == 0) {
+        FilePlace data_place;
+        if (!data.empty() && read_at(*files_, data + file_name, data_bytes, data_place) == 0) {
             return data_bytes;
         }
         return {};
@@ -138,12 +158,19 @@ std::string HallOfFame::find_place() {
 
     save_folder_ = data;
     std::string data_bytes;
+    FilePlace data_place;
     const int data_read =
-        data.empty() ? ENOENT : read_through_links(*files_, data + file_name, data_bytes);
+        data.empty() ? ENOENT : read_at(*files_, data + file_name, data_bytes, data_place);
+    if (data_read == 0 || data_read == ENOENT) {
+        remember_place(data, data_place);
+    }
 
     std::string unreadable;
-    // An installed game with a copy of its own has no use for the program folder's file.
-    const bool program_file_matters = program_writable == 0 || data_read != 0;
+    // An installed game with a copy of its own has no use for the program folder's file; a
+    // link that is not followed is said all the same, as the player may wonder where the
+    // table went.
+    const bool program_file_matters =
+        program_writable == 0 || data_read != 0 || program_read == link_not_followed;
     if (program_file_matters && program_read != 0 && program_read != ENOENT) {
         unreadable += program + file_name + ": " + reason(program_read) + "\n";
     }
@@ -154,6 +181,7 @@ std::string HallOfFame::find_place() {
         save_folder_.clear();
     }
     if (!unreadable.empty()) {
+        link_said_ = true;
         show_message(platform_.text(game_text::hall_unreadable) + unreadable +
                      (memory_only_ ? platform_.text(game_text::hall_kept_in_memory)
                                    : game_text::fill_in(
@@ -163,6 +191,14 @@ std::string HallOfFame::find_place() {
         return data_bytes;
     }
     return program_read == 0 ? program_bytes : std::string();
+}
+
+void HallOfFame::remember_place(const std::string& folder, const FilePlace& place) {
+    if (place.folder < 0) {
+        return;  // a folder not made yet: whatever is made there first is the place
+    }
+    std::erase_if(known_places_, [&](const KnownPlace& known) { return known.folder == folder; });
+    known_places_.push_back({folder, place.folder_id.device, place.folder_id.inode, place.name});
 }
 
 void HallOfFame::save_file() {
@@ -185,13 +221,29 @@ void HallOfFame::save(const hof_record* entry) {
     if (error == 0) {
         return;
     }
+    if (error == table_busy) {
+        keep_unsaved(entry);
+        return;
+    }
     failures.emplace_back(save_folder_, error);
     if (save_folder_ != data) {
         // The table moves, with the bytes past its tenth record, in place of whatever an
         // older copy in the data folder held.
         const int data_error = save_to(data, true, true, entry);
         if (data_error == 0) {
+            if (error == link_not_followed && !link_said_) {
+                link_said_ = true;
+                show_message(
+                    game_text::fill_in(platform_.text(game_text::hall_link_not_followed),
+                                       save_folder_ + file_name) +
+                    game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
+            }
             save_folder_ = data;
+            return;
+        }
+        if (data_error == table_busy) {
+            keep_unsaved(entry);
+            pending_table_ = true;  // the whole table moves at the next save
             return;
         }
         failures.emplace_back(data, data_error);
@@ -210,26 +262,59 @@ void HallOfFame::save(const hof_record* entry) {
     show_message(text + platform_.text(game_text::hall_session_only));
 }
 
+void HallOfFame::keep_unsaved(const hof_record*& entry) {
+    if (entry != nullptr) {
+        enter(*entry);
+        pending_.push_back(*entry);
+        entry = nullptr;
+    } else {
+        pending_table_ = true;
+    }
+    if (!busy_said_) {
+        busy_said_ = true;
+        show_message(platform_.text(game_text::hall_busy));
+    }
+}
+
 namespace {
 
-// Holds a folder's save lock for as long as it lives.
-class FolderLock {
+// Holds a save lock for as long as it lives.
+class HeldLock {
   public:
-    FolderLock(FileLayer& files, const std::string& folder) : files_(files) {
-        // Without a lock (a folder that cannot be opened, a file system without locks) the
-        // save goes on as it would for a single copy of the game.
-        files_.lock_folder(folder, lock_);
-    }
-    ~FolderLock() { files_.unlock_folder(lock_); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    HeldLock(FileLayer& files, const FilePlace& place, int lock)
+        : files_(files), place_(place), lock_(lock) {}
+    ~HeldLock() { files_.unlock(place_, lock_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
 
   private:
     FileLayer& files_;
-    int lock_ = -1;
+    const FilePlace& place_;
+    int lock_;
 };
 
 }  // namespace
+
+int HallOfFame::wait_for_lock(const FilePlace& place, int& lock) {
+    const auto give_up = std::chrono::steady_clock::now() + lock_wait;
+    for (;;) {
+        const int error = files_->try_lock(place, lock);
+        if (error != table_busy) {
+            // Without a lock (a file system without locks, a folder that refuses the lock's
+            // file) the save goes on as it would for a single copy of the game.
+            return 0;
+        }
+        if (std::chrono::steady_clock::now() > give_up) {
+            return table_busy;
+        }
+        if (!ending_) {
+            // The pump waits one clock step at most: the window answers while another copy
+            // saves.
+            platform_.pump_events();
+        }
+        std::this_thread::sleep_for(lock_retry_pause);
+    }
+}
 
 int HallOfFame::save_to(const std::string& folder, bool create_folder, bool moving,
                         const hof_record*& entry) {
@@ -241,48 +326,95 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
             return error;
         }
     }
-    std::string path;
-    if (const int error = files_->resolve_links(folder + file_name, path); error != 0) {
+    FilePlace place;
+    if (const int error = files_->open_place(folder + file_name, place); error != 0) {
         return error;
     }
-    const FolderLock lock(*files_, parent_folder(path));
-    files_->remove_stale_temp_files(path);
-    std::string current;
-    const int read = files_->read_file(path, current);
-    if (read != 0 && read != ENOENT) {
-        return read;  // replacing it would lose what it holds
-    }
-    if (const int error = files_->file_writable(path); error != 0) {
-        return error;
-    }
-    if (read == 0 && !moving) {
-        if (entry != nullptr) {
-            load_records(current);  // its tail with it
-        } else {
-            tail_ = tail_of(current);
+    for (const KnownPlace& known : known_places_) {
+        if (known.folder == folder &&
+            (known.device != place.folder_id.device || known.inode != place.folder_id.inode ||
+             known.name != place.name)) {
+            return link_not_followed;  // HoF.dat leads elsewhere than where the table was
         }
     }
-    if (entry != nullptr) {
-        enter(*entry);
-        entry = nullptr;
+    int lock = -1;
+    if (const int error = wait_for_lock(place, lock); error != 0) {
+        return error;
     }
+    const HeldLock held(*files_, place, lock);
+    files_->remove_stale_temp_files(place);
+    const hof_record* const new_entry = entry;
+    // Whether the table shown is the one to save, rather than the file's with new entries.
+    const bool whole_table = (entry == nullptr && !ending_) || pending_table_;
+    for (int attempt = 0; attempt < save_attempts; ++attempt) {
+        std::string current;
+        FileId read_id;
+        const int read = files_->read_file(place, current, read_id);
+        if (read != 0 && read != ENOENT) {
+            return read;  // replacing it would lose what it holds
+        }
+        if (const int error = files_->file_writable(place); error != 0) {
+            return error;
+        }
+        if (read == 0 && !moving) {
+            if (!whole_table) {
+                load_records(current);  // its tail with it
+                for (const hof_record& unsaved : pending_) {
+                    enter(unsaved);
+                }
+            } else {
+                tail_ = tail_of(current);
+            }
+        }
+        if (new_entry != nullptr && (attempt == 0 || !whole_table)) {
+            enter(*new_entry);
+            entry = nullptr;
+        }
 
-    std::string content;
-    content.reserve(table_bytes + tail_.size());
-    for (const hof_record& record : hof) {
-        content += cp1252_from_wide(fixed_length(record.name));
-        score_to_bytes(record.score, content);
+        std::string content;
+        content.reserve(table_bytes + tail_.size());
+        for (const hof_record& record : hof) {
+            content += cp1252_from_wide(fixed_length(record.name));
+            score_to_bytes(record.score, content);
+        }
+        content += tail_;
+        std::string temp;
+        if (const int error = files_->write_temp_file(place, content, temp); error != 0) {
+            return error;
+        }
+        // The file replaced is the one just read: anything else put there meanwhile is read
+        // and merged first.
+        FileId now;
+        int error = files_->file_id(place, now);
+        if (error == 0 && now == read_id) {
+            error = files_->rename_file(place, temp);
+            if (error == 0) {
+                pending_.clear();
+                pending_table_ = false;
+                remember_place(folder, place);
+                return 0;
+            }
+        }
+        files_->remove_file(place, temp);
+        if (error != 0) {
+            return error;
+        }
     }
-    content += tail_;
-    std::string temp;
-    if (const int error = files_->write_temp_file(path, content, temp); error != 0) {
-        return error;
+    return EBUSY;
+}
+
+void HallOfFame::save_unsaved_at_the_end() {
+    if ((pending_.empty() && !pending_table_) || memory_only_ || save_folder_.empty()) {
+        return;
     }
-    if (const int error = files_->rename_file(temp, path); error != 0) {
-        files_->remove_file(temp);
-        return error;
+    ending_ = true;
+    const hof_record* none = nullptr;
+    const int error = save_to(save_folder_, save_folder_ == platform_.data_folder(), false, none);
+    if (error != 0) {
+        std::fprintf(stderr,
+                     "Kolpin: the Hall of Fame's last scores could not be saved in %s: %s\n",
+                     save_folder_.c_str(), reason(error).c_str());
     }
-    return 0;
 }
 
 void HallOfFame::show_message(const std::string& text) {

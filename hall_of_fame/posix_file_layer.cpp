@@ -2,16 +2,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "hall_of_fame/file_layer.h"
 
@@ -29,17 +26,12 @@ auto retry(Call call) {
     return result;
 }
 
-std::string file_name_of(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The start of the names of temporary files for target_path: ".HoF.dat.tmp-". The process
-// id and a count follow.
-std::string temp_prefix(const std::string& target_path) {
+// The start of the names of temporary files for a table named file_name: ".HoF.dat.tmp-". The
+// process id and a count follow.
+std::string temp_prefix(const std::string& file_name) {
     // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + a temporary.
     std::string prefix(1, '.');
-    prefix.append(file_name_of(target_path)).append(".tmp-");
+    prefix.append(file_name).append(".tmp-");
     return prefix;
 }
 
@@ -56,10 +48,13 @@ int write_all(int fd, const std::string& bytes) {
     return 0;
 }
 
-// Gives a new file the mode (and, where allowed, the owner) of the file it replaces.
-void take_over_mode(int fd, const std::string& target_path) {
+// Gives a new file the mode (and, where allowed, the owner) of the file it replaces. The
+// set-user and set-group bits never pass on: the system drops them when a file changes
+// hands, and a table has no use for them.
+void take_over_mode(int fd, const FilePlace& place) {
     struct stat old {};
-    if (::stat(target_path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    if (::fstatat(place.folder, place.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(old.st_mode)) {
         return;  // a new file: the umask decided its mode
     }
     struct stat made {};
@@ -67,13 +62,13 @@ void take_over_mode(int fd, const std::string& target_path) {
         // Only the superuser may give a file away; for others the new file stays theirs.
         [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
     }
-    ::fchmod(fd, old.st_mode & 07777);
+    ::fchmod(fd, old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID));
 }
 
-int write_flushed(int fd, const std::string& target_path, const std::string& bytes) {
+int write_flushed(int fd, const FilePlace& place, const std::string& bytes) {
     int error = write_all(fd, bytes);
     if (error == 0) {
-        take_over_mode(fd, target_path);
+        take_over_mode(fd, place);
         if (::fsync(fd) != 0) {
             error = errno;
         }
@@ -81,36 +76,37 @@ int write_flushed(int fd, const std::string& target_path, const std::string& byt
     return error;
 }
 
-// An unnamed file in the folder of target_path, written and flushed, then linked under a
-// temporary name. -1 with error 0 when the system offers no unnamed files there (the
-// caller makes a named one instead).
-int write_unnamed_then_link(const std::string& target_path, const std::string& bytes,
-                            std::string& temp_path) {
+std::string temp_base(const FilePlace& place) {
+    return temp_prefix(place.name) + std::to_string(::getpid()) + "-";
+}
+
+// An unnamed file in the place's folder, written and flushed, then linked under a temporary
+// name. -1 when the system offers no unnamed files there (the caller makes a named one).
+int write_unnamed_then_link(const FilePlace& place, const std::string& bytes,
+                            std::string& temp_name) {
 #ifdef O_TMPFILE
-    const std::string folder = parent_folder(target_path);
     const int fd =
-        retry([&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
+        retry([&] { return ::openat(place.folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
     if (fd < 0) {
         // Refused by the kernel or the file system: a named file will do.
         const bool unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
         return unsupported ? -1 : errno;
     }
-    int error = write_flushed(fd, target_path, bytes);
+    int error = write_flushed(fd, place, bytes);
     if (error == 0) {
-        const std::string base =
-            folder + "/" + temp_prefix(target_path) + std::to_string(::getpid()) + "-";
+        const std::string base = temp_base(place);
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         error = -1;
         for (int attempt = 0; attempt < 100 && error != 0; ++attempt) {
-            const std::string path = base + std::to_string(attempt);
+            const std::string name = base + std::to_string(attempt);
             int linked =
-                ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+                ::linkat(AT_FDCWD, self.c_str(), place.folder, name.c_str(), AT_SYMLINK_FOLLOW);
             if (linked != 0 && errno == ENOENT) {
                 // No /proc: the file's own descriptor, where this process may use it.
-                linked = ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+                linked = ::linkat(fd, "", place.folder, name.c_str(), AT_EMPTY_PATH);
             }
             if (linked == 0) {
-                temp_path = path;
+                temp_name = name;
                 error = 0;
             } else if (errno != EEXIST) {
                 break;  // a named file is tried instead; it reports any real failure
@@ -120,24 +116,25 @@ int write_unnamed_then_link(const std::string& target_path, const std::string& b
     ::close(fd);
     return error;
 #else
-    (void)target_path;
+    (void)place;
     (void)bytes;
-    (void)temp_path;
+    (void)temp_name;
     return -1;
 #endif
 }
 
-int write_named(const std::string& target_path, const std::string& bytes, std::string& temp_path) {
+int write_named(const FilePlace& place, const std::string& bytes, std::string& temp_name) {
     // mkstemp would make the file 0600; opening it ourselves lets the umask decide a new
     // file's mode, as it did for the file this one replaces.
-    const std::string base = parent_folder(target_path) + "/" + temp_prefix(target_path) +
-                             std::to_string(::getpid()) + "-";
+    const std::string base = temp_base(place);
     int fd = -1;
-    std::string path;
+    std::string name;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        path = base + std::to_string(attempt);
-        fd = retry(
-            [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+        name = base + std::to_string(attempt);
+        fd = retry([&] {
+            return ::openat(place.folder, name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
         if (fd < 0 && errno != EEXIST) {
             return errno;
         }
@@ -145,16 +142,27 @@ int write_named(const std::string& target_path, const std::string& bytes, std::s
     if (fd < 0) {
         return EEXIST;
     }
-    int error = write_flushed(fd, target_path, bytes);
+    int error = write_flushed(fd, place, bytes);
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
     if (error != 0) {
-        ::unlink(path.c_str());
+        ::unlinkat(place.folder, name.c_str(), 0);
         return error;
     }
-    temp_path = path;
+    temp_name = name;
     return 0;
+}
+
+// The name of the save lock's file beside the table: ".HoF.dat.lock".
+std::string lock_name(const FilePlace& place) {
+    std::string name(1, '.');
+    name.append(place.name).append(".lock");
+    return name;
+}
+
+FileId id_of(const struct stat& info) {
+    return {true, uint64_t(info.st_dev), uint64_t(info.st_ino)};
 }
 
 // The process id in a temporary file's name after prefix, or 0 when it is none of ours.
@@ -193,12 +201,17 @@ std::string parent_folder(const std::string& path) {
     return path.substr(0, slash);
 }
 
-int PosixFileLayer::read_file(const std::string& path, std::string& bytes) {
+int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId& id) {
     bytes.clear();
-    // O_NONBLOCK so that a pipe of that name cannot hold the game; only a plain file is read.
-    const int fd = retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+    id = FileId();
+    // O_NONBLOCK so that a pipe of that name cannot hold the game; only a plain file is read,
+    // and never through a link that appeared since the place was found.
+    const int fd = retry([&] {
+        return ::openat(place.folder, place.name.c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    });
     if (fd < 0) {
-        return errno;
+        return errno == ELOOP ? link_not_followed : errno;
     }
     struct stat info {};
     int error = 0;
@@ -226,99 +239,106 @@ int PosixFileLayer::read_file(const std::string& path, std::string& bytes) {
     ::close(fd);
     if (error != 0) {
         bytes.clear();
+        return error;
     }
-    return error;
+    id = id_of(info);
+    return 0;
 }
 
-int PosixFileLayer::folder_writable(const std::string& folder) {
+int PosixFileLayer::file_id(const FilePlace& place, FileId& id) {
+    id = FileId();
     struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0) {
-        return errno;
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        return ENOTDIR;
-    }
-    // Making and renaming a file in a folder takes write and search rights on it.
-    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
-}
-
-int PosixFileLayer::file_writable(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? 0 : errno;
+    }
+    id = id_of(info);
+    return 0;
+}
+
+int PosixFileLayer::folder_writable(const FilePlace& place) {
+    // Making and renaming a file in a folder takes write and search rights on it.
+    return ::faccessat(place.folder, ".", W_OK | X_OK, 0) == 0 ? 0 : errno;
+}
+
+int PosixFileLayer::file_writable(const FilePlace& place) {
+    struct stat info {};
+    if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return link_not_followed;
     }
     if (::geteuid() == 0) {
         // The superuser may write anything; a file without a single write bit was meant
         // to be left alone all the same.
         return (info.st_mode & 0222) != 0 ? 0 : EACCES;
     }
-    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    return ::faccessat(place.folder, place.name.c_str(), W_OK, 0) == 0 ? 0 : errno;
 }
 
-int PosixFileLayer::resolve_links(const std::string& path, std::string& target) {
-    std::string current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0) {
-            if (errno == ENOENT) {
-                target = current;
-                return 0;
-            }
+int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
+    lock = -1;
+    const std::string name = lock_name(place);
+    // The lock file has the table's mode: a write lock needs a descriptor open for writing,
+    // so only those who may change the table can hold its saves up.
+    mode_t mode = 0666;
+    struct stat table {};
+    if (::fstatat(place.folder, place.name.c_str(), &table, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(table.st_mode)) {
+        mode = table.st_mode & 0666;
+    }
+    // The holder before removes the file as it lets go; a lock taken on a file that no
+    // longer has the name is worth nothing, and the name's new file is tried instead.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = retry([&] {
+            return ::openat(place.folder, name.c_str(),
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode);
+        });
+        if (fd < 0) {
             return errno;
         }
-        if (!S_ISLNK(info.st_mode)) {
-            target = current;
+        struct stat made {};
+        if (::fstat(fd, &made) == 0 && made.st_uid == ::geteuid() && made.st_size == 0 &&
+            (made.st_mode & 07777) != mode) {
+            ::fchmod(fd, mode);  // the umask narrowed a new one
+        }
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EAGAIN || error == EACCES ? table_busy : error;
+        }
+        struct stat named {};
+        if (::fstatat(place.folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstat(fd, &made) == 0 && id_of(named) == id_of(made)) {
+            lock = fd;
             return 0;
         }
-        char text[PATH_MAX];
-        const ssize_t length = ::readlink(current.c_str(), text, sizeof text);
-        if (length < 0) {
-            return errno;
-        }
-        if (std::size_t(length) == sizeof text) {
-            return ENAMETOOLONG;
-        }
-        const std::string next(text, std::size_t(length));
-        current = next.front() == '/' ? next : parent_folder(current) + "/" + next;
+        ::close(fd);
     }
-    return ELOOP;
+    return table_busy;
 }
 
-int PosixFileLayer::lock_folder(const std::string& folder, int& lock) {
-    // The folder, not HoF.dat: every save puts a new file in HoF.dat's place, so a lock on
-    // the file would be a lock on a file that is gone after the first save.
-    lock = retry([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+void PosixFileLayer::unlock(const FilePlace& place, int lock) {
     if (lock < 0) {
-        return errno;
+        return;
     }
-    // A copy that holds the lock for long (stopped, say) does not hold this one for good.
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            return 0;
-        }
-        const int error = errno;
-        if ((error != EWOULDBLOCK && error != EINTR) ||
-            std::chrono::steady_clock::now() > give_up) {
-            ::close(lock);
-            lock = -1;
-            return error;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Removed while still held, so no copy can lock the old file after it.
+    ::unlinkat(place.folder, lock_name(place).c_str(), 0);
+    ::close(lock);  // lets the lock go
 }
 
-void PosixFileLayer::unlock_folder(int lock) {
-    if (lock >= 0) {
-        ::close(lock);  // releases the lock
+void PosixFileLayer::remove_stale_temp_files(const FilePlace& place) {
+    const std::string prefix = temp_prefix(place.name);
+    const int listing = ::openat(place.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) {
+        return;
     }
-}
-
-void PosixFileLayer::remove_stale_temp_files(const std::string& target_path) {
-    const std::string folder = parent_folder(target_path);
-    const std::string prefix = temp_prefix(target_path);
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = ::fdopendir(listing);
     if (dir == nullptr) {
+        ::close(listing);
         return;
     }
     while (const dirent* entry = ::readdir(dir)) {
@@ -326,7 +346,7 @@ void PosixFileLayer::remove_stale_temp_files(const std::string& target_path) {
         const pid_t owner = owner_of(name, prefix);
         // A process that still runs (ESRCH only for one that does not) may still need it.
         if (owner != 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            ::unlinkat(::dirfd(dir), name.c_str(), 0);
+            ::unlinkat(place.folder, name.c_str(), 0);
         }
     }
     ::closedir(dir);
@@ -351,27 +371,23 @@ int PosixFileLayer::create_folders(const std::string& folder) {
     return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
-int PosixFileLayer::write_temp_file(const std::string& target_path, const std::string& bytes,
-                                    std::string& temp_path) {
-    const int error = write_unnamed_then_link(target_path, bytes, temp_path);
-    return error == -1 ? write_named(target_path, bytes, temp_path) : error;
+int PosixFileLayer::write_temp_file(const FilePlace& place, const std::string& bytes,
+                                    std::string& temp_name) {
+    const int error = write_unnamed_then_link(place, bytes, temp_name);
+    return error == -1 ? write_named(place, bytes, temp_name) : error;
 }
 
-int PosixFileLayer::rename_file(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+int PosixFileLayer::rename_file(const FilePlace& place, const std::string& temp_name) {
+    if (::renameat(place.folder, temp_name.c_str(), place.folder, place.name.c_str()) != 0) {
         return errno;
     }
     // Make the new name itself durable; the data already is, so a failure here loses nothing.
-    const int dir = ::open(parent_folder(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(place.folder);
     return 0;
 }
 
-int PosixFileLayer::remove_file(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+int PosixFileLayer::remove_file(const FilePlace& place, const std::string& temp_name) {
+    return ::unlinkat(place.folder, temp_name.c_str(), 0) == 0 ? 0 : errno;
 }
 
 }  // namespace kolpin

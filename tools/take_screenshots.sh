@@ -9,37 +9,29 @@ out="$(cd "${2:-$here/docs}" && pwd)"
 
 cp -r "$1" "$work/app"
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
-mkdir -p "$work/data" "$work/config/kolpin" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/kolpin"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 1280x1024
 
 # Runs the game in language $1 with the settings lines $2; sets $game_pid and $window.
 run_game() {
     printf '[window]\n%s\n' "$2" >"$work/config/kolpin/kolpin.ini"
-    (cd "$work/app" && LANGUAGE="$1" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-        exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
-    pids+=($!)
-    game_pid=$!
-    wait_for 20 has_main || fail "the main window did not appear"
+    start_game LANGUAGE="$1"
     window="$(main_window)"
     sleep 1
 }
 
-# A game a few seconds in, at 200 %: Start_Btn's middle is at 360, 412 in window units.
+# A game a few seconds in, at 200 %: Start_Btn's middle, twice its place in window units.
+read -ra start <<<"$(point_of Start_Btn)"
 run_game en "size=200"
-xdotool mousemove --window "$window" 720 824 click 1
+xdotool mousemove --window "$window" $((2 * start[0])) $((2 * start[1])) click 1
 sleep 4
 import -window "$window" "$out/screenshot-200.png"
 stop_process "$game_pid"
 
 # Fullscreen: the 200 % window, 828 x 908 pixels, centred on the 1280 x 1024 screen.
 run_game en "fullscreen=true"
-xdotool mousemove --window "$window" $((226 + 720)) $((58 + 824)) click 1
+xdotool mousemove --window "$window" $((226 + 2 * start[0])) $((58 + 2 * start[1])) click 1
 sleep 4
 import -window root "$out/screenshot-fullscreen.png"
 stop_process "$game_pid"

@@ -181,6 +181,18 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <translation>Die Punkte dieser Sitzung bleiben erhalten, bis Kolpin beendet wird.</translation>
     </message>
     <message>
+        <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
+</source>
+        <translation>Die Datei der Bestenliste %1 ist ein symbolischer Link, den ein anderer Benutzer angelegt oder geändert haben könnte, oder einer auf eine Datei, die es nicht gibt; ihm wird daher nicht gefolgt.
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
+This session's scores are kept, and saved with the next score.</source>
+        <translation>Die Bestenliste kann gerade nicht gespeichert werden: Eine andere Kopie von Kolpin speichert sie und wird nicht fertig.
+Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis gespeichert.</translation>
+    </message>
+    <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
         <translation>Stilles Wasser &lt;Kolpin-Team&gt;</translation>
     </message>

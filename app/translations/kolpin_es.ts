@@ -181,6 +181,18 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <translation>Las puntuaciones de esta sesión se conservan hasta que se cierre Kolpin.</translation>
     </message>
     <message>
+        <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
+</source>
+        <translation>El archivo de récords %1 es un enlace simbólico que otro usuario pudo haber puesto o cambiado, o uno a un archivo que no existe, así que no se sigue.
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
+This session's scores are kept, and saved with the next score.</source>
+        <translation>Los récords no se pueden guardar ahora: otra copia de Kolpin los está guardando y no termina.
+Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntuación.</translation>
+    </message>
+    <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
         <translation>Agua en calma &lt;equipo Kolpin&gt;</translation>
     </message>

@@ -181,6 +181,18 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>Les scores de cette session sont gardés jusqu'à la fermeture de Kolpin.</translation>
     </message>
     <message>
+        <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
+</source>
+        <translation>Le fichier des meilleurs scores %1 est un lien symbolique qu'un autre utilisateur a pu placer ou modifier, ou un lien vers un fichier qui n'existe pas : il n'est donc pas suivi.
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
+This session's scores are kept, and saved with the next score.</source>
+        <translation>Les meilleurs scores ne peuvent pas être enregistrés maintenant : une autre copie de Kolpin les enregistre et ne termine pas.
+Les scores de cette session sont gardés et enregistrés avec le prochain score.</translation>
+    </message>
+    <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
         <translation>Eau dormante &lt;équipe Kolpin&gt;</translation>
     </message>

@@ -180,6 +180,18 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <translation>I punteggi di questa sessione restano finché Kolpin non viene chiuso.</translation>
     </message>
     <message>
+        <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
+</source>
+        <translation>Il file della classifica %1 è un collegamento simbolico che un altro utente potrebbe aver creato o cambiato, o uno verso un file che non esiste, quindi non viene seguito.
+</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
+This session's scores are kept, and saved with the next score.</source>
+        <translation>Impossibile salvare ora la classifica: un'altra copia di Kolpin la sta salvando e non finisce.
+I punteggi di questa sessione restano e vengono salvati con il prossimo punteggio.</translation>
+    </message>
+    <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
         <translation>Acqua quieta &lt;squadra di Kolpin&gt;</translation>
     </message>

@@ -23,12 +23,8 @@
 #include "tests/support/window_rig.h"
 #include "text_fit.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
-
-using test::after;
-using test::run_event_loop;
-using test::shown_texts;
 
 // The program's name, the music's synthesizer and the keys' names: the same in every language.
 const QSet<QString> proper_names = {
@@ -204,4 +200,4 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

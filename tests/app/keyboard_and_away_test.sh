@@ -12,18 +12,10 @@ done
 cp -r "$1" "$work/app"
 # No tracks: silent whatever sound the machine has.
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
-mkdir -p "$work/config" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-
 start_xvfb
 
-start_game() {
-    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-        exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+start_focused_game() {
+    start_game
     xdotool windowfocus --sync "$(main_window)"
 }
 
@@ -41,7 +33,7 @@ ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 # A fall step at stage 1 is 100 turns, about 1.6 seconds: a running game's board changes
 # within 2 seconds.
 board_moves() { board "$work/now.png"; ! same "$1" "$work/now.png"; }
-start_game
+start_focused_game
 preview_drawn && fail "the preview shows tiles before any game"
 xdotool key ctrl+n
 wait_for 10 preview_drawn || fail "Ctrl+N on the start screen started no game"
@@ -72,7 +64,7 @@ xdotool key ctrl+q
 wait_for 10 ended || fail "Ctrl+Q during a game did not end the program"
 
 # Ctrl+Q on the start screen ends it at once.
-start_game
+start_focused_game
 xdotool key ctrl+q
 wait_for 10 ended || fail "Ctrl+Q on the start screen did not end the program"
 echo "PASS: Ctrl+N starts a game; away from it the board stands until Enter; Ctrl+Q ends the program"

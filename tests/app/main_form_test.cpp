@@ -19,11 +19,6 @@
 namespace kolpin::test {
 namespace {
 
-using test::after;
-using test::ModalAnswerer;
-using test::ProgramFolder;
-using test::run_event_loop;
-
 const QColor black(0, 0, 0), white(255, 255, 255), green(0, 255, 0), yellow(255, 255, 0),
     cyan(0, 255, 255);
 

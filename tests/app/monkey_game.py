@@ -11,6 +11,7 @@ import tempfile
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
 HERE = os.path.dirname(os.path.abspath(__file__))
+START = os.path.join(HERE, "..", "support", "start.sh")
 
 
 class Failure(Exception):
@@ -56,22 +57,22 @@ class Game:
     def launch(self):
         """Starts the game from its copy, with folders, sound and sanitizer options of its own."""
         app = self.prepare_folder()
-        for folder in ("data", "config", "runtime", "home"):
-            os.makedirs(os.path.join(self.work, folder), mode=0o700)
-        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                   HOME=os.path.join(self.work, "home"),
-                   XDG_DATA_HOME=os.path.join(self.work, "data"),
-                   XDG_CONFIG_HOME=os.path.join(self.work, "config"),
-                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
-                   PULSE_SERVER=self.sound or "unix:" + os.path.join(self.work, "no-sound"),
-                   ASAN_OPTIONS="detect_leaks=1:handle_abort=1:halt_on_error=1",
-                   LSAN_OPTIONS="suppressions=" + os.path.join(HERE, "monkey_lsan.supp") +
-                   ":print_suppressions=0",
-                   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1")
+        os.makedirs(os.path.join(self.work, "home"), mode=0o700)
+        # start.sh gives the game its settings, data and runtime folders in the work folder
+        # and, unless one is named here, no sound server.
+        settings = ["QT_QPA_PLATFORM=xcb", "HOME=" + os.path.join(self.work, "home"),
+                    "ASAN_OPTIONS=detect_leaks=1:handle_abort=1:halt_on_error=1",
+                    "LSAN_OPTIONS=suppressions=" + os.path.join(HERE, "monkey_lsan.supp") +
+                    ":print_suppressions=0",
+                    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"]
+        if self.sound:
+            settings.append("PULSE_SERVER=" + self.sound)
         self.log_path = os.path.join(self.work, "kolpin.log")
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen(["./kolpin"], cwd=app, env=env, stdout=log,
-                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+            self.process = subprocess.Popen([START, "game", self.work, app] + settings,
+                                            env=dict(os.environ, DISPLAY=self.display),
+                                            stdout=log, stderr=subprocess.STDOUT,
+                                            stdin=subprocess.DEVNULL)
 
     def write_table(self, path):
         """A sound Hall of Fame of ten entries, best first, whole scores as the game makes them."""

@@ -5,15 +5,16 @@ import random
 import time
 
 from monkey_game import Failure, Game
+from monkey_x import main_window_points
 
-MAIN_TITLE = "Kolpin Ver "
-# Controls of the main window, in its client pixels.
-START = (360, 412)
-HI_SCORE = (360, 436)
-LIST1 = (360, 330)
-COMBO1 = (360, 378)
-ROLLING = (380, 284)
-STAGE = (380, 200)
+# The main window's caption start, and its controls' middles in client pixels.
+MAIN_TITLE, _points = main_window_points()
+START = _points["Start_Btn"]
+HI_SCORE = _points["Command1"]
+LIST1 = _points["List1"]
+COMBO1 = _points["Combo1"]
+ROLLING = _points["Check1"]
+STAGE = _points["Stage_Lbl"]
 
 GAME_KEYS = ["Left", "Right", "Up", "Down", "p", "Return", "q"]
 OTHER_KEYS = ["space", "Escape", "Tab", "a", "z", "1", "KP_Enter", "Shift_L", "Control_L", "F1",

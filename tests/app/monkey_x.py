@@ -1,6 +1,7 @@
 """The X side of the monkey test: a private Xvfb, the game's windows, input and a liveness ping."""
 import os
 import select
+import shutil
 import signal
 import subprocess
 import time
@@ -9,13 +10,31 @@ from Xlib import X, XK, display, error
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
+SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support")
+# What the shell tests start their game, X server and sound server with.
+START = os.path.join(SUPPORT, "start.sh")
+
+
+def main_window_points():
+    """The main window's caption start and its controls' middles, as the shell tests read them."""
+    title, points = None, {}
+    with open(os.path.join(SUPPORT, "main_window.txt"), encoding="utf-8") as lines:
+        for line in lines:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if words[0] == "title":
+                title = line.strip()[len("title "):] + " "
+            else:
+                points[words[0]] = (int(words[1]), int(words[2]))
+    return title, points
+
 
 def start_xvfb():
     """Starts Xvfb on a display it picks itself; returns the process and the display name."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen([START, "xvfb", str(write_end)], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + 20
@@ -35,16 +54,11 @@ def start_xvfb():
 
 def start_sound_server(folder):
     """A private PulseAudio with a null sink, so the music really plays; None when there is none."""
-    socket = os.path.join(folder, "pulse-native")
-    try:
-        server = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--system=no",
-             "--disallow-exit", "-L", "module-null-sink",
-             "-L", f"module-native-protocol-unix socket={socket}"],
-            env=dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=folder),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    except FileNotFoundError:
+    socket = os.path.join(folder, "runtime", "pulse", "native")
+    if shutil.which("pulseaudio") is None:
         return None, None
+    server = subprocess.Popen([START, "sound-server", folder], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 10
     while not os.path.exists(socket):
         if server.poll() is not None or time.monotonic() > deadline:

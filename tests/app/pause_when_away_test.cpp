@@ -15,10 +15,6 @@
 namespace kolpin::test {
 namespace {
 
-using test::after;
-using test::ProgramFolder;
-using test::run_event_loop;
-
 void clear_settings() {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
                        QStringLiteral("kolpin"));

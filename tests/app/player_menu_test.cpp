@@ -25,11 +25,6 @@
 namespace kolpin::test {
 namespace {
 
-using test::after;
-using test::ModalAnswerer;
-using test::ProgramFolder;
-using test::run_event_loop;
-
 // Every test starts from the defaults and leaves them behind.
 class PlayerMenuTest : public testing::Test {
   protected:

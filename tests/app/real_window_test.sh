@@ -8,17 +8,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 cp -r "$1" "$work/app"
 # No tracks: the test stays silent whatever sound the machine has.
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
-mkdir -p "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
 
 start_xvfb
 # Silent: no sound server is reached, and the player's data folder is not touched.
-(cd "$work/app" && XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
-    PULSE_SERVER="unix:$work/no-sound-server" exec ./kolpin) >"$work/kolpin.log" 2>&1 &
-pids+=($!)
-game_pid=$!
-
-wait_for 20 has_main || fail "the main window did not appear"
+start_game
 click_start
 sleep 0.3
 lose_game_and_enter_name "Tester"

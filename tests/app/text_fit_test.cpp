@@ -18,13 +18,8 @@
 #include "platform/platform.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
-
-using test::after;
-using test::cut_texts;
-using test::ProgramFolder;
-using test::run_event_loop;
 
 // The languages checked: English, the source, and every shipped translation.
 QStringList every_language() {
@@ -147,4 +142,4 @@ TEST(TextFitCheckTest, AnOverLongTranslationIsFound) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

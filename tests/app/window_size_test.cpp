@@ -14,13 +14,8 @@
 #include "app/settings.h"
 #include "tests/support/window_rig.h"
 
-namespace kolpin {
+namespace kolpin::test {
 namespace {
-
-using test::after;
-using test::ModalAnswerer;
-using test::ProgramFolder;
-using test::run_event_loop;
 
 struct FitCase {
     QSize room;      // logical pixels of the run
@@ -192,4 +187,4 @@ TEST_F(WindowChoicesTest, EscapeLeavesFullscreenAtTheStartScreen) {
 }
 
 }  // namespace
-}  // namespace kolpin
+}  // namespace kolpin::test

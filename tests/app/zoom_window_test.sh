@@ -9,26 +9,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 cp -r "$1" "$work/app"
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
-mkdir -p "$work/data" "$work/config/kolpin" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$work/config/kolpin"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 1280x1024
 
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # Starts the game with the settings file holding $1 (INI lines) and waits for its window;
 # sets $game_pid and $window.
-start_game() {
+start_game_with_settings() {
     printf '[window]\n%s\n' "$1" >"$work/config/kolpin/kolpin.ini"
-    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-        exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
-    pids+=($!)
-    game_pid=$!
-    wait_for 20 has_main || fail "$1: the main window did not appear"
+    start_game
     window="$(main_window)"
 }
 
@@ -36,7 +27,7 @@ window_size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'
 
 for zoom in "100 414x454" "150 621x681" "200 828x908"; do
     set -- $zoom
-    start_game "size=$1"
+    start_game_with_settings "size=$1"
     wait_for 10 test "$(window_size)" = "$2" || fail "size $1: window $(window_size), not $2"
     # The window drawn: the logo's place is not black.
     sleep 1
@@ -44,7 +35,7 @@ for zoom in "100 414x454" "150 621x681" "200 828x908"; do
     stop_process "$game_pid"
 done
 
-start_game "fullscreen=true"
+start_game_with_settings "fullscreen=true"
 wait_for 10 test "$(window_size)" = "1280x1024" || fail "fullscreen: window $(window_size)"
 sleep 1
 import -window root "$work/fullscreen.png"
@@ -58,14 +49,14 @@ convert "$work/fullscreen.png" -fill black -draw "rectangle 226,58 1053,965" \
 [ "$(cat "$work/outside")" = 0 ] || fail "fullscreen: not black around the window"
 # Fit to screen: the first run finds the screen, makes its window again at 200 % (1024 / 454
 # leaves room for no more) and keeps that step for the next start.
-start_game "size=0"
+start_game_with_settings "size=0"
 wait_for 10 test "$(window_size)" = "828x908" || fail "fit: window $(window_size), not 828x908"
 grep -qx 'fit_zoom=2' "$work/config/kolpin/kolpin.ini" || fail "fit: the step found is not kept"
 stop_process "$game_pid"
 
 # F11 on the start screen: the window is made again at once, fullscreen at 200 %; F11 again
 # brings it back at 100 %. The program runs on throughout.
-start_game "size=100"
+start_game_with_settings "size=100"
 xdotool windowfocus --sync "$window"
 hold_key F11 0.1
 fullscreen_shown() { window="$(main_window)" && [ "$(window_size)" = "1280x1024" ]; }

@@ -9,14 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 cp -r "$1" "$work/app"
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
-mkdir -p "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
 
 # The window at scale 2 is 828 x 908 pixels: a screen larger than the usual one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 1280x1024
 
 # Differing pixels between two pictures of one size.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
@@ -37,16 +32,12 @@ kind_of() {
 }
 
 check_scale() {
-    local scale=$1 strip=$2 logo=$3 cell=$((30 * $1)) game_pid window i kind blocks
-    (cd "$work/app" && QT_SCALE_FACTOR=$scale XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-        exec ./kolpin) >"$work/kolpin-$scale.log" 2>&1 &
-    pids+=($!)
-    game_pid=$!
-    wait_for 20 has_main || fail "scale $scale: the main window did not appear"
+    local scale=$1 strip=$2 logo=$3 cell=$((30 * $1)) game_pid window i kind blocks start
+    game_log="$work/kolpin-$scale.log" start_game QT_SCALE_FACTOR="$scale"
     window="$(main_window)"
-    # Start_Btn: 312, 400, 97 x 25 in window units.
-    xdotool mousemove --window "$window" $((360 * scale)) $((412 * scale)) click 1
+    # Start_Btn's middle, in window units.
+    read -ra start <<<"$(point_of Start_Btn)"
+    xdotool mousemove --window "$window" $((start[0] * scale)) $((start[1] * scale)) click 1
     preview_drawn() {
         import -window "$window" "$work/shot-$scale.png" 2>/dev/null &&
             convert "$work/shot-$scale.png" -crop "${cell}x${cell}+$((312 * scale))+$((200 * scale))" \

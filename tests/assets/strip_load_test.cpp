@@ -21,10 +21,6 @@
 namespace kolpin::test {
 namespace {
 
-using test::after;
-using test::ModalAnswerer;
-using test::run_event_loop;
-
 // The scale this run's screen asks for, read from the environment the test was started
 // with, so a run meant for a 2x screen cannot pass on a plain one.
 int expected_scale() {
@@ -348,8 +344,6 @@ TEST(SharpTwin, SurfacesAndCellsFollowTheScreenScale) {
     EXPECT_EQ(logo.size(), QSize(97, 105) * scale);
     EXPECT_EQ(logo.devicePixelRatio(), scale);
 }
-
-using test::picture_difference;
 
 // The window as Qt paints it: at a ratio of 2 the preview shows the twin's cell pixel
 // for pixel, and its 2 x 2 pixel blocks are not all uniform as in an enlargement; at 1

@@ -26,12 +26,7 @@ start_sound_server
 export HOME="$work/home"
 start_xvfb
 
-(cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$server" exec ./kolpin) \
-    >>"$work/kolpin.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-wait_for 20 has_main || fail "the main window did not appear"
+start_game PULSE_SERVER="$server"
 xdotool windowfocus --sync "$(main_window)"
 click_start
 

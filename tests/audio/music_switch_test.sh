@@ -29,13 +29,8 @@ louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 
 game_streams() { PULSE_SERVER="$server" pactl list sink-inputs | grep -c 'application.name = "Kolpin"' || true; }
 
-start_game() {
-    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$server" exec ./kolpin) \
-        >>"$work/kolpin.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+start_game_with_sound() {
+    start_game PULSE_SERVER="$server"
     xdotool windowfocus --sync "$(main_window)"
 }
 quit_game() {
@@ -48,7 +43,7 @@ quit_game() {
 start_recording "$work/recording.raw"
 
 # First run: music after Start Game, listed as the game's stream; M silences it.
-start_game
+start_game_with_sound
 click_start
 start_at="$(mark)"
 sleep 1
@@ -71,7 +66,7 @@ quit_game
 grep -q '^on=false' "$work/config/kolpin/kolpin.ini" || fail "the music switch was not kept"
 
 # Second run: still silent after Start Game; M brings the music back.
-start_game
+start_game_with_sound
 click_start
 start_at="$(mark)"
 sleep 1

@@ -28,13 +28,8 @@ start_xvfb
 louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 db() { awk -v v="$1" 'BEGIN { if (v <= 0) print "-inf"; else printf "%.1f", 20 * log(v) / log(10) }'; }
 
-start_game() {
-    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$server" exec ./kolpin) \
-        >>"$work/kolpin.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+start_game_with_sound() {
+    start_game PULSE_SERVER="$server"
     xdotool windowfocus --sync "$(main_window)"
 }
 quit_game() {
@@ -46,7 +41,7 @@ quit_game() {
 start_recording "$work/recording.raw"
 
 # First run, at the defaults: away silences the music, Enter brings it back; P keeps it.
-start_game
+start_game_with_sound
 click_start
 sleep 1
 playing_at="$(mark)"
@@ -72,7 +67,7 @@ quit_game
 
 # Second run with the setting off: P silences the music as well.
 printf '[music]\nin_pause=false\n' >"$work/config/kolpin/kolpin.ini"
-start_game
+start_game_with_sound
 click_start
 sleep 2
 hold_key p

@@ -27,12 +27,7 @@ our_samples() { PULSE_SERVER="$server" pactl list samples short | grep -c 'kolpi
 
 play_a_lost_game() {
     rm -f "$work/app/HoF.dat" "$work/turns.log"
-    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$server" \
-        KOLPIN_TURN_LOG="$work/turns.log" exec ./kolpin --no-music) >>"$work/kolpin.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+    start_game PULSE_SERVER="$server" KOLPIN_TURN_LOG="$work/turns.log" ./kolpin --no-music
     xdotool windowfocus --sync "$(main_window)"
     click_start
     sleep 0.5

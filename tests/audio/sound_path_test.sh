@@ -24,16 +24,12 @@ export HOME="$work/home"
 start_xvfb
 
 # Starts the game with the sound server given in $1; its output goes to $2.
-start_game() {
-    (cd "$work/app" && XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$3" PULSE_SERVER="$1" \
-        exec ./kolpin) >"$2" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+start_game_with() {
+    game_log="$2" start_game PULSE_SERVER="$1" XDG_RUNTIME_DIR="$3"
 }
 
 # With a sound server: silence before the click, music within a second after it.
-start_game "$server" "$work/game-sound.log" "$work/runtime"
+start_game_with "$server" "$work/game-sound.log" "$work/runtime"
 start_recording "$work/recording.raw"
 click_at="$(mark)"
 click_start
@@ -63,7 +59,7 @@ stop_process "$game_pid"
 
 # Without any sound server (and no sound card here): the game plays on, silent, and says nothing.
 stop_process "$pulse_pid"
-start_game "unix:$work/no-sound-server" "$work/game-silent.log" "$work/silent-runtime"
+start_game_with "unix:$work/no-sound-server" "$work/game-silent.log" "$work/silent-runtime"
 click_start
 sleep 2
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended without a sound server"

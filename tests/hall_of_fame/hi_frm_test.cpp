@@ -10,8 +10,6 @@
 namespace kolpin::test {
 namespace {
 
-using test::ProgramFolder;
-
 struct HiFrmTest : testing::Test {
     ProgramFolder folder;
     FakePlatform platform;

@@ -144,9 +144,32 @@ INSTANTIATE_TEST_SUITE_P(
     Links, HofLink,
     ::testing::Values(LinkCase{"AbsoluteLink", "real.dat", false, "real.dat", true},
                       LinkCase{"RelativeLink", "kept.dat", true, "kept.dat", true},
-                      LinkCase{"LinkToALink", "hop", false, "sub/real.dat", true},
-                      LinkCase{"LinkToAFileNotYetMade", "new.dat", true, "new.dat", false}),
+                      LinkCase{"LinkToALink", "hop", false, "sub/real.dat", true}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return info.param.label; });
+
+// A link to a file that does not exist is never a way to make one: whoever placed it chose
+// what the first save would create. The table goes to the data folder, said once.
+TEST(HofLinkRefused, ALinkToAFileNotYetMadeMakesNothingAndTheDataFolderTakesTheTable) {
+    HofWorld world;
+    TempFolder other;
+    const std::string target = other.path() + "/new.dat";
+    fs::create_symlink(target, world.program_file());
+
+    world.hall.Open_File();
+    world.platform.input_answers = {"One", "Two"};
+    world.hall.enter_hof(20.0f);
+    world.hall.enter_hof(30.0f);
+
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(folder_listing(other.path()).empty());
+    EXPECT_EQ(fs::read_symlink(world.program_file()).string(), target);
+    EXPECT_EQ(folder_listing(world.program.path()), std::vector<std::string>{"HoF.dat"});
+    EXPECT_EQ(read_bytes(world.data_file()).substr(0, 48),
+              record("Two", bits::thirty) + record("One", bits::twenty));
+    ASSERT_EQ(world.platform.messages.size(), 1u);
+    EXPECT_NE(world.platform.messages[0].text.find(world.program_file()), std::string::npos);
+    EXPECT_NE(world.platform.messages[0].text.find(world.platform.data_dir), std::string::npos);
+}
 
 TEST(HofReadOnly, AFileTheUserMayNotWriteIsLeftAloneAndTheDataFolderTakesTheTable) {
     HofWorld world;

@@ -91,34 +91,35 @@ class FaultyFiles : public PosixFileLayer {
     std::set<std::string> unwritable_folders;  // folder_writable, create_folders, temp writes fail
     std::set<std::string> unreadable_files;    // read_file fails with EACCES
     bool fail_rename = false;                  // renames fail with EIO, after the temp write
-    std::vector<std::string> temp_files;       // every temporary file written
+    std::vector<std::string> temp_files;       // every temporary file written, as a path
 
-    int read_file(const std::string& path, std::string& bytes) override {
-        if (unreadable_files.count(path) != 0) {
+    int read_file(const FilePlace& place, std::string& bytes, FileId& id) override {
+        if (unreadable_files.count(place.path()) != 0) {
             return EACCES;
         }
-        return PosixFileLayer::read_file(path, bytes);
+        return PosixFileLayer::read_file(place, bytes, id);
     }
-    int folder_writable(const std::string& folder) override {
-        return unwritable_folders.count(folder) != 0 ? EACCES
-                                                     : PosixFileLayer::folder_writable(folder);
+    int folder_writable(const FilePlace& place) override {
+        return unwritable_folders.count(place.folder_path) != 0
+                   ? EACCES
+                   : PosixFileLayer::folder_writable(place);
     }
     int create_folders(const std::string& folder) override {
         return under_unwritable(folder + "/x") ? EACCES : PosixFileLayer::create_folders(folder);
     }
-    int write_temp_file(const std::string& target_path, const std::string& bytes,
-                        std::string& temp_path) override {
-        if (under_unwritable(target_path)) {
+    int write_temp_file(const FilePlace& place, const std::string& bytes,
+                        std::string& temp_name) override {
+        if (under_unwritable(place.path())) {
             return EACCES;
         }
-        const int error = PosixFileLayer::write_temp_file(target_path, bytes, temp_path);
+        const int error = PosixFileLayer::write_temp_file(place, bytes, temp_name);
         if (error == 0) {
-            temp_files.push_back(temp_path);
+            temp_files.push_back(place.folder_path + "/" + temp_name);
         }
         return error;
     }
-    int rename_file(const std::string& from, const std::string& to) override {
-        return fail_rename ? EIO : PosixFileLayer::rename_file(from, to);
+    int rename_file(const FilePlace& place, const std::string& temp_name) override {
+        return fail_rename ? EIO : PosixFileLayer::rename_file(place, temp_name);
     }
 
   private:

@@ -1,12 +1,15 @@
 // Saves from other processes: two copies saving into one folder, and saves killed at any moment.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -153,6 +156,152 @@ TEST(HofProcesses, ASaveMergesWhatAnotherCopySavedAndShowsTheMergedTable) {
     EXPECT_EQ(read_bytes(first.program_file()), reset_file());
 }
 
+// A copy of the game that stops (SIGSTOP) the first time it reads the file with an entry to
+// save, that is while it holds the save lock.
+class StoppingFiles : public PosixFileLayer {
+  public:
+    int stopped_pipe = -1;
+    bool stop_at_next_read = false;
+
+    int read_file(const FilePlace& place, std::string& bytes, FileId& id) override {
+        if (stop_at_next_read) {
+            stop_at_next_read = false;
+            write_byte(stopped_pipe);
+            ::raise(SIGSTOP);
+        }
+        return PosixFileLayer::read_file(place, bytes, id);
+    }
+};
+
+// One copy is stopped in the middle of its save. The other copy's saves keep serving the
+// window's events while they wait, give up in bounded time with one message and keep the
+// entries; once the first copy goes on, the other copy's next save, or its end, puts them in
+// the file beside the first copy's.
+TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntries) {
+    for (const bool at_the_end : {false, true}) {
+        SCOPED_TRACE(at_the_end ? "saved as the program ends" : "saved with the next entry");
+        TempFolder program;
+        TempFolder home;
+        int stopped[2];
+        ASSERT_EQ(::pipe(stopped), 0);
+        const pid_t first = fork_child([&] {
+            FakePlatform platform;
+            platform.program_dir = program.path();
+            platform.data_dir = home.path() + "/data";
+            StoppingFiles files;
+            files.stopped_pipe = stopped[1];
+            HallOfFame hall(platform, files);
+            hall.Open_File();
+            files.stop_at_next_read = true;
+            platform.input_answers.push_back("First");
+            hall.enter_hof(40.0f);
+            return platform.messages.empty() ? 0 : 3;
+        });
+        ASSERT_TRUE(read_byte(stopped[0]));
+        int status = 0;
+        ASSERT_EQ(::waitpid(first, &status, WUNTRACED), first);
+        ASSERT_TRUE(WIFSTOPPED(status));
+
+        using clock = std::chrono::steady_clock;
+        clock::duration waited{};
+        clock::duration longest_unserved{};
+        int64_t pumps_in_wait = 0;
+        {
+            FakePlatform platform;
+            platform.program_dir = program.path();
+            platform.data_dir = home.path() + "/data";
+            HallOfFame hall(platform);
+            hall.Open_File();
+            auto last_served = clock::now();
+            platform.on_pump = [&] {
+                const auto now = clock::now();
+                longest_unserved = std::max(longest_unserved, now - last_served);
+                last_served = now;
+            };
+            platform.input_answers = {"Second", "Third", "Fourth"};
+            const auto start = clock::now();
+            last_served = start;
+            hall.enter_hof(30.0f);
+            waited = clock::now() - start;
+            longest_unserved = std::max(longest_unserved, clock::now() - last_served);
+            pumps_in_wait = platform.pumps;
+            hall.enter_hof(20.0f);  // still held: kept as well, and not said again
+
+            EXPECT_GT(pumps_in_wait, 0);
+            EXPECT_LT(longest_unserved, std::chrono::milliseconds(500))
+                << "the window went unserved while the save waited";
+            EXPECT_LT(waited, std::chrono::seconds(8)) << "the wait is bounded";
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_NE(platform.messages[0].text.find("another copy"), std::string::npos);
+            EXPECT_EQ(hall.hof[0].name, fixed_length(L"Second"));
+            EXPECT_EQ(hall.hof[1].name, fixed_length(L"Third"));
+            EXPECT_TRUE(read_bytes(program.path() + "/HoF.dat").empty())
+                << "nothing saved meanwhile";
+
+            ASSERT_EQ(::kill(first, SIGCONT), 0);
+            ASSERT_EQ(::waitpid(first, &status, 0), first);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, 24),
+                      record("First", bits::forty));
+            if (!at_the_end) {
+                hall.enter_hof(10.0f);
+                EXPECT_EQ(platform.messages.size(), 1u);
+            }
+        }
+        ::close(stopped[0]);
+        ::close(stopped[1]);
+        std::string expected = record("First", bits::forty) + record("Second", bits::thirty) +
+                               record("Third", bits::twenty);
+        if (!at_the_end) {
+            expected += record("Fourth", bits::ten);
+        }
+        EXPECT_EQ(read_bytes(program.path() + "/HoF.dat").substr(0, expected.size()), expected);
+        EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
+        std::cout << "[ figures  ] a save waited "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+                  << " ms for a stopped copy, serving events every "
+                  << std::chrono::duration_cast<std::chrono::microseconds>(waited).count() /
+                         std::max<int64_t>(pumps_in_wait, 1)
+                  << " us on average, "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(longest_unserved).count()
+                  << " ms at the longest\n";
+    }
+}
+
+// The lock's file has the table's mode whatever the umask (only those who may write the table
+// can take it), and is gone once the save lets it go.
+TEST(HofProcesses, TheLockFileHasTheTablesModeAndGoesWithTheSave) {
+    TempFolder program;
+    TempFolder home;
+    const std::string file = program.path() + "/HoF.dat";
+    write_bytes(file, reset_file());
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    const mode_t saved_umask = ::umask(077);
+    struct ModeWatch : PosixFileLayer {
+        std::string lock_path;
+        int lock_mode = -1;
+        int read_file(const FilePlace& place, std::string& bytes, FileId& id) override {
+            struct stat info {};
+            if (::stat(lock_path.c_str(), &info) == 0) {
+                lock_mode = int(info.st_mode & 07777);
+            }
+            return PosixFileLayer::read_file(place, bytes, id);
+        }
+    } files;
+    files.lock_path = program.path() + "/.HoF.dat.lock";
+    FakePlatform platform;
+    platform.program_dir = program.path();
+    platform.data_dir = home.path() + "/data";
+    HallOfFame hall(platform, files);
+    hall.Open_File();
+    EXPECT_EQ(files.lock_mode, -1) << "a load takes no lock";
+    platform.input_answers.push_back("Moded");
+    hall.enter_hof(10.0f);
+    ::umask(saved_umask);
+    EXPECT_EQ(files.lock_mode, 0640);
+    EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
+}
+
 // The table after n games of scores 1, 2, .. n, each entered as "P<score>", into a file of
 // ten "No Name" entries followed by tail.
 std::string table_after(int n, const std::string& tail) {
@@ -166,8 +315,8 @@ std::string table_after(int n, const std::string& tail) {
 }
 
 // A process that saves game after game is killed at random moments. Each time HoF.dat holds
-// exactly the table before or after one game, never a mixture; a temporary file can only be
-// one of the killed process, and the next save removes it.
+// exactly the table before or after one game, never a mixture; a temporary file or the lock's
+// file can only be one of the killed process, and the next save removes it.
 TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporaryFile) {
     TempFolder program;
     TempFolder home;
@@ -224,8 +373,12 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
         }
         for (const std::string& name : others) {
             // A file of a process killed before may stay only while no save came after it.
+            // The save lock's file has no process in its name: whoever saves next takes
+            // the lock on it and removes it.
             const bool earlier = now == games && leftovers.count(name) != 0;
-            EXPECT_TRUE(earlier || name.find(std::to_string(child)) != std::string::npos)
+            const bool lock_file = name == ".HoF.dat.lock";
+            EXPECT_TRUE(earlier || lock_file ||
+                        name.find(std::to_string(child)) != std::string::npos)
                 << name << " is neither a temporary file of the killed process " << child
                 << " nor one the next save has not yet had the chance to remove";
         }
@@ -246,7 +399,7 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
     EXPECT_EQ(read_bytes(file), table_after(games + 1, tail));
     EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
     std::cout << "[ figures  ] " << games << " games saved over 300 kills, " << kills_with_leftovers
-              << " kills left a temporary file for the next save to remove\n";
+              << " kills left a temporary or lock file for the next save to remove\n";
 }
 
 }  // namespace

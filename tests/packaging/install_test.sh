@@ -86,13 +86,9 @@ wait_for 10 grep -q 'Watches established' "$work/inotify.log" || fail "inotifywa
 
 start_xvfb
 
-(cd "$home" && env HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-    "$work/links/kolpin") >"$work/kolpin.log" 2>&1 &
-pids+=($!)
-game_pid=$!
-
-wait_for 20 has_main || fail "the installed game opened no window"
+# The user's own folders under $home, as a desktop session gives them.
+game_dir="$home" start_game HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_DATA_HOME="$home/.local/share" "$work/links/kolpin"
 main="$(main_window)"
 # The window's class is the one the desktop entry names.
 wm_class="$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')"

@@ -12,11 +12,6 @@
 namespace kolpin::test {
 namespace {
 
-using test::after;
-using test::ModalAnswerer;
-using test::ProgramFolder;
-using test::run_event_loop;
-
 // Every reading is floor(n x 15.625) for some step n, and the clock moves by whole steps.
 TEST(QtPlatformTest, TickCountMovesInStepsOfFifteenPointSixTwoFive) {
     QtPlatform platform(".");

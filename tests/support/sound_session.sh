@@ -18,16 +18,10 @@ trap 'kill -CONT "${pulse_pid:-}" 2>/dev/null || true; cleanup' EXIT
 # A private sound server in $work/runtime whose only output is a null sink, so nothing reaches
 # a speaker; sets server (its address) and pulse_pid.
 start_sound_server() {
-    mkdir -p "$work/runtime" "$work/home"
-    chmod 700 "$work/runtime"
     # A socket left by an earlier server (one that was ended to test a restart) would read as
     # this one ready.
     rm -f "$work/runtime/pulse/native"
-    XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" \
-        pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
-        --disallow-module-loading --use-pid-file=no \
-        -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix \
-        >"$work/pulseaudio.log" 2>&1 &
+    "$support/start.sh" sound-server "$work" >"$work/pulseaudio.log" 2>&1 &
     pulse_pid=$!
     pids+=("$pulse_pid")
     server="unix:$work/runtime/pulse/native"

@@ -5,6 +5,7 @@
 
 work="$(mktemp -d)"
 pids=()
+support="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 cleanup() {
     local i
@@ -50,9 +51,10 @@ stop_process() {
     pids=("${kept[@]}")
 }
 
-# A private X server on a display it picks itself; exports DISPLAY.
+# A private X server on a display it picks itself, of the size $1 (1024x768 if none); exports
+# DISPLAY.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    "$support/start.sh" xvfb 3 "${1:-}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
     export DISPLAY=":$(head -n 1 "$work/display")"
@@ -61,15 +63,34 @@ start_xvfb() {
 # The version read from the build's generated header: version_of BUILD_DIR.
 version_of() { sed -n 's/.*version\[\] = "\(.*\)";/\1/p' "$1/generated/kolpin_version.h"; }
 
-# The main window's caption begins so, whatever the version.
-main_window() { xdotool search --onlyvisible --name '^Kolpin Ver ' 2>/dev/null | head -n 1; }
+# The game in folder $game_dir ($work/app unless set), its output added to $game_log
+# ($work/kolpin.log unless set): start_game [NAME=VALUE ...] [COMMAND [ARGUMENT ...]], as
+# start.sh game takes them. Sets game_pid and returns once the main window is shown.
+start_game() {
+    "$support/start.sh" game "$work" "${game_dir:-$work/app}" "$@" \
+        >>"${game_log:-$work/kolpin.log}" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    wait_for 20 has_main || fail "the main window did not appear"
+}
+
+# The main window's caption and its controls, as main_window.txt gives them.
+main_title() { sed -n 's/^title //p' "$support/main_window.txt"; }
+# The middle of a control in client pixels, "x y": point_of Start_Btn.
+point_of() { awk -v name="$1" '$1 == name { print $2, $3 }' "$support/main_window.txt"; }
+
+main_window() { xdotool search --onlyvisible --name "^$(main_title) " 2>/dev/null | head -n 1; }
 # Message and input boxes have the title "Kolpin" alone.
 dialog_window() { xdotool search --onlyvisible --name '^Kolpin$' 2>/dev/null | head -n 1; }
 has_main() { [ -n "$(main_window)" ]; }
 has_dialog() { [ -n "$(dialog_window)" ]; }
 
-# Start_Btn: left 312, top 400, 97 x 25 in the client area; a click in its middle.
-click_start() { xdotool mousemove --window "$(main_window)" 360 412 click 1; }
+# A click in the middle of Start_Btn.
+click_start() {
+    local point
+    read -ra point <<<"$(point_of Start_Btn)"
+    xdotool mousemove --window "$(main_window)" "${point[0]}" "${point[1]}" click 1
+}
 
 # The game polls held keys once a turn, so a key is held across several turns, never tapped.
 hold_key() {

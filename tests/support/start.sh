@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts what the real-window and sound tests need, one way for every test and the monkey.
+# Each form ends in exec, so the caller's process id is that of the program started.
+#   start.sh xvfb FD [WIDTHxHEIGHT]
+#       Xvfb on a display it picks itself (never a fixed number); it writes the number to FD.
+#   start.sh sound-server FOLDER
+#       PulseAudio whose only output is the null sink kolpin_test, its socket at
+#       FOLDER/runtime/pulse/native, its home FOLDER/home; nothing reaches a speaker.
+#   start.sh game WORK FOLDER [NAME=VALUE ...] [COMMAND [ARGUMENT ...]]
+#       The game (./kolpin, unless COMMAND is given) in FOLDER, with its settings, data and
+#       runtime folders in WORK and no sound server unless PULSE_SERVER is named; each
+#       NAME=VALUE adds to that environment or replaces a part of it.
+set -euo pipefail
+
+case "${1:-}" in
+xvfb)
+    exec Xvfb -displayfd "$2" -screen 0 "${3:-1024x768}x24" -nolisten tcp
+    ;;
+sound-server)
+    folder="$2"
+    mkdir -p "$folder/runtime" "$folder/home"
+    chmod 700 "$folder/runtime"
+    exec env XDG_RUNTIME_DIR="$folder/runtime" HOME="$folder/home" \
+        XDG_CONFIG_HOME="$folder/home/.config" \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
+        --disallow-module-loading --use-pid-file=no \
+        -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix
+    ;;
+game)
+    work="$2" folder="$3"
+    shift 3
+    settings=()
+    while [ $# -gt 0 ] && [[ "$1" == *=* ]]; do
+        settings+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] || set -- ./kolpin
+    mkdir -p "$work/config" "$work/data" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cd "$folder"
+    exec env XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
+        "${settings[@]}" "$@"
+    ;;
+*)
+    echo "usage: start.sh xvfb FD [SIZE] | sound-server FOLDER | game WORK FOLDER [NAME=VALUE ...] [COMMAND ...]" >&2
+    exit 2
+    ;;
+esac
