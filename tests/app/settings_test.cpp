@@ -113,24 +113,21 @@ TEST(SettingsFile, OneLargerThanAnyTheGameWritesReadsAsTheDefaultsAndIsReplaced)
             EXPECT_EQ(settings.volume(), c.read ? 25 : 100);
             EXPECT_EQ(settings.pause_when_away(), !c.read);
             settings.set_volume(50);
-            // Written soon, whatever the file was.
-            EXPECT_TRUE(wait_for([&] {
-                return QSettings(config.file(), QSettings::IniFormat)
-                           .value("music/volume")
-                           .toInt() == 50;
-            }));
+            // Written soon, whatever the file was. The file is read as bytes: QSettings keeps
+            // what it read of a file for the process and may not see it replaced.
+            EXPECT_TRUE(wait_for([&] { return file_bytes(config.file()).contains("volume=50"); }));
         }
-        const QSettings next(config.file(), QSettings::IniFormat);
-        EXPECT_EQ(next.value("music/volume").toInt(), 50);
+        const QByteArray next = file_bytes(config.file());
+        EXPECT_TRUE(next.contains("volume=50"));
         if (c.read) {
             // A file the game reads keeps what it held.
-            EXPECT_EQ(next.value("music/on"), QVariant(false));
-            EXPECT_TRUE(next.contains("padding/key0"));
+            EXPECT_TRUE(next.contains("on=false"));
+            EXPECT_TRUE(next.contains("key0="));
         } else {
             // Replaced: nothing of the file that was too large comes back.
-            EXPECT_LT(QFileInfo(config.file()).size(), 1024);
-            EXPECT_EQ(next.allKeys().size(), 1);
-            EXPECT_FALSE(next.contains("padding/key0"));
+            EXPECT_LT(next.size(), 1024);
+            EXPECT_FALSE(next.contains("on=false"));
+            EXPECT_FALSE(next.contains("key0="));
         }
     }
 }
