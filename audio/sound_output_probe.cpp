@@ -14,7 +14,7 @@ namespace kolpin {
 namespace {
 
 bool is_socket(const std::string& path) {
-    struct stat status {};
+    struct stat status = {};
     return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 

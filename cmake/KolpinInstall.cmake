@@ -97,5 +97,6 @@ if(KOLPIN_FLUIDSYNTH_PACKAGE)
       "${KOLPIN_FLUIDSYNTH_PACKAGE} (>= ${KOLPIN_FLUIDSYNTH_VERSION}), ${kolpin_depends}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kolpin_depends}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+# Qt's Wayland plugin: without it, a Wayland session without X cannot show the window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland")
 include(CPack)

@@ -162,7 +162,7 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
     for (;;) {
         const std::string name = rest.front();
         rest.pop_front();
-        struct stat folder_info {};
+        struct stat folder_info = {};
         if (::fstat(folder.get(), &folder_info) != 0) {
             return errno;
         }
@@ -179,7 +179,7 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
             folder_path = parent_folder(folder_path);
             continue;
         }
-        struct stat info {};
+        struct stat info = {};
         if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             const int error = errno;
             if (error == ENOENT && hops > 0) {
@@ -231,7 +231,7 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
         if (next.get() < 0) {
             return errno;
         }
-        struct stat opened {};
+        struct stat opened = {};
         if (::fstat(next.get(), &opened) != 0) {
             return errno;
         }
@@ -242,7 +242,7 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
         folder_path = joined(folder_path, name);
     }
 
-    struct stat folder_info {};
+    struct stat folder_info = {};
     if (::fstat(folder.get(), &folder_info) != 0) {
         return errno;
     }

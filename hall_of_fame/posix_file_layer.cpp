@@ -52,12 +52,12 @@ int write_all(int fd, const std::string& bytes) {
 // set-user and set-group bits never pass on: the system drops them when a file changes
 // hands, and a table has no use for them.
 void take_over_mode(int fd, const FilePlace& place) {
-    struct stat old {};
+    struct stat old = {};
     if (::fstatat(place.folder, place.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(old.st_mode)) {
         return;  // a new file: the umask decided its mode
     }
-    struct stat made {};
+    struct stat made = {};
     if (::fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
         // Only the superuser may give a file away; for others the new file stays theirs.
         [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
@@ -213,7 +213,7 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
     if (fd < 0) {
         return errno == ELOOP ? link_not_followed : errno;
     }
-    struct stat info {};
+    struct stat info = {};
     int error = 0;
     if (::fstat(fd, &info) != 0) {
         error = errno;
@@ -247,7 +247,7 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
 
 int PosixFileLayer::file_id(const FilePlace& place, FileId& id) {
     id = FileId();
-    struct stat info {};
+    struct stat info = {};
     if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? 0 : errno;
     }
@@ -261,7 +261,7 @@ int PosixFileLayer::folder_writable(const FilePlace& place) {
 }
 
 int PosixFileLayer::file_writable(const FilePlace& place) {
-    struct stat info {};
+    struct stat info = {};
     if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? 0 : errno;
     }
@@ -282,7 +282,7 @@ int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
     // The lock file has the table's mode: a write lock needs a descriptor open for writing,
     // so only those who may change the table can hold its saves up.
     mode_t mode = 0666;
-    struct stat table {};
+    struct stat table = {};
     if (::fstatat(place.folder, place.name.c_str(), &table, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(table.st_mode)) {
         mode = table.st_mode & 0666;
@@ -297,12 +297,12 @@ int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
         if (fd < 0) {
             return errno;
         }
-        struct stat made {};
+        struct stat made = {};
         if (::fstat(fd, &made) == 0 && made.st_uid == ::geteuid() && made.st_size == 0 &&
             (made.st_mode & 07777) != mode) {
             ::fchmod(fd, mode);  // the umask narrowed a new one
         }
-        struct flock whole {};
+        struct flock whole = {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {
@@ -310,7 +310,7 @@ int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
             ::close(fd);
             return error == EAGAIN || error == EACCES ? table_busy : error;
         }
-        struct stat named {};
+        struct stat named = {};
         if (::fstatat(place.folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             ::fstat(fd, &made) == 0 && id_of(named) == id_of(made)) {
             lock = fd;
@@ -364,7 +364,7 @@ int PosixFileLayer::create_folders(const std::string& folder) {
             return errno;
         }
     }
-    struct stat info {};
+    struct stat info = {};
     if (::stat(folder.c_str(), &info) != 0) {
         return errno;
     }

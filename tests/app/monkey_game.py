@@ -61,7 +61,11 @@ class Game:
         # start.sh gives the game its settings, data and runtime folders in the work folder
         # and, unless one is named here, no sound server.
         settings = ["QT_QPA_PLATFORM=xcb", "HOME=" + os.path.join(self.work, "home"),
-                    "ASAN_OPTIONS=detect_leaks=1:handle_abort=1:halt_on_error=1",
+                    # Two frames of each allocation: enough to tell whose code made it, which the
+                    # library suppressions need (see monkey_lsan.supp); the report of a fault
+                    # itself keeps its whole stack.
+                    "ASAN_OPTIONS=detect_leaks=1:handle_abort=1:halt_on_error=1:"
+                    "malloc_context_size=2",
                     "LSAN_OPTIONS=suppressions=" + os.path.join(HERE, "monkey_lsan.supp") +
                     ":print_suppressions=0",
                     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"]

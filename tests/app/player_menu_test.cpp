@@ -168,8 +168,13 @@ TEST_F(PlayerMenuTest, MenuChoicesTakeEffectAndAreKeptForTheNextRun) {
         after(100, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
-            QTest::mouseClick(menu, Qt::LeftButton, {},
-                              menu->actionGeometry(action(form, "Music_Action")).center());
+            // The pointer travels onto the item before the click, as a player's does: Qt 6.8's
+            // menu (unlike 6.4's) takes no click where the pointer has not moved since it opened.
+            const QPoint item = menu->actionGeometry(action(form, "Music_Action")).center();
+            for (int step = 8; step >= 0; --step) {
+                QTest::mouseMove(menu, item + QPoint(3 * step, 0));
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, {}, item);
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_TRUE(form.platform().music_muted());

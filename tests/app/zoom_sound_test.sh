@@ -8,21 +8,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 
 cp -r "$1" "$work/app"
 rm -f "$work/app/HoF.dat"
-mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
 start_sound_server
 export HOME="$work/home"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 1280x1024
 
-(cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="$server" exec ./kolpin) \
-    >>"$work/kolpin.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-wait_for 20 has_main || fail "the main window did not appear"
+start_game PULSE_SERVER="$server"
 window_size() { xdotool getwindowgeometry "$(main_window)" | sed -n 's/.*Geometry: //p'; }
 for size in 1280x1024 414x454; do
     xdotool windowfocus --sync "$(main_window)"

@@ -41,7 +41,7 @@ check_scale() {
     preview_drawn() {
         import -window "$window" "$work/shot-$scale.png" 2>/dev/null &&
             convert "$work/shot-$scale.png" -crop "${cell}x${cell}+$((312 * scale))+$((200 * scale))" \
-                +repage -format '%[fx:maxima.intensity]' info: | grep -qv '^0$'
+                +repage -format '%[fx:maxima]' info: | grep -qv '^0$'
     }
     wait_for 20 preview_drawn || fail "scale $scale: no preview after Start Game"
     import -window "$window" "$work/shot-$scale.png"

@@ -20,18 +20,9 @@ done
 # 1.3 s, and one with the server stopped never came back.
 limit_ms=250
 
-cp -r "$(dirname "$game")" "$work/app"
-rm -f "$work/app/HoF.dat"
-mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-
-start_sound_server
-export HOME="$work/home"
+start_sound_session "$game"
 # The sound effects keep a connection of their own to the server; this test is about the music.
-mkdir -p "$work/config/kolpin"
 printf '[sound]\neffects=false\n' >"$work/config/kolpin/kolpin.ini"
-start_xvfb
-
 start_game PULSE_SERVER="$server"
 window="$(main_window)"
 xdotool windowfocus --sync "$window"

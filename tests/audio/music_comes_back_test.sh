@@ -17,14 +17,7 @@ done
 # at most four seconds after its last look.
 limit=5
 
-cp -r "$(dirname "$game")" "$work/app"
-rm -f "$work/app/HoF.dat"
-mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-
-start_sound_server
-export HOME="$work/home"
-start_xvfb
+start_sound_session "$game"
 
 start_game PULSE_SERVER="$server"
 xdotool windowfocus --sync "$(main_window)"

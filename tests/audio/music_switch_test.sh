@@ -16,14 +16,7 @@ done
 # A muted game sends nothing at all: the sink records exact zeros.
 silent=0.0001
 
-cp -r "$(dirname "$game")" "$work/app"
-rm -f "$work/app/HoF.dat"
-mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-
-start_sound_server
-export HOME="$work/home"
-start_xvfb
+start_sound_session "$game"
 
 louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 

@@ -19,8 +19,9 @@ struct Level {
 void add(Level& level, const std::vector<float>& left, const std::vector<float>& right) {
     for (size_t i = 0; i < left.size(); ++i) {
         level.rms += double(left[i]) * left[i] + double(right[i]) * right[i];
-        level.peak =
-            std::max({level.peak, double(std::fabs(left[i])), double(std::fabs(right[i]))});
+        const double sample_peak =
+            std::max(std::fabs(double(left[i])), std::fabs(double(right[i])));
+        level.peak = std::max(level.peak, sample_peak);
     }
 }
 

@@ -16,14 +16,7 @@ done
 # -60 dBFS as an RMS amplitude.
 quiet=0.001
 
-cp -r "$(dirname "$game")" "$work/app"
-rm -f "$work/app/HoF.dat"
-mkdir -p "$work/config/kolpin" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-
-start_sound_server
-export HOME="$work/home"
-start_xvfb
+start_sound_session "$game"
 
 louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 db() { awk -v v="$1" 'BEGIN { if (v <= 0) print "-inf"; else printf "%.1f", 20 * log(v) / log(10) }'; }

@@ -15,13 +15,7 @@ for tool in pulseaudio pactl pacat parec sox Xvfb xdotool python3; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
-cp -r "$(dirname "$game")" "$work/app"
-mkdir -p "$work/config/kolpin" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-
-start_sound_server
-export HOME="$work/home"
-start_xvfb
+start_sound_session "$game"
 
 our_samples() { PULSE_SERVER="$server" pactl list samples short | grep -c 'kolpin\.' || true; }
 

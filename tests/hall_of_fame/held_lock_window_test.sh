@@ -28,11 +28,7 @@ trap 'kill -CONT "$holder" 2>/dev/null || true; cleanup' EXIT
 wait_for 10 test -e "$work/held" || fail "the stand-in copy did not take the lock"
 
 start_xvfb
-(cd "$work/app" && XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
-    PULSE_SERVER="unix:$work/no-sound-server" exec ./kolpin) >"$work/kolpin.log" 2>&1 &
-game_pid=$!
-pids+=($game_pid)
-wait_for 20 has_main || fail "the main window did not appear"
+start_game
 
 click_start
 sleep 0.3

@@ -23,7 +23,7 @@ constexpr uint32_t plus_infinity = 0x7F800000;
 constexpr uint32_t minus_infinity = 0xFF800000;
 
 mode_t mode_of(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }

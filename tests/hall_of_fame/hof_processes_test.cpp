@@ -27,6 +27,14 @@ uint32_t bits_of(float score) {
     return bits;
 }
 
+// The name a child process enters for its score: "P" and the score. Built by appending, since
+// g++ 12 gives a false -Wrestrict warning for a literal + std::string temporary.
+std::string name_for(int score) {
+    std::string name = "P";
+    name += std::to_string(score);
+    return name;
+}
+
 // A child process that runs body and ends with _exit, never returning into the test.
 template <typename Body>
 pid_t fork_child(Body body) {
@@ -83,7 +91,7 @@ TEST(HofProcesses, TwoCopiesSavingIntoOneFolderBothKeepTheirEntries) {
                 for (int game = 0; game < 5; ++game) {
                     // Copy 0 scores 11, 13, .. 19; copy 1 scores 12, 14, .. 20.
                     const int score = 11 + copy + 2 * game;
-                    platform.input_answers.push_back("P" + std::to_string(score));
+                    platform.input_answers.push_back(name_for(score));
                     hall.enter_hof(float(score));
                 }
                 return platform.messages.empty() ? 0 : 3;
@@ -108,7 +116,7 @@ TEST(HofProcesses, TwoCopiesSavingIntoOneFolderBothKeepTheirEntries) {
 
         std::string expected;
         for (int score = 20; score >= 11; --score) {
-            expected += record("P" + std::to_string(score), bits_of(float(score)));
+            expected += record(name_for(score), bits_of(float(score)));
         }
         EXPECT_EQ(read_bytes(program.path() + "/HoF.dat"), expected);
         EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
@@ -281,7 +289,7 @@ TEST(HofProcesses, TheLockFileHasTheTablesModeAndGoesWithTheSave) {
         std::string lock_path;
         int lock_mode = -1;
         int read_file(const FilePlace& place, std::string& bytes, FileId& id) override {
-            struct stat info {};
+            struct stat info = {};
             if (::stat(lock_path.c_str(), &info) == 0) {
                 lock_mode = int(info.st_mode & 07777);
             }
@@ -308,8 +316,7 @@ std::string table_after(int n, const std::string& tail) {
     std::string bytes;
     for (int i = 0; i < 10; ++i) {
         const int score = n - i;
-        bytes += score > 0 ? record("P" + std::to_string(score), bits_of(float(score)))
-                           : no_name_record();
+        bytes += score > 0 ? record(name_for(score), bits_of(float(score))) : no_name_record();
     }
     return bytes + tail;
 }
@@ -341,7 +348,7 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
             write_byte(ready[1]);
             for (;;) {
                 const int score = int(hall.hof[0].score) + 1;
-                platform.input_answers.push_back("P" + std::to_string(score));
+                platform.input_answers.push_back(name_for(score));
                 hall.enter_hof(float(score));
                 if (!platform.messages.empty()) {
                     return 4;
@@ -394,7 +401,7 @@ TEST(HofProcesses, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableAndNoTemporary
     platform.data_dir = home.path() + "/data";
     HallOfFame hall(platform);
     hall.Open_File();
-    platform.input_answers.push_back("P" + std::to_string(games + 1));
+    platform.input_answers.push_back(name_for(games + 1));
     hall.enter_hof(float(games + 1));
     EXPECT_EQ(read_bytes(file), table_after(games + 1, tail));
     EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});

@@ -297,7 +297,7 @@ TEST_F(TwoUsers, AUserWhoMayOnlyReadTheTableCannotHoldTheSavesUp) {
                 const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
                 if (fd >= 0) {
                     ::flock(fd, LOCK_EX | LOCK_NB);
-                    struct flock whole {};
+                    struct flock whole = {};
                     whole.l_type = F_RDLCK;
                     ::fcntl(fd, F_OFD_SETLK, &whole);
                 }
@@ -358,7 +358,7 @@ TEST_F(TwoUsers, TheSuperuserReplacingAFileKeepsItsOwnerButNotItsSetUserOrSetGro
         platform.input_answers = {"Root"};
         hall.enter_hof(50.0f);
 
-        struct stat info {};
+        struct stat info = {};
         ASSERT_EQ(::stat(table.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.after);
         EXPECT_EQ(info.st_uid, player);

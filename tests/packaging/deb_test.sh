@@ -26,6 +26,25 @@ for path in ./usr/games/kolpin ./usr/share/games/kolpin/Images/sprite01.gif \
 done
 ! grep -q '^\./usr/lib/\|^\./usr/bin/' "$work/contents" || fail "the package puts files in /usr/lib or /usr/bin"
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the package is not in section games"
+# Without Qt's Wayland plugin the game cannot open a window in a Wayland session without X.
+dpkg-deb -f "$deb" Recommends | tr ',' '\n' | grep -qx ' *qt6-wayland' ||
+    fail "the package does not recommend qt6-wayland"
+
+# A packager's staged install gives the package's tree: the same paths, and the same bytes in
+# every file but the program, which the package strips.
+DESTDIR="$work/staged" cmake --install "$build" --prefix /usr >"$work/staged.log" 2>&1 ||
+    fail "DESTDIR=... cmake --install failed"
+dpkg-deb -x "$deb" "$work/unpacked"
+tree_of() { (cd "$1" && find . -mindepth 1 \( -type d -printf '%p/\n' -o -printf '%p\n' \) | sort); }
+tree_of "$work/staged" >"$work/staged.tree"
+tree_of "$work/unpacked" >"$work/unpacked.tree"
+grep -qx './usr/games/kolpin' "$work/staged.tree" || fail "the staged install holds no program"
+diff -u "$work/unpacked.tree" "$work/staged.tree" >"$work/tree-diff.log" ||
+    fail "the staged install and the package hold different paths: $(head -c 600 "$work/tree-diff.log")"
+while read -r path; do
+    case "$path" in */ | ./usr/games/kolpin) continue ;; esac
+    cmp -s "$work/staged/$path" "$work/unpacked/$path" || fail "$path differs from the package's"
+done <"$work/staged.tree"
 
 # lintian refuses nothing as root but says it is not recommended; that line is no tag.
 lintian -L '>=pedantic' --display-experimental --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
@@ -37,4 +56,4 @@ if grep -q '^[EWIPX]: ' "$work/tags.log"; then
 fi
 # lintian that could not read the package says so without a tag.
 [ ! -s "$work/tags.log" ] || fail "lintian said: $(head -n 3 "$work/tags.log")"
-echo "PASS: package built, laid out for Debian, lintian clean down to pedantic tags"
+echo "PASS: package built, laid out for Debian as a staged install is, lintian clean down to pedantic tags"

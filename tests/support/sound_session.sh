@@ -28,6 +28,18 @@ start_sound_server() {
     wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
 }
 
+# The start every sound test shares: a copy of the game's folder (of the built game $1) in
+# $work/app without its Hall of Fame, a private sound server, HOME in the work folder, and a
+# private X server.
+start_sound_session() {
+    cp -r "$(dirname "$1")" "$work/app"
+    rm -f "$work/app/HoF.dat"
+    mkdir -p "$work/config/kolpin"
+    start_sound_server
+    export HOME="$work/home"
+    start_xvfb
+}
+
 # Records the null sink's monitor into $1 until stop_recording, and returns once the first
 # samples have come (they take about a second). A stream of zeros keeps the sink running, so the
 # recording runs at the sink's clock from its start on: a second is 64000 bytes.
