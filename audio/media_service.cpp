@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "audio/media_engine.h"
@@ -44,6 +45,38 @@ std::vector<std::string> split_words(const std::string& command) {
         }
     }
     return words;
+}
+
+bool same_letters(std::string_view word, std::string_view small_letters) {
+    return word.size() == small_letters.size() &&
+           std::equal(word.begin(), word.end(), small_letters.begin(),
+                      [](unsigned char a, char b) { return std::tolower(a) == b; });
+}
+
+// The blanks of the C locale, tested without a call per character.
+bool is_blank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// "status NAME mode" with a plain name, read in place: the game asks it on every turn.
+bool is_plain_status_query(std::string_view command) {
+    std::string_view words[4];
+    size_t count = 0;
+    size_t i = 0;
+    while (i < command.size()) {
+        if (is_blank(command[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < command.size() && !is_blank(command[end])) ++end;
+        if (count == 4)
+            return false;
+        words[count++] = command.substr(i, end - i);
+        i = end;
+    }
+    return count == 3 && same_letters(words[0], "status") && words[1][0] != '"' &&
+           same_letters(words[2], "mode");
 }
 
 void write_reply(const char* text, char* reply, int32_t reply_length) {
@@ -90,6 +123,10 @@ MediaService::~MediaService() {
 
 int32_t MediaService::command(const std::string& command, char* reply, int32_t reply_length) {
     write_reply("", reply, reply_length);
+    // With nothing open (no track found, no sound output) no alias is known: the answer needs
+    // neither the words split out nor the alias looked up.
+    if (pieces_.empty() && is_plain_status_query(command))
+        return media_unknown_alias;
     std::vector<std::string> words = split_words(command);
     if (words.empty())
         return media_unrecognized_command;

@@ -86,7 +86,7 @@ bool SoundEffects::start() {
     if (tried_)
         return started();
     tried_ = true;
-    if (!sound_output_may_exist(sound_places_from_environment()) || !load_pulse_library())
+    if (!sound_server_may_exist(sound_places_from_environment()) || !load_pulse_library())
         return false;
     if (!connect()) {
         stop();

@@ -62,8 +62,12 @@ SoundPlaces sound_places_from_environment() {
 }
 
 bool sound_output_may_exist(const SoundPlaces& places) {
+    return sound_server_may_exist(places) || has_playback_device(places.sound_devices);
+}
+
+bool sound_server_may_exist(const SoundPlaces& places) {
     if (is_set(places.pulse_server))
-        return server_reachable(places.pulse_server) || has_playback_device(places.sound_devices);
+        return server_reachable(places.pulse_server);
     if (is_set(places.pulse_runtime_path) &&
         is_socket(std::string(places.pulse_runtime_path) + "/native"))
         return true;
@@ -77,7 +81,7 @@ bool sound_output_may_exist(const SoundPlaces& places) {
         if (is_socket(path))
             return true;
     }
-    return has_playback_device(places.sound_devices);
+    return false;
 }
 
 }  // namespace kolpin

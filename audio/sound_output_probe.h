@@ -22,5 +22,8 @@ SoundPlaces sound_places_from_environment();
 // music would be silent anyway, so the game need not load its synthesizer to find that out.
 // True where output may work; whether it does is for the audio driver to tell.
 bool sound_output_may_exist(const SoundPlaces& places);
+// The same for a sound server alone, leaving the sound card out: false where no server can be
+// reached, so its client library need not be loaded to find that out.
+bool sound_server_may_exist(const SoundPlaces& places);
 
 }  // namespace kolpin

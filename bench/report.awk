@@ -90,7 +90,7 @@ END {
     add("CPU, timer floor (%)", "", "%.3f", "floor.cpu", "")
     add("CPU, game with music (%)", "", "%.3f", "B.music_cpu", "")
     add("CPU, offline render of BGM01 (%)", "", "%.3f", "B.render_cpu", "")
-    add("  the same without the tool's start-up (%)", "", "%.3f", "B.render_steady", "")
+    add("  a single rendering, the tool's start-up included (%)", "", "%.3f", "B.render_once", "")
     add("CPU, sound server with music (%)", "", "%.3f", "B.server_cpu", "")
     add("CPU, game muted by M (%)", "", "%.3f", "B.muted_cpu", "")
     add("CPU at Idle (%)", "", "%.3f", "B.idle", "")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark: the release build of the game against its floors, in one interleaved run under Xvfb.
-# Usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH]   (default 5 rounds)
+# Usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH] [--pin | --no-pin]
+#        (default 5 rounds)
 #
 # Each round measures, in an order that turns from round to round so that a drift of the machine
 # weighs on every item alike:
@@ -18,14 +19,20 @@
 # --before DIR also measures the game folder DIR of another build, in the same rounds and against
 # the same floors, and prints both side by side; its kolpin_media_tool is taken from
 # DIR/../audio/ unless --before-tool PATH names it.
+# --pin (the default on a machine of four cores or more) runs the X server, the sound server and
+# each measured program on cores of their own (taskset), so that neither a neighbour on the
+# machine nor the servers move the game's figures from round to round; --no-pin leaves them free.
+# Start-up is timed to the window's map event, as the X server reports it (bench/map_time.py).
 # BENCH_SECONDS sets each CPU reading (20 s), BENCH_IDLE_SECONDS the reading at Idle (5 s) and
 # BENCH_STARTS the starts timed per program and round (3), BENCH_RENDERS the renderings per build
-# and round (3); BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines), and
+# and round (3), BENCH_RENDER_REPEATS the times the track is rendered in one of them (8);
+# BENCH_READINGS=FILE keeps every reading of the run ("ROUND KEY VALUE" lines), and
 # `awk -v builds="after before" -v rounds=N -v seconds=S -f bench/report.awk FILE` prints its table.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-usage="usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH]"
+usage="usage: bench/run.sh [ROUNDS] [--before DIR] [--before-tool PATH] [--pin | --no-pin]"
 rounds=5
+pin=""
 before_app=""
 before_tool=""
 while [ $# -gt 0 ]; do
@@ -40,6 +47,8 @@ while [ $# -gt 0 ]; do
             before_tool="$(readlink -f "$2")"
             shift 2
             ;;
+        --pin) pin=yes; shift ;;
+        --no-pin) pin=no; shift ;;
         *[!0-9]* | "") echo "$usage" >&2; exit 2 ;;
         *) rounds="$1"; shift ;;
     esac
@@ -50,8 +59,23 @@ seconds="${BENCH_SECONDS:-20}"
 idle_seconds="${BENCH_IDLE_SECONDS:-5}"
 starts="${BENCH_STARTS:-3}"
 renders="${BENCH_RENDERS:-3}"
+repeats="${BENCH_RENDER_REPEATS:-8}"
+cores="$(nproc)"
+[ -n "$pin" ] || { [ "$cores" -ge 4 ] && pin=yes || pin=no; }
+if [ "$pin" = yes ]; then
+    command -v taskset >/dev/null || { echo "taskset is missing (util-linux)" >&2; exit 2; }
+    [ "$cores" -ge 4 ] || { echo "--pin needs four cores or more" >&2; exit 2; }
+    # The last cores: the measured program, the X server, the sound server, and one for the rest.
+    measured_core=$((cores - 1))
+    x_core=$((cores - 2))
+    sound_core=$((cores - 3))
+    pinned() { taskset -c "$measured_core" "$@"; }
+else
+    pinned() { "$@"; }
+fi
 run_start="$EPOCHSECONDS"
 
+bench_dir="$PWD/bench"
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel \
     --target kolpin kolpin_assets kolpin_media_tool kolpin_timer_floor >/dev/null
@@ -61,6 +85,7 @@ source tests/support/x_session.sh
 source tests/support/sound_session.sh
 start_xvfb
 xvfb_pid="${pids[-1]}"
+[ "$pin" = yes ] && taskset -pc "$x_core" "$xvfb_pid" >/dev/null
 mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
 # Every program of the run keeps its configuration and data in the work folder.
@@ -72,6 +97,7 @@ export PULSE_CLIENTCONFIG="$work/client.conf"
 no_server="unix:$work/no-sound-server"
 start_sound_server
 sound_server="$server"
+[ "$pin" = yes ] && taskset -apc "$sound_core" "$pulse_pid" >/dev/null
 
 # Each build's game runs from a copy of its folder, so its Hall of Fame stays in the work folder.
 declare -A game_dir tool_of
@@ -108,26 +134,25 @@ median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; e
 # One reading of the round: "ROUND KEY VALUE".
 record() { echo "$round $1 $2" >>"$readings"; }
 
-# Starts "$@" in folder $1 and waits until a window whose title matches $2 is mapped; sets
-# $launched, the process, and $startup_ms, the time from the start to the mapped window.
+# Starts "$@" in folder $1 (on the measured core when pinned) and waits for the map event of a
+# window whose title matches $2; sets $launched, the process, and $startup_ms, the time from the
+# start to that event.
 launch() {
-    local folder="$1" title="$2" start
+    local folder="$1" title="$2" out
     shift 2
-    start="$(now_us)"
-    (cd "$folder" && exec "$@") >>"$work/programs.log" 2>&1 &
-    launched=$!
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server of this run (pid $xvfb_pid) is gone"
+    out="$(cd "$folder" && /usr/bin/python3 "$bench_dir/map_time.py" "$title" 30 -- \
+        $([ "$pin" = yes ] && echo taskset -c "$measured_core") "$@" 2>>"$work/programs.log")" ||
+        fail "$* mapped no window: $(tail -n 1 "$work/programs.log")"
+    read -r launched startup_ms <<<"$out"
     pids+=("$launched")
-    until [ -n "$(window_of "$title")" ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server of this run (pid $xvfb_pid) is gone"
-        ! ended "$launched" || fail "$* ended before its window was mapped"
-        (($(now_us) - start < 30000000)) || fail "$* mapped no window in 30 s"
-    done
-    startup_ms="$(awk -v us=$(($(now_us) - start)) 'BEGIN {printf "%.1f", us / 1000}')"
 }
 
-# Ends a program this run started and waits until its window is gone from the screen.
+# Ends a program this run started and waits until its window is gone from the screen. The
+# programs are the map timer's children, not this shell's: they are ended by their process id.
 stop_program() {
     stop_process "$1"
+    wait_for 10 ended "$1" || kill -9 "$1" 2>/dev/null || true
     wait_for 10 no_window "$2" || fail "a window matching $2 stayed after its program ended"
 }
 
@@ -248,27 +273,31 @@ render_run() {
     sed -n 's/^.*: \([0-9.]*\) s, RMS .*$/\1/p' "$work/render.out"
 }
 
-# The offline rendering of BGM01.mid by build $1's media tool, as CPU per second of music.
-# A rendering is a short burst that a busy machine slows more than the game's steady trickle, so
-# each is repeated and the medians taken. Rendering the track twice in one process as well gives
-# the CPU of a rendering without the tool's start-up (loading the soundfont), which the game pays
-# before its reading begins; it is kept beside the plain figure, noisier as a difference.
+# The offline rendering of BGM01.mid by build $1's media tool, as CPU per second of music, on the
+# measured core. One short rendering is a burst that swings by a fifth between rounds: the whole
+# track is rendered $repeats times in one process, long enough to be steady, and the median of
+# $renders such runs is taken. The same runs with the track rendered once give the tool's
+# start-up (loading the soundfont), which is taken out: render_cpu is the steady rendering alone,
+# render_once the plain single rendering beside it.
 render_slot() {
-    local build="$1" track="${game_dir[$1]}/BGM01.mid" once twice i one two
+    local build="$1" track="${game_dir[$1]}/BGM01.mid" once many i one all seconds tracks=()
+    for ((i = 0; i < repeats; i++)); do tracks+=("$track"); done
     : >"$work/once"
-    : >"$work/twice"
+    : >"$work/many"
     for ((i = 0; i < renders; i++)); do
-        mapfile -t once < <(render_run "${tool_of[$build]}" render "$track")
-        mapfile -t twice < <(render_run "${tool_of[$build]}" render "$track" "$track")
-        [ "${#once[@]}" -ge 2 ] && [ "${#twice[@]}" -ge 3 ] ||
+        mapfile -t once < <(render_run pinned "${tool_of[$build]}" render "$track")
+        mapfile -t many < <(render_run pinned "${tool_of[$build]}" render "${tracks[@]}")
+        [ "${#once[@]}" -ge 2 ] && [ "${#many[@]}" -ge $((repeats + 1)) ] ||
             fail "unexpected output of ${tool_of[$build]} render"
         echo "${once[0]}" >>"$work/once"
-        echo "${twice[0]}" >>"$work/twice"
+        echo "${many[0]}" >>"$work/many"
     done
     one="$(median <"$work/once")"
-    two="$(median <"$work/twice")"
-    record "$build.render_cpu" "$(awk -v a="$one" -v s="${once[1]}" 'BEGIN {print 100 * a / s}')"
-    record "$build.render_steady" "$(awk -v a="$one" -v b="$two" -v s="${once[1]}" 'BEGIN {print 100 * (b - a) / s}')"
+    all="$(median <"$work/many")"
+    seconds="${once[1]}"
+    record "$build.render_cpu" "$(awk -v a="$one" -v b="$all" -v s="$seconds" -v n="$repeats" \
+        'BEGIN {print 100 * (b - a) / ((n - 1) * s)}')"
+    record "$build.render_once" "$(awk -v a="$one" -v s="$seconds" 'BEGIN {print 100 * a / s}')"
 }
 
 floor_slot() {

@@ -76,10 +76,14 @@ QtPlatform::~QtPlatform() {
     }
 }
 
-uint32_t QtPlatform::tick_count() {
+uint32_t QtPlatform::reading_now() const {
     const int64_t steps = now_ns() / tick_step_ns;
     // Step n reads floor(n x 15.625) ms; the cast keeps the count modulo 2^32.
-    const uint32_t reading = uint32_t(uint64_t(steps) * uint64_t(tick_step_ns) / 1'000'000u);
+    return uint32_t(uint64_t(steps) * uint64_t(tick_step_ns) / 1'000'000u);
+}
+
+uint32_t QtPlatform::tick_count() {
+    const uint32_t reading = reading_now();
     previous_reading_ = last_reading_;
     last_reading_ = reading;
     return reading;
@@ -105,8 +109,17 @@ void QtPlatform::pump_events() {
         return;
     }
     if (last_reading_ != previous_reading_) {
-        // The caller has just seen the clock move and will test it after this pump:
-        // serve what is pending and let it go on at once.
+        // The caller has just seen the clock move and will test it after this pump. When the
+        // blocking wait has only just ended at this step, it served every event up to now:
+        // a second look would be a second poll of the event source in every turn.
+        // Only the first pump after it: a caller that pumps again without reading the clock
+        // (the Hall of Fame's wait for its lock) is served every time.
+        const bool just_served = served_at_reading_ == last_reading_ && wait_just_ended_;
+        wait_just_ended_ = false;
+        if (just_served) {
+            return;
+        }
+        // Otherwise serve what is pending and let the caller go on at once.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }
@@ -117,6 +130,8 @@ void QtPlatform::pump_events() {
         step_timer_.start(int((ns_to_next_step() + 999'999) / 1'000'000));
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    served_at_reading_ = reading_now();
+    wait_just_ended_ = true;
 }
 
 int16_t QtPlatform::virtual_key(int qt_key) {

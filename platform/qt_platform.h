@@ -146,6 +146,7 @@ class QtPlatform : public QObject, public Platform {
     QComboBox* list(Control target) const;
     int64_t now_ns() const { return clock_.nsecsElapsed(); }
     int64_t ns_to_next_step() const;
+    uint32_t reading_now() const;
     void sleep_until_next_step();
     void log_turn();
     void update_music_hold();
@@ -162,6 +163,9 @@ class QtPlatform : public QObject, public Platform {
     // clock to move, and the pump blocks until it does.
     uint32_t previous_reading_ = 0;
     uint32_t last_reading_ = 1;
+    // The reading at the end of the latest blocking wait; the clock may since have moved on.
+    uint32_t served_at_reading_ = 2;
+    bool wait_just_ended_ = false;
     std::set<int16_t> held_keys_;
     RandomKind random_;
     // Wakes the pump's blocking wait at the next step of the clock.

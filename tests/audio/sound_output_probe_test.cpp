@@ -106,6 +106,9 @@ TEST_F(SoundPlacesTest, EachPlaceOfAServerOrCardCounts) {
         if (c.system_socket)
             places.system_sockets = {socket};
         EXPECT_EQ(sound_output_may_exist(places), c.expected) << c.what;
+        // A card is no place for the sound effects, which need the server: in this table each
+        // case with a card has no server.
+        EXPECT_EQ(sound_server_may_exist(places), c.card ? false : c.expected) << c.what;
         fs::remove(root / "snd/pcmC0D0p");
     }
 }
