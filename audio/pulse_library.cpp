@@ -38,8 +38,11 @@ bool load_pulse_library() {
 
 }  // namespace kolpin
 
+// Hidden: the program keeps these names to itself. Exported, they would also answer the
+// calls of any other library in the process that links libpulse (FluidSynth's output through
+// libpulse-simple, SDL), and a forwarder resolving itself never returns.
 #define KOLPIN_FORWARD(result, name, parameters, arguments)                      \
-    extern "C" result name parameters {                                          \
+    extern "C" __attribute__((visibility("hidden"))) result name parameters {    \
         static auto* const function = kolpin::resolve<result parameters>(#name); \
         return function arguments;                                               \
     }
