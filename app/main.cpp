@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     bool screen_checked = false;
     for (;;) {
         QApplication application(argc, argv);
+        // The main window ends the program when it closes (see Main_Form::closeEvent).
+        QApplication::setQuitOnLastWindowClosed(false);
         // Names the desktop entry, so a dock or task bar shows its name and icon for the window.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.kolpin.Kolpin"));
         kolpin::use_language();

@@ -287,26 +287,16 @@ void Main_Form::load_icon() {
 
 void Main_Form::Start_Btn_Click() {
     // The game runs inside this handler; a click that reaches it again while a game
-    // runs (a queued second click) must not start a game inside the game.
-    if (running_) {
+    // runs (a queued second click) must not start a game inside the game, and a click
+    // queued behind a close of the window must not start one in the hidden window.
+    if (running_ || platform_.ending()) {
         return;
     }
     running_ = true;
-    // A close during the game hides the window while the loop finishes its turn;
-    // the program then ends through the game's own closing steps, not because the
-    // last window went away.
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const bool quit_on_close = application && application->quitOnLastWindowClosed();
-    if (application) {
-        application->setQuitOnLastWindowClosed(false);
-    }
     // Loaded now, so the first landing's sound is not kept waiting for them.
     platform_.prepare_sounds();
     show_cursor_for_game();
     game_.Start_Btn_Click();
-    if (application && !platform_.ending()) {
-        application->setQuitOnLastWindowClosed(quit_on_close);
-    }
     running_ = false;
     show_cursor_for_game();
     // A size chosen during the game is taken now, at the start screen.
@@ -384,7 +374,13 @@ void Main_Form::Command1_Click() {
 void Main_Form::closeEvent(QCloseEvent* event) {
     game_.Form_Unload();
     // The window is only hidden, never destroyed here: the rest of a running turn
-    // still draws into its controls, unseen.
+    // still draws into its controls, unseen. A running game ends the program through
+    // its own closing steps; otherwise it ends now. Never through Qt's count of open
+    // windows: a list or menu opened by a click queued behind the close would cancel
+    // that count's quit and leave the program running with no window.
+    if (!running_) {
+        platform_.end_program();
+    }
     event->accept();
 }
 

@@ -19,6 +19,10 @@ namespace kolpin {
 PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     : QObject(&form), form_(form), settings_(settings) {
     QtPlatform& platform = form_.platform();
+    // Said once, as any message of the game: during a game it holds the game until answered.
+    settings_.on_cannot_save([this](const QString& text) {
+        form_.platform().message_box(text.toStdString(), MessageButtons::Ok, "");
+    });
     platform.set_music_volume(settings_.volume());
     platform.set_music_muted(no_music || !settings_.music_on());
 

@@ -1,10 +1,13 @@
 // Settings: read from and written to the INI file under $XDG_CONFIG_HOME/kolpin/.
 #include "app/settings.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "app/settings_writer.h"
 #include "app/window_size.h"
 
 namespace kolpin {
@@ -33,23 +36,37 @@ bool is_volume_step(int percent) {
     return std::find(std::begin(volume_steps), std::end(volume_steps), percent) !=
            std::end(volume_steps);
 }
+
+// Where QSettings keeps the user's INI file of "kolpin", found without opening it: QSettings
+// reads the whole file as it is made.
+QString settings_file_name() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kolpin/kolpin.ini");
+}
 }  // namespace
 
-Settings::Settings()
-    : store_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-             QStringLiteral("kolpin")) {
-    music_on_ = store_.value(music_key, true).toBool();
-    const int volume = store_.value(volume_key, 100).toInt();
+Settings::Settings() : file_name_(settings_file_name()) {
+    const bool readable = settings_file_readable(file_name_);
+    if (readable) {
+        const QSettings file(file_name_, QSettings::IniFormat);
+        for (const QString& key : file.allKeys()) {
+            read_.insert(key, file.value(key));
+        }
+    }
+    writer_ = std::make_unique<SettingsWriter>(
+        file_name_, !readable, &context_, [this](const QString& reason) { cannot_save(reason); });
+    music_on_ = stored(music_key, true).toBool();
+    const int volume = stored(volume_key, 100).toInt();
     volume_ = is_volume_step(volume) ? volume : 100;
-    pause_when_away_ = store_.value(pause_key, true).toBool();
-    music_in_pause_ = store_.value(music_in_pause_key, true).toBool();
-    effects_on_ = store_.value(effects_key, true).toBool();
+    pause_when_away_ = stored(pause_key, true).toBool();
+    music_in_pause_ = stored(music_in_pause_key, true).toBool();
+    effects_on_ = stored(effects_key, true).toBool();
     // A value that is no number must not read as 0, which stands for "Fit to screen".
     bool size_is_number = false;
-    const int size = store_.value(size_key, 100).toInt(&size_is_number);
+    const int size = stored(size_key, 100).toInt(&size_is_number);
     size_choice_ = size_is_number && is_size_choice(size) ? size : 100;
-    fullscreen_ = store_.value(fullscreen_key, false).toBool();
-    const double fit = store_.value(fit_zoom_key, 1.0).toDouble();
+    fullscreen_ = stored(fullscreen_key, false).toBool();
+    const double fit = stored(fit_zoom_key, 1.0).toDouble();
     fit_zoom_ = is_zoom(fit) ? fit : 1.0;
 }
 
@@ -72,6 +89,12 @@ void Settings::set_size_choice(int choice) {
 void Settings::set_fullscreen(bool on) {
     fullscreen_ = on;
     write(fullscreen_key, on);
+}
+
+Settings::~Settings() = default;
+
+QVariant Settings::stored(const QString& key, const QVariant& fallback) const {
+    return read_.value(key, fallback);
 }
 
 void Settings::set_music_on(bool on) {
@@ -102,10 +125,29 @@ void Settings::set_effects_on(bool on) {
     write(effects_key, on);
 }
 
+bool Settings::settle(int limit_ms) {
+    return writer_->settle(limit_ms);
+}
+
+bool Settings::settle_all(int limit_ms) {
+    return SettingsWriter::settle_all(limit_ms);
+}
+
 void Settings::write(const QString& key, const QVariant& value) {
-    store_.setValue(key, value);
-    // At once, so a crash or a kill later in the run keeps the choice.
-    store_.sync();
+    // Handed to the writer's thread at once, so a crash or a kill later in the run keeps the
+    // choice, and the window never waits for the disk.
+    writer_->set(key, value);
+}
+
+void Settings::cannot_save(const QString& reason) {
+    if (told_) {
+        return;
+    }
+    told_ = true;
+    if (tell_) {
+        tell_(tr("The settings cannot be saved: %1. Your choices last until Kolpin ends.")
+                  .arg(reason));
+    }
 }
 
 }  // namespace kolpin

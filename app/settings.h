@@ -1,19 +1,30 @@
 // Settings: the player's choices around the game, kept in the per-user settings file.
 #pragma once
 
-#include <QSettings>
+#include <QCoreApplication>
+#include <QObject>
 #include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
 
 namespace kolpin {
+
+class SettingsWriter;
 
 // The volume steps, in percent of the full loudness.
 inline constexpr int volume_steps[] = {25, 50, 75, 100};
 
 // Read once when built, written at each change: $XDG_CONFIG_HOME/kolpin/kolpin.ini (by
-// default ~/.config/kolpin/kolpin.ini). The game's rules never read it.
+// default ~/.config/kolpin/kolpin.ini). The game's rules never read it. A file larger than
+// any the game writes is read as the defaults and replaced at the next change. Changes are
+// written off the window's thread; a change that cannot be written lasts for the run.
 class Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+
   public:
     Settings();
+    ~Settings();
 
     bool music_on() const { return music_on_; }
     void set_music_on(bool on);
@@ -38,12 +49,24 @@ class Settings {
     double fit_zoom() const { return fit_zoom_; }
     void set_fit_zoom(double zoom);
 
-    QString file_name() const { return store_.fileName(); }
+    QString file_name() const { return file_name_; }
+
+    // Told, on the window's thread, the first time in a run that a change cannot be written,
+    // with the text for the player.
+    void on_cannot_save(std::function<void(const QString& text)> tell) { tell_ = std::move(tell); }
+    // Waits up to limit_ms for the changes made so far to be written; true when they were tried.
+    bool settle(int limit_ms = 10000);
+    // The same for every Settings of the program.
+    static bool settle_all(int limit_ms = 10000);
 
   private:
+    QVariant stored(const QString& key, const QVariant& fallback) const;
     void write(const QString& key, const QVariant& value);
+    void cannot_save(const QString& reason);
 
-    QSettings store_;
+    QString file_name_;
+    // What the file held when the run began.
+    QVariantMap read_;
     bool music_on_ = true;
     int volume_ = 100;
     bool pause_when_away_ = true;
@@ -52,6 +75,11 @@ class Settings {
     int size_choice_ = 100;
     bool fullscreen_ = false;
     double fit_zoom_ = 1.0;
+    std::function<void(const QString&)> tell_;
+    bool told_ = false;
+    // Receives the writer's failures on the window's thread; goes after the writer.
+    QObject context_;
+    std::unique_ptr<SettingsWriter> writer_;
 };
 
 }  // namespace kolpin

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A long monkey session against the sanitizer build of the game; prints runs, actions, crashes
-# and hangs. Usage: bench/monkey.sh [MINUTES] [SEED]   (default 10 minutes, a seed from the clock)
+# A long monkey session against the sanitizer build of the game (keys, M, clicks, the menu and
+# its items, dialog answers, closes, a sound server stalled and restarted); prints runs,
+# actions, crashes and hangs. Usage: bench/monkey.sh [MINUTES] [SEED]   (default 10 minutes, a seed from the clock)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 minutes="${1:-10}"

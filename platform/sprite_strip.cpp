@@ -8,9 +8,12 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QWidget>
-#include <cstring>
+#include <cstdio>
+#include <span>
 
+#include "platform/picture_check.h"
 #include "platform/platform.h"
 
 namespace kolpin {
@@ -19,77 +22,43 @@ namespace {
 
 constexpr int strip_cells = 7;
 
-// GIF: header and screen descriptor, a colour table, then blocks up to the trailer 0x3B.
-bool gif_whole(const QByteArray& bytes) {
-    const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    if (n < 13) {
-        return false;
-    }
-    qsizetype i = 13;
-    const auto skip_table = [&i](unsigned char flags) {
-        if (flags & 0x80) {
-            i += qsizetype(3) << ((flags & 7) + 1);
-        }
-    };
-    // Data sub-blocks: a length byte and that many bytes, until a length of 0.
-    const auto skip_sub_blocks = [&]() {
-        while (i < n) {
-            const unsigned char length = d[i++];
-            if (length == 0) {
-                return true;
-            }
-            i += length;
-        }
-        return false;
-    };
-    skip_table(d[10]);
-    while (i < n) {
-        switch (d[i++]) {
-            case 0x3B:
-                return true;
-            case 0x21:  // extension: its label, then sub-blocks
-                if (++i > n || !skip_sub_blocks()) {
-                    return false;
-                }
-                break;
-            case 0x2C:  // image: descriptor, colour table, LZW code size, sub-blocks
-                if (i + 9 > n) {
-                    return false;
-                }
-                i += 9;
-                skip_table(d[i - 1]);
-                if (++i > n || !skip_sub_blocks()) {
-                    return false;
-                }
-                break;
-            default:
-                return false;
-        }
-    }
-    return false;
-}
-
-// PNG: the signature, then chunks (length, type, data, CRC) up to IEND.
-bool png_whole(const QByteArray& bytes) {
-    const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 8;
-    while (i + 12 <= n) {
-        const qsizetype length = qsizetype(d[i]) << 24 | qsizetype(d[i + 1]) << 16 |
-                                 qsizetype(d[i + 2]) << 8 | qsizetype(d[i + 3]);
-        const bool end = std::memcmp(d + i + 4, "IEND", 4) == 0;
-        i += 12 + length;
-        if (end) {
-            return i <= n;
-        }
-    }
-    return false;
-}
-
 // The smallest strip of seven square cells of `cell` pixels.
 QSize strip_size(int cell) {
     return {strip_cells * cell, cell};
+}
+
+std::span<const unsigned char> byte_span(const QByteArray& bytes) {
+    return {reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size())};
+}
+
+QImage decode(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.read();
+}
+
+// One line on standard error for each twin refused, however often its strip is loaded again.
+void report_refused_twin(const QString& path, const QString& fault, const QString& picture_path) {
+    static QSet<QString> reported;
+    if (reported.contains(path)) {
+        return;
+    }
+    reported.insert(path);
+    const QString line = QStringLiteral("kolpin: %1 %2; %3 is drawn at its own size\n")
+                             .arg(path, fault, picture_path);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
+
+// What a twin of the wrong size is told: its size and the one it needs.
+QString wrong_size(PictureSize twin, QSize picture_size, const QString& picture_path) {
+    return QStringLiteral("is %1 x %2, not twice the %3 x %4 of %5")
+        .arg(twin.width)
+        .arg(twin.height)
+        .arg(picture_size.width())
+        .arg(picture_size.height())
+        .arg(picture_path);
 }
 
 }  // namespace
@@ -104,45 +73,69 @@ QString sharp_twin_path(const QString& path) {
     return file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.png"));
 }
 
-bool picture_bytes_whole(const QByteArray& bytes) {
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) {
-        return gif_whole(bytes);
-    }
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        return png_whole(bytes);
-    }
-    return true;
-}
-
 QImage read_whole_picture(const QString& path, QSize least) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError || !picture_bytes_whole(bytes)) {
+    if (file.error() != QFile::NoError || !picture_bytes_whole(byte_span(bytes))) {
         return {};
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QImage picture = reader.read();
+    const QImage picture = decode(bytes);
     if (picture.isNull() || picture.width() < least.width() || picture.height() < least.height()) {
         return {};
     }
     return picture;
 }
 
+QImage read_twin(const QString& path, const QString& picture_path, QSize picture_size) {
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    QString fault;
+    QImage twin;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fault = QStringLiteral("cannot be opened");
+    } else if (const auto size = picture_header_size(byte_span(file.peek(picture_header_bytes)));
+               !size) {
+        fault = QStringLiteral("is no PNG or GIF picture");
+    } else if (!twin_size_fits({picture_size.width(), picture_size.height()}, *size)) {
+        // Known from the header alone: a twin of any other size is never decoded.
+        fault = wrong_size(*size, picture_size, picture_path);
+    } else {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFile::NoError || !picture_bytes_whole(byte_span(bytes))) {
+            fault = QStringLiteral("is cut short");
+        } else {
+            twin = decode(bytes);
+            if (twin.isNull()) {
+                fault = QStringLiteral("cannot be read as a picture");
+            } else if (!twin_size_fits({picture_size.width(), picture_size.height()},
+                                       {twin.width(), twin.height()})) {
+                fault = wrong_size({twin.width(), twin.height()}, picture_size, picture_path);
+                twin = QImage();
+            }
+        }
+    }
+    if (!fault.isEmpty()) {
+        report_refused_twin(path, fault, picture_path);
+        return {};
+    }
+    twin.setDevicePixelRatio(2);
+    return twin;
+}
+
 QImage picture_for(const QWidget* widget, const QString& path) {
-    if (picture_scale(widget) == 2) {
-        QImage sharp = read_whole_picture(sharp_twin_path(path), QSize(1, 1));
+    const QImage picture(path);
+    if (picture_scale(widget) == 2 && !picture.isNull()) {
+        QImage sharp = read_twin(sharp_twin_path(path), path, picture.size());
         if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2);
             return sharp;
         }
     }
-    return QImage(path);
+    return picture;
 }
 
 bool SpriteStrip::load(const QString& path) {
@@ -153,8 +146,8 @@ bool SpriteStrip::load(const QString& path) {
     // One pixel format for every strip, so the copies never convert.
     plain_ = picture.convertToFormat(QImage::Format_RGB32);
     // The twin of the new strip or none: never the twin of the strip before.
-    sharp_ = read_whole_picture(sharp_twin_path(path), strip_size(2 * cell_pixels))
-                 .convertToFormat(QImage::Format_RGB32);
+    sharp_ =
+        read_twin(sharp_twin_path(path), path, plain_.size()).convertToFormat(QImage::Format_RGB32);
     sharp_.setDevicePixelRatio(2);
     return true;
 }

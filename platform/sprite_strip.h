@@ -1,7 +1,6 @@
 // The window's pictures from their files: whole-file checks, the sprite strip and the 2x twins.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -23,24 +22,26 @@ int picture_scale(const QWidget* widget);
 // "Images/sprite01@2x.png".
 QString sharp_twin_path(const QString& path);
 
-// False when the bytes of a GIF or PNG file end before the file's own end mark (a file
-// cut short, which Qt would read as a partial picture). Other formats are left to Qt.
-bool picture_bytes_whole(const QByteArray& bytes);
-
 // The picture in a file, read whole: a null image when the file is missing, unreadable,
 // cut short, or smaller than `least`.
 QImage read_whole_picture(const QString& path, QSize least);
 
-// A picture shown on a widget: its twin, with a device pixel ratio of 2, on a widget of
-// scale 2 when the twin reads whole; otherwise the file itself.
+// The twin at `path` of the picture at `picture_path`, with a device pixel ratio of 2: only
+// a whole PNG or GIF of exactly twice `picture_size`, its size read from its header before
+// anything is decoded. A missing twin gives a null image without a word; a twin refused
+// gives one too, with one line on standard error the first time.
+QImage read_twin(const QString& path, const QString& picture_path, QSize picture_size);
+
+// A picture shown on a widget: its twin on a widget of scale 2 when read_twin takes it;
+// otherwise the file itself.
 QImage picture_for(const QWidget* widget, const QString& path);
 
 // The sprite strip of the current picture set, with its twin when there is one.
 class SpriteStrip {
   public:
-    // Reads the strip at `path`, at least seven 30 x 30 cells, and its twin, at least
-    // seven 60 x 60 cells. A strip refused leaves both as they were and returns false;
-    // a twin missing or refused is dropped without a word and the strip drawn alone.
+    // Reads the strip at `path`, at least seven 30 x 30 cells, and its twin, exactly twice
+    // the strip's size. A strip refused leaves both as they were and returns false; a twin
+    // missing or refused (read_twin) is dropped and the strip drawn alone.
     bool load(const QString& path);
     // The strip as read from `path`, in RGB32.
     const QImage& plain() const { return plain_; }

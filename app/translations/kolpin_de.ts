@@ -42,7 +42,7 @@ den Bildschirm angepasst), Vollbild, Spielanleitung, Über Kolpin.
     </message>
     <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>Das Spiel spricht Englisch, Deutsch, Französisch, Spanisch und Italienisch,
 je nach Sprache der Arbeitsumgebung (LANGUAGE, LC_MESSAGES, LANG).
@@ -72,7 +72,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
     <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
@@ -82,15 +82,15 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin: '%1' nimmt kein weiteres Argument
+        <translation>kolpin: &apos;%1&apos; nimmt kein weiteres Argument
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin: unbekanntes Argument '%1'
+        <translation>kolpin: unbekanntes Argument &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -159,7 +159,7 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
         <translation>Sie bleibt unverändert, und die Punkte dieser Sitzung können nicht gespeichert werden: Sie bleiben erhalten, bis Kolpin beendet wird.</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
         <translation>(kein Ordner)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
         <translation>Die Punkte dieser Sitzung bleiben erhalten, bis Kolpin beendet wird.</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
+This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Die Bestenliste kann gerade nicht gespeichert werden: Eine andere Kopie von Kolpin speichert sie und wird nicht fertig.
 Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis gespeichert.</translation>
     </message>
@@ -360,11 +360,11 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Code, Bilder und Musik unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
         <translation>Bilder: von Kolpins eigenem Generator gezeichnet, aus Vektorformen, die die Kolpin-Entwickler für das Spiel geschaffen haben.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
         <translation>Musik: vier eigene Stücke des Kolpin-Teams, gespielt mit FluidSynth und der General-MIDI-Soundfont des Systems.</translation>
     </message>
     <message>
@@ -522,6 +522,25 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1. Deine Auswahl gilt, bis Kolpin beendet wird.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 kann nicht ersetzt werden</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@ ventana abre el menú: música, volumen, pausa al ausentarse, tamaño (100, 150 
     </message>
     <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>El juego habla inglés, alemán, francés, español e italiano, según el idioma
 del escritorio (LANGUAGE, LC_MESSAGES, LANG).
@@ -71,7 +71,7 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
 </translation>
     </message>
     <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
@@ -82,15 +82,15 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin: '%1' no admite otro argumento
+        <translation>kolpin: &apos;%1&apos; no admite otro argumento
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin: argumento desconocido '%1'
+        <translation>kolpin: argumento desconocido &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -159,7 +159,7 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
         <translation>Se deja como está, y las puntuaciones de esta sesión no se pueden guardar: se conservan hasta que se cierre Kolpin.</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
         <translation>(ninguna carpeta)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
         <translation>Las puntuaciones de esta sesión se conservan hasta que se cierre Kolpin.</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
+This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Los récords no se pueden guardar ahora: otra copia de Kolpin los está guardando y no termina.
 Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntuación.</translation>
     </message>
@@ -360,11 +360,11 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Código, imágenes y música con licencia MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
         <translation>Imágenes: dibujadas por el generador propio de Kolpin, a partir de formas vectoriales creadas para el juego por los desarrolladores de Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
         <translation>Música: cuatro piezas originales del equipo de Kolpin, tocadas con FluidSynth y el banco de sonidos General MIDI del sistema.</translation>
     </message>
     <message>
@@ -522,6 +522,25 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>No se pueden guardar los ajustes: %1. Tus opciones duran hasta que se cierre Kolpin.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>no se puede reemplazar %1</translation>
     </message>
 </context>
 </TS>

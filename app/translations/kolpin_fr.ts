@@ -33,15 +33,15 @@ fullscreen, how to play, about.
         <translation>Touches en jeu : Gauche et Droite déplacent la pièce, Haut fait tourner ses
 tuiles, Bas la descend, P met en pause, Entrée reprend, Q quitte.
 Touches à tout moment : M active ou coupe la musique, Ctrl+N ou F2 lance une
-partie (depuis l'écran d'accueil), Ctrl+Q quitte, F1 comment jouer, F11 plein
-écran (Échap en sort sur l'écran d'accueil). Un clic droit sur la fenêtre ouvre
-le menu : musique, volume, pause en cas d'absence, taille (100, 150 ou 200 %,
-ou adaptée à l'écran), plein écran, comment jouer, à propos.
+partie (depuis l&apos;écran d&apos;accueil), Ctrl+Q quitte, F1 comment jouer, F11 plein
+écran (Échap en sort sur l&apos;écran d&apos;accueil). Un clic droit sur la fenêtre ouvre
+le menu : musique, volume, pause en cas d&apos;absence, taille (100, 150 ou 200 %,
+ou adaptée à l&apos;écran), plein écran, comment jouer, à propos.
 </translation>
     </message>
     <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>Le jeu parle anglais, allemand, français, espagnol et italien, selon la
 langue du bureau (LANGUAGE, LC_MESSAGES, LANG).
@@ -53,10 +53,10 @@ every game starts at stage 1, and every hundred removed tiles raise the
 stage. Level 1 starts on an empty board, level n with n rows of tiles, and
 from level 3 on the piece falls as fast as at stage n - 1 from level 1.
 </source>
-        <translation>Départ choisit le plateau et la vitesse du début de partie, pas l'étape :
-toute partie commence à l'étape 1, et toutes les cent tuiles effacées on passe
-à l'étape suivante. Le niveau 1 part d'un plateau vide, le niveau n de n
-rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape
+        <translation>Départ choisit le plateau et la vitesse du début de partie, pas l&apos;étape :
+toute partie commence à l&apos;étape 1, et toutes les cent tuiles effacées on passe
+à l&apos;étape suivante. Le niveau 1 part d&apos;un plateau vide, le niveau n de n
+rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu&apos;à l&apos;étape
 n - 1 depuis le niveau 1.
 </translation>
     </message>
@@ -71,26 +71,26 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
     <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
-        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s'il
+        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s&apos;il
 est accessible en écriture ; un jeu installé, ou une copie dans un dossier en
 lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
 ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin : '%1' ne prend pas d'autre argument
+        <translation>kolpin : &apos;%1&apos; ne prend pas d&apos;autre argument
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin : argument inconnu '%1'
+        <translation>kolpin : argument inconnu &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -104,15 +104,15 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>
-        <translation>Dommage ! Vous avez perdu</translation>
+        <translation>Dommage&#xa0;! Vous avez perdu</translation>
     </message>
     <message>
         <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
-        <translation>Bravo ! Vous entrez au tableau des meilleurs scores. Saisissez votre nom.</translation>
+        <translation>Bravo&#xa0;! Vous entrez au tableau des meilleurs scores. Saisissez votre nom.</translation>
     </message>
     <message>
         <source>Do you wish to erase the High Score record?</source>
-        <translation>Voulez-vous effacer les meilleurs scores ?</translation>
+        <translation>Voulez-vous effacer les meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <source>Reset High Score</source>
@@ -149,27 +149,27 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
     <message>
         <source>The picture file could not be loaded:
 %1</source>
-        <translation>Impossible de charger le fichier d'images :
+        <translation>Impossible de charger le fichier d&apos;images&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The Hall of Fame file cannot be read:
 </source>
-        <translation>Le fichier des meilleurs scores est illisible :
+        <translation>Le fichier des meilleurs scores est illisible&#xa0;:
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
-        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés : ils sont gardés jusqu'à la fermeture de Kolpin.</translation>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés&#xa0;: ils sont gardés jusqu&apos;à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
-        <translation>Il reste tel quel ; les meilleurs scores sont enregistrés dans %1 à la place.</translation>
+        <translation>Il reste tel quel&#xa0;; les meilleurs scores sont enregistrés dans %1 à la place.</translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved:
 </source>
-        <translation>Impossible d'enregistrer les meilleurs scores :
+        <translation>Impossible d&apos;enregistrer les meilleurs scores&#xa0;:
 </translation>
     </message>
     <message>
@@ -177,18 +177,18 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <translation>(aucun dossier)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
-        <translation>Les scores de cette session sont gardés jusqu'à la fermeture de Kolpin.</translation>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
+        <translation>Les scores de cette session sont gardés jusqu&apos;à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
 </source>
-        <translation>Le fichier des meilleurs scores %1 est un lien symbolique qu'un autre utilisateur a pu placer ou modifier, ou un lien vers un fichier qui n'existe pas : il n'est donc pas suivi.
+        <translation>Le fichier des meilleurs scores %1 est un lien symbolique qu&apos;un autre utilisateur a pu placer ou modifier, ou un lien vers un fichier qui n&apos;existe pas : il n&apos;est donc pas suivi.
 </translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
+This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Les meilleurs scores ne peuvent pas être enregistrés maintenant : une autre copie de Kolpin les enregistre et ne termine pas.
 Les scores de cette session sont gardés et enregistrés avec le prochain score.</translation>
     </message>
@@ -217,7 +217,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <name>HelpWindow</name>
     <message>
         <source>No folder can be written, so this run keeps it in memory only.</source>
-        <translation>Aucun dossier n'est accessible en écriture : cette fois, ils sont gardés seulement en mémoire.</translation>
+        <translation>Aucun dossier n&apos;est accessible en écriture&#xa0;: cette fois, ils sont gardés seulement en mémoire.</translation>
     </message>
     <message>
         <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -229,7 +229,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>A piece of three stacked tiles falls into a board ten cells wide and fifteen high. Line up three or more tiles of one kind in a row, a column or a diagonal: they flash for half a second and vanish, the tiles above fall into the gaps, and any new lines clear in a chain. The game ends when a piece comes to rest with a tile still above the board.</source>
-        <translation>Une pièce de trois tuiles empilées tombe dans un plateau de dix cases de large sur quinze de haut. Alignez au moins trois tuiles d'une même sorte en ligne, en colonne ou en diagonale : elles clignotent une demi-seconde et disparaissent, les tuiles du dessus tombent dans les vides, et les nouveaux alignements s'effacent en chaîne. La partie se termine quand une pièce s'immobilise avec une tuile encore au-dessus du plateau.</translation>
+        <translation>Une pièce de trois tuiles empilées tombe dans un plateau de dix cases de large sur quinze de haut. Alignez au moins trois tuiles d&apos;une même sorte en ligne, en colonne ou en diagonale&#xa0;: elles clignotent une demi-seconde et disparaissent, les tuiles du dessus tombent dans les vides, et les nouveaux alignements s&apos;effacent en chaîne. La partie se termine quand une pièce s&apos;immobilise avec une tuile encore au-dessus du plateau.</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -237,7 +237,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu'elle efface : 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d'une chaîne compte séparément.</translation>
+        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu&apos;elle efface&#xa0;: 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d&apos;une chaîne compte séparément.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
@@ -245,11 +245,11 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
-        <translation>Toutes les cent tuiles effacées, on passe à l'étape suivante ; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes : là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n'efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d'images suivant.</translation>
+        <translation>Toutes les cent tuiles effacées, on passe à l&apos;étape suivante&#xa0;; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes&#xa0;: là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n&apos;efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d&apos;images suivant.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
-        <translation>&lt;b&gt;Départ&lt;/b&gt; choisit le plateau et la vitesse de la première étape, pas l'étape : toute partie commence à l'étape 1. Le niveau 1 part d'un plateau vide ; à partir du niveau 2, le niveau n commence avec n rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu'à l'étape n&amp;nbsp;&amp;minus;&amp;nbsp;1 d'une partie commencée au niveau 1.</translation>
+        <translation>&lt;b&gt;Départ&lt;/b&gt; choisit le plateau et la vitesse de la première étape, pas l&apos;étape&#xa0;: toute partie commence à l&apos;étape 1. Le niveau 1 part d&apos;un plateau vide&#xa0;; à partir du niveau 2, le niveau n commence avec n rangées de tuiles, et dès le niveau 3 la pièce tombe aussi vite qu&apos;à l&apos;étape n&amp;nbsp;&amp;minus;&amp;nbsp;1 d&apos;une partie commencée au niveau 1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -261,7 +261,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>move the piece one column</source>
-        <translation>déplacer la pièce d'une colonne</translation>
+        <translation>déplacer la pièce d&apos;une colonne</translation>
     </message>
     <message>
         <source>Up</source>
@@ -277,7 +277,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>push the piece one row down</source>
-        <translation>descendre la pièce d'une rangée</translation>
+        <translation>descendre la pièce d&apos;une rangée</translation>
     </message>
     <message>
         <source>pause</source>
@@ -325,7 +325,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200 %, ou à la plus grande taille qui tient à l'écran. Une nouvelle taille s'applique aussitôt sur l'écran d'accueil ; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l'écran, aussi grand que possible, centré sur fond noir ; &lt;b&gt;Échap&lt;/b&gt; permet aussi d'en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200&#xa0;%, ou à la plus grande taille qui tient à l&apos;écran. Une nouvelle taille s&apos;applique aussitôt sur l&apos;écran d&apos;accueil&#xa0;; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l&apos;écran, aussi grand que possible, centré sur fond noir&#xa0;; &lt;b&gt;Échap&lt;/b&gt; permet aussi d&apos;en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -341,7 +341,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
-        <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d'étape propose de les effacer.</translation>
+        <translation>Un score parmi les dix meilleurs vous demande votre nom. &lt;b&gt;Scores / Pause&lt;/b&gt; affiche les meilleurs scores et met la partie en attente tant que leur fenêtre est ouverte, comme cette page. Un double-clic sur le numéro d&apos;étape propose de les effacer.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -349,7 +349,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Music #%1: %2</source>
-        <translation>Musique n° %1 : %2</translation>
+        <translation>Musique n°&#xa0;%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>A falling-block puzzle game.</source>
@@ -360,12 +360,12 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Code, images et musique sous licence MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
-        <translation>Images : dessinées par le générateur de Kolpin, à partir de formes vectorielles créées pour le jeu par les développeurs de Kolpin.</translation>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <translation>Images&#xa0;: dessinées par le générateur de Kolpin, à partir de formes vectorielles créées pour le jeu par les développeurs de Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
-        <translation>Musique : quatre morceaux originaux de l'équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
+        <translation>Musique&#xa0;: quatre morceaux originaux de l&apos;équipe Kolpin, joués par FluidSynth avec la banque de sons General MIDI du système.</translation>
     </message>
     <message>
         <source>music on or off (the sound effects stay as they are)</source>
@@ -373,15 +373,15 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Keys act while they are held; a held key repeats every eighth turn of the game. A right click on the window opens the menu: music, volume, music during a pause, sound effects, pause when away, size, fullscreen, this page and About.</source>
-        <translation>Les touches agissent tant qu'elles sont enfoncées ; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu : musique, volume, musique pendant la pause, effets sonores, pause en cas d'absence, taille, plein écran, cette page et À propos.</translation>
+        <translation>Les touches agissent tant qu&apos;elles sont enfoncées&#xa0;; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu&#xa0;: musique, volume, musique pendant la pause, effets sonores, pause en cas d&apos;absence, taille, plein écran, cette page et À propos.</translation>
     </message>
     <message>
         <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Tant que &lt;b&gt;Pause en cas d'absence&lt;/b&gt; est coché (c'est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s'estompe jusqu'à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c'est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
+        <translation>Tant que &lt;b&gt;Pause en cas d&apos;absence&lt;/b&gt; est coché (c&apos;est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s&apos;estompe jusqu&apos;à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c&apos;est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c'est le cas au départ), de petits sons marquent la pose d'une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d'une chaîne), le passage à l'étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
+        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c&apos;est le cas au départ), de petits sons marquent la pose d&apos;une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d&apos;une chaîne), le passage à l&apos;étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -400,7 +400,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Music #%1: </source>
-        <translation>Musique n° %1 : </translation>
+        <translation>Musique n°&#xa0;%1&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -431,7 +431,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Start at :</source>
-        <translation>Départ :</translation>
+        <translation>Départ&#xa0;:</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -462,11 +462,11 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Pause when away</source>
-        <translation>Pause en cas d'absence</translation>
+        <translation>Pause en cas d&apos;absence</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
@@ -482,7 +482,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation>Adapter à l'écran</translation>
+        <translation>Adapter à l&apos;écran</translation>
     </message>
     <message>
         <source>Fullscreen (F11)</source>
@@ -522,6 +522,25 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: %1. Vos choix valent jusqu&apos;à la fermeture de Kolpin.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 ne peut pas être remplacé</translation>
     </message>
 </context>
 </TS>

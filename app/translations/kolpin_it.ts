@@ -18,7 +18,7 @@
         <translation>Opzioni:
   --help       mostra questo aiuto ed esce
   --version    mostra la versione ed esce
-  --no-music   parte senza musica (l'impostazione salvata resta com'è)
+  --no-music   parte senza musica (l&apos;impostazione salvata resta com&apos;è)
 </translation>
     </message>
     <message>
@@ -41,7 +41,7 @@ adattata allo schermo), schermo intero, come si gioca, informazioni.
     </message>
     <message>
         <source>The game speaks English, German, French, Spanish and Italian, as the
-desktop's language gives it (LANGUAGE, LC_MESSAGES, LANG).
+desktop&apos;s language gives it (LANGUAGE, LC_MESSAGES, LANG).
 </source>
         <translation>Il gioco parla inglese, tedesco, francese, spagnolo e italiano, secondo la
 lingua del desktop (LANGUAGE, LC_MESSAGES, LANG).
@@ -71,7 +71,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
     <message>
-        <source>The Hall of Fame, HoF.dat, is kept in the program's folder when it can be
+        <source>The Hall of Fame, HoF.dat, is kept in the program&apos;s folder when it can be
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
@@ -81,15 +81,15 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>kolpin: '%1' takes no other argument
+        <source>kolpin: &apos;%1&apos; takes no other argument
 </source>
-        <translation>kolpin: '%1' non accetta altri argomenti
+        <translation>kolpin: &apos;%1&apos; non accetta altri argomenti
 </translation>
     </message>
     <message>
-        <source>kolpin: unknown argument '%1'
+        <source>kolpin: unknown argument &apos;%1&apos;
 </source>
-        <translation>kolpin: argomento sconosciuto '%1'
+        <translation>kolpin: argomento sconosciuto &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -158,12 +158,12 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>It is left as it is, and this session's scores cannot be saved: they are kept until Kolpin ends.</source>
-        <translation>Il file resta com'è, e i punteggi di questa sessione non possono essere salvati: restano finché Kolpin non viene chiuso.</translation>
+        <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
+        <translation>Il file resta com&apos;è, e i punteggi di questa sessione non possono essere salvati: restano finché Kolpin non viene chiuso.</translation>
     </message>
     <message>
         <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
-        <translation>Il file resta com'è; la classifica viene salvata invece in %1.</translation>
+        <translation>Il file resta com&apos;è; la classifica viene salvata invece in %1.</translation>
     </message>
     <message>
         <source>The Hall of Fame cannot be saved:
@@ -176,7 +176,7 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
         <translation>(nessuna cartella)</translation>
     </message>
     <message>
-        <source>This session's scores are kept until Kolpin ends.</source>
+        <source>This session&apos;s scores are kept until Kolpin ends.</source>
         <translation>I punteggi di questa sessione restano finché Kolpin non viene chiuso.</translation>
     </message>
     <message>
@@ -187,8 +187,8 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
     </message>
     <message>
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
-This session's scores are kept, and saved with the next score.</source>
-        <translation>Impossibile salvare ora la classifica: un'altra copia di Kolpin la sta salvando e non finisce.
+This session&apos;s scores are kept, and saved with the next score.</source>
+        <translation>Impossibile salvare ora la classifica: un&apos;altra copia di Kolpin la sta salvando e non finisce.
 I punteggi di questa sessione restano e vengono salvati con il prossimo punteggio.</translation>
     </message>
     <message>
@@ -359,11 +359,11 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Codice, immagini e musica con licenza MIT.</translation>
     </message>
     <message>
-        <source>Pictures: drawn by Kolpin's own generator, from vector shapes made for the game by the Kolpin developers.</source>
+        <source>Pictures: drawn by Kolpin&apos;s own generator, from vector shapes made for the game by the Kolpin developers.</source>
         <translation>Immagini: disegnate dal generatore di Kolpin, da forme vettoriali create per il gioco dagli sviluppatori di Kolpin.</translation>
     </message>
     <message>
-        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system's General MIDI soundfont.</source>
+        <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
         <translation>Musica: quattro brani originali della squadra di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
     </message>
     <message>
@@ -376,11 +376,11 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all'inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all'inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
+        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all&apos;inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all&apos;inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all'inizio lo è), brevi suoni accompagnano l'atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
+        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all&apos;inizio lo è), brevi suoni accompagnano l&apos;atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -521,6 +521,25 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>Impossibile salvare le impostazioni: %1. Le tue scelte valgono finché Kolpin non viene chiuso.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>impossibile sostituire %1</translation>
     </message>
 </context>
 </TS>

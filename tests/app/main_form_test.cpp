@@ -216,6 +216,29 @@ TEST(MainFormTest, CloseWhileIdleEndsTheProgramAtOnce) {
     EXPECT_FALSE(form.game_running());
 }
 
+// A click on Start Game queued behind a close of the idle window (read in the same go, as a
+// busy program reads them): the program is ending, and no game starts in the hidden window.
+TEST(MainFormTest, AClickQueuedBehindACloseStartsNoGame) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    bool started = false;
+    after(0, [&] {
+        form.close();
+        // A game that did start is looked at and closed soon, so the test ends either way.
+        after(500, [&] {
+            started = form.game_running();
+            form.close();
+        });
+        form.Start_Btn_Click();
+        QCoreApplication::exit(0);
+    });
+    ASSERT_TRUE(run_event_loop(10000));
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_TRUE(form.platform().ending());
+}
+
 int block_top(Main_Form& form) {
     return form.findChild<QWidget*>(QStringLiteral("Block_pic0"))->y();
 }

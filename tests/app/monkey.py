@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Monkey test of the game's real window: random keys, clicks, dialog answers and closes under
-Xvfb, against a sanitizer build; counts the runs that crash or hang.
+"""Monkey test of the game's real window: random keys, clicks, dialog answers, menu items and
+closes under Xvfb, with a sound server that stalls and restarts, against a sanitizer build;
+counts the runs that crash or hang.
 
 Usage: monkey.py --app APP_FOLDER --seconds N [--seed S]   (a bounded session of many runs)
        monkey.py --app APP_FOLDER --run-seed R            (replays one run)
@@ -15,7 +16,7 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from monkey_game import Failure
 from monkey_run import Run
-from monkey_x import Screen, start_sound_server, start_xvfb
+from monkey_x import Screen, SoundServer, start_xvfb
 
 
 def main():
@@ -33,7 +34,7 @@ def main():
     master = random.Random(seed)
     server, display = start_xvfb()
     sound_folder = tempfile.TemporaryDirectory(prefix="kolpin-monkey-sound-")
-    sound, sound_address = start_sound_server(sound_folder.name)
+    sound = SoundServer(sound_folder.name)
     figures = {"runs": 0, "actions": 0, "crashes": 0, "hangs": 0}
     counts = {}
     end = time.monotonic() + options.seconds
@@ -44,7 +45,7 @@ def main():
             left = end - time.monotonic()
             if options.run_seed is None and left < 4:
                 break
-            run = Run(screen, options.app, run_seed, sound_address,
+            run = Run(screen, options.app, run_seed, sound,
                       seconds=min(left, 25) if options.run_seed is None else 25,
                       echo=options.verbose)
             failure = None
@@ -66,10 +67,9 @@ def main():
             if options.run_seed is not None:
                 break
     finally:
-        for process in (sound, server):
-            if process is not None:
-                process.kill()
-                process.wait()
+        sound.stop()
+        server.kill()
+        server.wait()
         sound_folder.cleanup()
 
     print("monkey: " + ", ".join(f"{value} {name}" for name, value in figures.items()))

@@ -18,7 +18,9 @@ STAGE = _points["Stage_Lbl"]
 
 GAME_KEYS = ["Left", "Right", "Up", "Down", "p", "Return", "q"]
 OTHER_KEYS = ["space", "Escape", "Tab", "a", "z", "1", "KP_Enter", "Shift_L", "Control_L", "F1",
-              "Home", "End", "BackSpace", "Delete", "Next", "Prior", "Menu"]
+              "Home", "End", "BackSpace", "Delete", "Next", "Prior", "Menu", "m", "F2"]
+# The program's own keys held with Control: start a game, quit.
+CONTROL_KEYS = ["n", "q"]
 # Pieces of typed names: plain, accented, composed and decomposed, other scripts, controls.
 TEXT_PIECES = ["Ann", "Bob", "x", "Zoë", "Ørjan", "Łukasz", "José", "Jose\u0301", "ß", "€uro",
                "漢字", "Привет", "😀", "  ", "12345678901234567890123", "!@#$%", "\t", "ñ", "e\u0301"]
@@ -27,11 +29,12 @@ PING_LIMIT = 5.0  # seconds a window may take to answer
 EXIT_LIMIT = 15.0  # seconds from a close to the end of the program, dialogs not counted
 START_LIMIT = 30.0  # seconds for the main window to appear
 BURN_SHARE = 0.5  # share of one core that counts as burning it while the monkey rests
+STALL_SECONDS = (0.3, 2.0)  # how long the sound server stops answering
 
 
 class Run:
-    def __init__(self, screen, app, seed, sound_address, seconds, echo=False):
-        self.screen, self.app, self.seed = screen, app, seed
+    def __init__(self, screen, app, seed, sound, seconds, echo=False):
+        self.screen, self.app, self.seed, self.sound = screen, app, seed, sound
         self.rng = random.Random(seed)
         self.seconds = self.rng.uniform(min(6, seconds), seconds)
         self.actions = 0
@@ -45,7 +48,7 @@ class Run:
         self.closes_repeated = 0
         self.seen_dialogs = set()
         self.ended = ""
-        self.game = Game(app, self.rng.randrange(1 << 31), screen.name, sound_address)
+        self.game = Game(app, self.rng.randrange(1 << 31), screen.name, sound.address)
 
     def start(self):
         self.game.launch()
@@ -68,6 +71,7 @@ class Run:
         ends the program if it still runs."""
         for key in list(self.held):
             self.key_up(key)
+        self.sound.resume()
         self.game.stop()
 
     def windows(self):
@@ -105,6 +109,7 @@ class Run:
         self.finish()
 
     def step(self):
+        self.sound.tick()
         main, dialogs, popups = self.look()
         choice = self.rng.random()
         if popups and choice < 0.8:
@@ -117,6 +122,7 @@ class Run:
             time.sleep(0.1)
 
     def check(self):
+        self.sound.tick()
         if not self.check_alive():
             self.ended = self.ended or "ended by a close or Q during the run"
             return
@@ -191,6 +197,17 @@ class Run:
             self.lose_fast(main)
         elif r < 0.81:
             self.close_main(main, "at random")
+        elif r < 0.85:
+            self.open_menu(main)
+        elif r < 0.88:
+            self.press("m")
+            self.counts["presses of M"] += 1
+        elif r < 0.89:
+            self.control_key(self.rng.choice(CONTROL_KEYS))
+        elif r < 0.915 and self.game.sound:
+            self.stall_sound_server()
+        elif r < 0.925 and self.game.sound:
+            self.restart_sound_server()
         else:
             self.key_tap_or_hold(self.rng.choice(["Left", "Right", "Up", "Down"]))
 
@@ -237,11 +254,12 @@ class Run:
         r = self.rng.random()
         if r < 0.5:
             y = popup.y + self.rng.randrange(2, max(3, popup.height - 2))
-            self.click(popup.x + popup.width // 2, y, "click in the list")
+            self.click(popup.x + popup.width // 2, y, "click in the popup")
         elif r < 0.65:
             self.press("Escape")
         elif r < 0.85:
-            self.press(self.rng.choice(["Up", "Down", "End", "Home"]))
+            # Right opens the menu's volume steps when it stands on their item.
+            self.press(self.rng.choice(["Up", "Down", "End", "Home", "Right"]))
             self.press("Return")
         elif main is not None:
             self.click(main.x + 150, main.y + 200, "click beside the list")
@@ -262,6 +280,39 @@ class Run:
             x, y = self.rng.randrange(main.width), self.rng.randrange(main.height)
             self.click(main.x + x, main.y + y, f"click at {x},{y}",
                        button=self.rng.choice([1, 1, 2, 3]))
+
+    def open_menu(self, main):
+        """The game's menu: a right click anywhere on the window, or the Menu key."""
+        if self.rng.random() < 0.8:
+            x, y = self.rng.randrange(main.width), self.rng.randrange(main.height)
+            self.click(main.x + x, main.y + y, f"right click at {x},{y} for the menu", button=3)
+        else:
+            self.press("Menu")
+        self.counts["menus opened"] += 1
+
+    def control_key(self, key):
+        if key == "q":
+            self.exit_allowed = True
+        self.count_action(f"press Control+{key}")
+        self.screen.key("Control_L", True)
+        self.screen.key(key, True)
+        time.sleep(0.05)
+        self.screen.key(key, False)
+        self.screen.key("Control_L", False)
+        self.counts[f"presses of Control+{key.upper()}"] += 1
+
+    def stall_sound_server(self):
+        seconds = self.rng.uniform(*STALL_SECONDS)
+        if self.sound.stall(seconds):
+            self.count_action(f"stall the sound server for {seconds:.1f} s")
+            self.counts["sound server stalls"] += 1
+
+    def restart_sound_server(self):
+        self.count_action("restart the sound server")
+        if self.sound.restart():
+            self.counts["sound server restarts"] += 1
+        else:
+            self.log("the sound server did not come back")
 
     def lose_fast(self, main):
         """Level 6 and Down held: the game is lost within seconds and may ask for a name."""
@@ -365,6 +416,10 @@ def dialog_kind(window):
         return "Hall of Fame windows"
     if window.title == "Reset High Score":
         return "reset questions"
+    if window.title == "How to play":
+        return "help windows"
+    if window.title == "About Kolpin":
+        return "about boxes"
     if window.title == "Kolpin":
         # The name prompt holds a text field and is wider than the message boxes.
         return "name prompts" if window.width > 300 and window.height > 80 else "message boxes"

@@ -2,6 +2,7 @@
 import os
 import select
 import shutil
+import signal
 import subprocess
 import time
 
@@ -66,6 +67,54 @@ def start_sound_server(folder):
             return None, None
         time.sleep(0.1)
     return server, "unix:" + socket
+
+
+class SoundServer:
+    """The session's sound server, which the monkey stalls (SIGSTOP, then SIGCONT) and restarts
+    at the same address while a game plays into it."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.process, self.address = start_sound_server(folder)
+        self.resume_at = None  # a stall ends then
+
+    def stall(self, seconds):
+        if self.process is None or self.resume_at is not None:
+            return False
+        self.process.send_signal(signal.SIGSTOP)
+        self.resume_at = time.monotonic() + seconds
+        return True
+
+    def tick(self):
+        """Ends a stall that is due; called between the monkey's actions."""
+        if self.resume_at is not None and time.monotonic() >= self.resume_at:
+            self.resume()
+
+    def resume(self):
+        if self.process is not None and self.resume_at is not None:
+            self.process.send_signal(signal.SIGCONT)
+        self.resume_at = None
+
+    def restart(self):
+        """Stops the server and starts a new one on the same socket; False when none came up."""
+        if self.process is None:
+            return False
+        self.resume()
+        self.stop()
+        self.process, address = start_sound_server(self.folder)
+        return address is not None
+
+    def stop(self):
+        if self.process is None:
+            return
+        self.resume()
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
 
 
 class Window:

@@ -17,6 +17,7 @@
 
 #include "app/help_window.h"
 #include "app/main_form.h"
+#include "app/settings.h"
 #include "audio/track_credits.h"
 #include "kolpin_version.h"
 #include "tests/support/window_rig.h"
@@ -35,8 +36,9 @@ class PlayerMenuTest : public testing::Test {
         settings.clear();
         settings.sync();
     }
-    // The settings file as a new run would read it.
+    // The settings file as a new run would read it, once the changes made have been written.
     static QVariant stored(const char* key) {
+        EXPECT_TRUE(Settings::settle_all());
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
                            QStringLiteral("kolpin"));
         return settings.value(QString::fromLatin1(key));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
@@ -183,6 +184,111 @@ TEST(SharpTwin, DamagedOrMissingTwinFallsBackToTheStrip) {
         EXPECT_EQ(platform.sprite(), QImage(folder.image(QStringLiteral("sprite02.gif")))
                                          .convertToFormat(QImage::Format_RGB32));
         EXPECT_TRUE(platform.sharp_sprite().isNull());
+    }
+}
+
+// A strip of `size` holding the built strip's cells at its top left, as a sound GIF.
+void write_strip(const QString& from, const QString& to, QSize size) {
+    QImage strip(size, QImage::Format_RGB32);
+    strip.fill(Qt::black);
+    QPainter(&strip).drawImage(0, 0, QImage(from));
+    ASSERT_EQ(art::write_gif(strip, {{strip.rect(), 256}}, to), QString());
+    ASSERT_EQ(QImage(to).size(), size);
+}
+
+// A sound PNG of `size`: the built twin stretched to it.
+void write_twin(const QString& from, const QString& to, QSize size) {
+    ASSERT_TRUE(QImage(from).scaled(size).save(to, "PNG"));
+    ASSERT_EQ(QImage(to).size(), size);
+}
+
+struct TwinSize {
+    const char* what;
+    QSize strip;
+    QSize twin;
+    bool drawn;
+};
+
+// Only a twin of exactly twice the strip's size is drawn; a larger one used to be taken, and
+// each of its cells then showed a corner of a cell.
+const TwinSize twin_sizes[] = {
+    {"exactly twice the strip", {210, 30}, {420, 60}, true},
+    {"exactly twice a larger strip", {240, 40}, {480, 80}, true},
+    {"four times the strip", {210, 30}, {840, 120}, false},
+    {"one pixel too wide", {210, 30}, {421, 60}, false},
+    {"one pixel too tall", {210, 30}, {420, 61}, false},
+    {"twice the smallest strip beside a larger one", {240, 40}, {420, 60}, false},
+    {"a huge picture", {210, 30}, {5600, 5600}, false},
+};
+
+TEST(SharpTwin, OnlyATwinOfExactlyTwiceTheStripIsDrawn) {
+    for (const TwinSize& c : twin_sizes) {
+        SCOPED_TRACE(c.what);
+        CopiedFolder folder;
+        const QString strip = folder.image(QStringLiteral("sprite02.gif"));
+        const QString twin = folder.image(QStringLiteral("sprite02@2x.png"));
+        if (c.strip != QSize(210, 30))
+            write_strip(strip, strip, c.strip);
+        if (c.twin != QSize(420, 60) || c.strip != QSize(210, 30))
+            write_twin(twin, twin, c.twin);
+        test::CapturedStderr errors;
+        SpriteStrip sprites;
+        // Twice, as Rolling loads a set again: a refused twin is told of once.
+        for (int load = 0; load < 2; ++load) {
+            ASSERT_TRUE(sprites.load(strip));
+            EXPECT_EQ(sprites.plain().size(), c.strip);
+            if (c.drawn) {
+                EXPECT_EQ(sprites.sharp().size(), c.twin);
+                EXPECT_EQ(sprites.sharp().devicePixelRatio(), 2);
+            } else {
+                EXPECT_TRUE(sprites.sharp().isNull());
+            }
+        }
+        // A cell on a surface of scale 2: the twin's own cell, or the strip's with each pixel
+        // doubled; never a part of a larger cell.
+        QImage surface(60, 60, QImage::Format_RGB32);
+        surface.setDevicePixelRatio(2);
+        sprites.copy_cell(surface, QPoint(0, 0), 90);
+        surface.setDevicePixelRatio(1);
+        const QImage expected =
+            c.drawn ? QImage(twin).convertToFormat(QImage::Format_RGB32).copy(180, 0, 60, 60)
+                    : sprites.plain().copy(90, 0, 30, 30).scaled(60, 60);
+        EXPECT_EQ(surface, expected);
+        const QString told = errors.text();
+        if (c.drawn) {
+            EXPECT_EQ(told, QString());
+        } else {
+            EXPECT_EQ(told.count(QLatin1Char('\n')), 1) << told.toStdString();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("kolpin: ") + twin)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral(" %1 x %2, not twice the %3 x %4 ")
+                                          .arg(c.twin.width())
+                                          .arg(c.twin.height())
+                                          .arg(c.strip.width())
+                                          .arg(c.strip.height())))
+                << told.toStdString();
+        }
+    }
+}
+
+// The logo keeps to the same rule on a screen of scale 2; elsewhere its twin is not read.
+TEST(SharpTwin, OnlyALogoTwinOfExactlyTwiceTheLogoIsShown) {
+    const QSize logo(97, 105);
+    for (const QSize twin_size : {QSize(388, 420), QSize(195, 210), QSize(194, 211)}) {
+        SCOPED_TRACE(testing::Message() << twin_size.width() << " x " << twin_size.height());
+        CopiedFolder folder;
+        const QString twin = QString::fromStdString(folder.path()) + QStringLiteral("/logo@2x.png");
+        write_twin(twin, twin, twin_size);
+        test::CapturedStderr errors;
+        Main_Form form(folder.path());
+        const QPixmap shown = form.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap();
+        EXPECT_EQ(shown.size(), logo);
+        EXPECT_EQ(shown.devicePixelRatio(), 1);
+        const QString told = errors.text();
+        if (expected_scale() == 2) {
+            EXPECT_EQ(told.count(QStringLiteral("kolpin: ") + twin), 1) << told.toStdString();
+        } else {
+            EXPECT_FALSE(told.contains(twin)) << told.toStdString();
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Window test rig: a program folder of its own, scripted answers to modal windows, timed steps.
 #pragma once
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +102,45 @@ inline bool run_event_loop(int limit_ms) {
     QApplication::exec();
     return !timed_out;
 }
+
+// What the program writes to standard error while this lives, read back by text().
+class CapturedStderr {
+  public:
+    CapturedStderr() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(fileno(file_), 2);
+    }
+    ~CapturedStderr() {
+        restore();
+        std::fclose(file_);
+    }
+    CapturedStderr(const CapturedStderr&) = delete;
+    CapturedStderr& operator=(const CapturedStderr&) = delete;
+    // Everything written so far; standard error goes back to where it went before.
+    QString text() {
+        restore();
+        std::rewind(file_);
+        QByteArray bytes;
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file_)) > 0;) {
+            bytes.append(chunk, qsizetype(n));
+        }
+        return QString::fromLocal8Bit(bytes);
+    }
+
+  private:
+    void restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+        }
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
 
 // Runs step after delay_ms in whatever event loop is running then.
 inline void after(int delay_ms, std::function<void()> step) {
