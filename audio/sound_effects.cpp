@@ -216,8 +216,8 @@ void SoundEffects::stop() {
         // as the server answers by the deadline.
         std::vector<pa_operation*> removals;
         for (const std::string& name : uploaded_) {
-            if (pa_operation* op = pa_context_remove_sample(context_, cache_name(name).c_str(),
-                                                            nullptr, nullptr))
+            if (pa_operation* op =
+                    pa_context_remove_sample(context_, cache_name(name).c_str(), nullptr, nullptr))
                 removals.push_back(op);
         }
         const auto deadline = std::chrono::steady_clock::now() + removal_deadline;
@@ -232,8 +232,7 @@ void SoundEffects::stop() {
             std::this_thread::sleep_for(removal_step);
             pa_threaded_mainloop_lock(loop_);
         }
-        for (pa_operation* op : removals)
-            pa_operation_unref(op);
+        for (pa_operation* op : removals) pa_operation_unref(op);
     }
     for (const auto& upload : uploads_) {
         if (upload->stream != nullptr) {
