@@ -27,8 +27,8 @@ uint16_t little16(const unsigned char* p) {
 }
 
 // How long the end waits for the server to take our sounds out of its cache. A server that
-// answers does so within milliseconds; a stalled one keeps them, and the next game's start
-// replaces them by name.
+// answers does so within milliseconds; a stalled one keeps them (a few hundred kilobytes)
+// until it ends, rather than the player waiting for it.
 constexpr auto removal_deadline = std::chrono::milliseconds(200);
 constexpr auto removal_step = std::chrono::milliseconds(2);
 
