@@ -369,6 +369,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     second_platform.program_dir = folder;
     second_platform.data_dir = folder + "/data";
     HallOfFame second(second_platform);
+    // The second copy shows the file's table only once it has saved: an entry turned away
+    // before any save leaves it showing the table it loaded.
+    bool second_saved = false;
     if (what & 4) {
         second.Open_File();
     }
@@ -404,32 +407,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const std::string before = read_all(path);
         const float second_score = score * 0.5f;
         const bool tried = !(second_score < second.hof[9].score);
-        float file_tenth = float_of(bits_at(before, table_bytes - 4));
-        if (!std::isfinite(file_tenth)) {
-            file_tenth = 0.0f;
-        }
-        second_platform.input_answers.push_back("second copy");
-        second.enter_hof(second_score);
-        const std::string after = read_all(path);
-        check(after.compare(table_bytes, std::string::npos, before, table_bytes) == 0,
-              "a second copy's entry keeps the bytes past the table");
-        if (tried && !(second_score < file_tenth)) {
-            check_one_record_in(before, after, second_score);
-        } else {
-            check(after == before, "a score below the file's tenth changes nothing");
-        }
-        // A score below the tenth of the table it shows is turned away before any save.
-        check(!tried || after.compare(0, table_bytes, bytes_of(second)) == 0,
-              "the second copy shows the table it saved");
-        check(second_platform.messages.empty(), "no message for the second copy");
-        check_only_the_file_is_left(folder);
-    }
-    if (what & 4) {
-        // Its table is the one both loaded; its entry goes into the file as the first copy
-        // left it, and the first copy's entry stays.
-        const std::string before = read_all(path);
-        const float second_score = score * 0.5f;
-        const bool tried = !(second_score < second.hof[9].score);
+        second_saved = tried;
         float file_tenth = float_of(bits_at(before, table_bytes - 4));
         if (!std::isfinite(file_tenth)) {
             file_tenth = 0.0f;
@@ -466,7 +444,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     again.data_dir = folder + "/data";
     HallOfFame reloaded(again);
     reloaded.Open_File();
-    check_same_table((what & 4) && !(what & 2) ? second : hall, reloaded);
+    check_same_table(second_saved && !(what & 2) ? second : hall, reloaded);
     check(again.messages.empty() && platform.messages.size() == ((what & 2) ? 1u : 0u),
           "no message about the file");
     return 0;

@@ -524,4 +524,23 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1. Deine Auswahl gilt, bis Kolpin beendet wird.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 kann nicht ersetzt werden</translation>
+    </message>
+</context>
 </TS>

@@ -524,4 +524,23 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>No se pueden guardar los ajustes: %1. Tus opciones duran hasta que se cierre Kolpin.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>no se puede reemplazar %1</translation>
+    </message>
+</context>
 </TS>

@@ -524,4 +524,23 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: %1. Vos choix valent jusqu&apos;à la fermeture de Kolpin.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 ne peut pas être remplacé</translation>
+    </message>
+</context>
 </TS>

@@ -523,4 +523,23 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
+        <translation>Impossibile salvare le impostazioni: %1. Le tue scelte valgono finché Kolpin non viene chiuso.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced</source>
+        <translation>impossibile sostituire %1</translation>
+    </message>
+</context>
 </TS>
