@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "audio/pulse_library.h"
 #include "audio/sound_output_probe.h"
@@ -24,20 +26,22 @@ uint16_t little16(const unsigned char* p) {
     return uint16_t(p[0] | p[1] << 8);
 }
 
-void signal_loop(void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-}
-void context_changed(pa_context*, void* loop) {
-    signal_loop(loop);
-}
-void stream_changed(pa_stream*, void* loop) {
-    signal_loop(loop);
-}
-void operation_done(pa_context*, int, void* loop) {
-    signal_loop(loop);
-}
+// How long the end waits for the server to take our sounds out of its cache. A server that
+// answers does so within milliseconds; a stalled one keeps them (a few hundred kilobytes)
+// until it ends, rather than the player waiting for it.
+constexpr auto removal_deadline = std::chrono::milliseconds(200);
+constexpr auto removal_step = std::chrono::milliseconds(2);
 
 }  // namespace
+
+// One sound on its way to the server's cache: its samples until the server took them, and
+// the upload stream meanwhile.
+struct SoundEffects::Upload {
+    SoundEffects* owner = nullptr;
+    std::string name;
+    MonoSound sound;
+    pa_stream* stream = nullptr;
+};
 
 bool read_mono_wav(const std::string& path, MonoSound& sound) {
     std::ifstream in(path, std::ios::binary);
@@ -84,88 +88,116 @@ std::string SoundEffects::cache_name(const std::string& name) const {
 
 bool SoundEffects::start() {
     if (tried_)
-        return started();
+        return started_;
     tried_ = true;
-    if (!sound_server_may_exist(sound_places_from_environment()) || !load_pulse_library())
+    if (!sound_server_may_exist(sound_places_from_environment()))
         return false;
-    if (!connect()) {
-        stop();
-        return false;
-    }
     for (const std::string& name : names_) {
-        MonoSound sound;
-        if (read_mono_wav(folder_ + "/" + name + ".wav", sound) && upload(name, sound))
-            uploaded_.push_back(name);
+        auto upload = std::make_unique<Upload>();
+        upload->owner = this;
+        upload->name = name;
+        if (read_mono_wav(folder_ + "/" + name + ".wav", upload->sound) &&
+            !upload->sound.samples.empty())
+            uploads_.push_back(std::move(upload));
     }
-    if (uploaded_.empty()) {
-        stop();
+    if (uploads_.empty() || !load_pulse_library())
         return false;
-    }
-    return true;
-}
-
-bool SoundEffects::connect() {
     loop_ = pa_threaded_mainloop_new();
     if (loop_ == nullptr)
         return false;
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Kolpin");
-    if (context_ == nullptr)
-        return false;
-    pa_context_set_state_callback(context_, &context_changed, loop_);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return false;
-    pa_threaded_mainloop_lock(loop_);
-    if (pa_threaded_mainloop_start(loop_) < 0) {
-        pa_threaded_mainloop_unlock(loop_);
+    // The connection is made on the loop's own thread, like everything after it: a server
+    // that does not answer keeps only that thread waiting, never the caller's.
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    if (api->defer_new(api, &SoundEffects::begin, this) == nullptr ||
+        pa_threaded_mainloop_start(loop_) < 0) {
+        pa_threaded_mainloop_free(loop_);
+        loop_ = nullptr;
         return false;
     }
-    pa_context_state_t state;
-    while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY &&
-           PA_CONTEXT_IS_GOOD(state))
-        pa_threaded_mainloop_wait(loop_);
-    pa_threaded_mainloop_unlock(loop_);
-    return state == PA_CONTEXT_READY;
+    started_ = true;
+    return true;
 }
 
-bool SoundEffects::upload(const std::string& name, const MonoSound& sound) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, sound.rate, 1};
-    const size_t bytes = sound.samples.size() * sizeof(int16_t);
-    if (bytes == 0)
-        return false;
-    pa_threaded_mainloop_lock(loop_);
-    pa_stream* stream = pa_stream_new(context_, cache_name(name).c_str(), &spec, nullptr);
-    bool done = false;
-    if (stream != nullptr) {
-        pa_stream_set_state_callback(stream, &stream_changed, loop_);
-        if (pa_stream_connect_upload(stream, bytes) == 0) {
-            pa_stream_state_t state;
-            while ((state = pa_stream_get_state(stream)) == PA_STREAM_CREATING)
-                pa_threaded_mainloop_wait(loop_);
-            if (state == PA_STREAM_READY &&
-                pa_stream_write(stream, sound.samples.data(), bytes, nullptr, 0,
-                                PA_SEEK_RELATIVE) == 0 &&
-                pa_stream_finish_upload(stream) == 0) {
-                // The stream ends once the server holds the whole sound.
-                while ((state = pa_stream_get_state(stream)) == PA_STREAM_READY)
-                    pa_threaded_mainloop_wait(loop_);
-                done = state == PA_STREAM_TERMINATED;
-            }
-        }
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_unref(stream);
+void SoundEffects::begin(pa_mainloop_api* api, pa_defer_event* event, void* self) {
+    api->defer_free(event);
+    auto* effects = static_cast<SoundEffects*>(self);
+    if (effects->ending_)
+        return;
+    pa_context* context = pa_context_new(api, "Kolpin");
+    if (context == nullptr)
+        return;
+    pa_context_set_state_callback(context, &SoundEffects::context_changed, effects);
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_unref(context);
+        return;
     }
+    effects->context_ = context;
+}
+
+void SoundEffects::context_changed(pa_context* context, void* self) {
+    if (pa_context_get_state(context) == PA_CONTEXT_READY)
+        static_cast<SoundEffects*>(self)->upload_all();
+}
+
+void SoundEffects::upload_all() {
+    for (const auto& upload : uploads_) {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, upload->sound.rate, 1};
+        upload->stream = pa_stream_new(context_, cache_name(upload->name).c_str(), &spec, nullptr);
+        if (upload->stream == nullptr)
+            continue;
+        pa_stream_set_state_callback(upload->stream, &SoundEffects::stream_changed, upload.get());
+        if (pa_stream_connect_upload(upload->stream,
+                                     upload->sound.samples.size() * sizeof(int16_t)) < 0) {
+            pa_stream_set_state_callback(upload->stream, nullptr, nullptr);
+            pa_stream_unref(upload->stream);
+            upload->stream = nullptr;
+        }
+    }
+}
+
+void SoundEffects::stream_changed(pa_stream* stream, void* data) {
+    auto* upload = static_cast<Upload*>(data);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
+        const size_t bytes = upload->sound.samples.size() * sizeof(int16_t);
+        // The library copies the samples; the stream ends once the server holds them all.
+        if (pa_stream_write(stream, upload->sound.samples.data(), bytes, nullptr, 0,
+                            PA_SEEK_RELATIVE) == 0 &&
+            pa_stream_finish_upload(stream) == 0)
+            return;
+    } else if (state == PA_STREAM_TERMINATED) {
+        upload->owner->uploaded_.push_back(upload->name);
+        upload->sound.samples = {};
+    } else if (state != PA_STREAM_FAILED) {
+        return;
+    }
+    // Ended, one way or the other.
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_unref(stream);
+    upload->stream = nullptr;
+}
+
+std::vector<std::string> SoundEffects::uploaded() const {
+    if (loop_ == nullptr)
+        return {};
+    pa_threaded_mainloop_lock(loop_);
+    std::vector<std::string> names = uploaded_;
     pa_threaded_mainloop_unlock(loop_);
-    return done;
+    return names;
 }
 
 void SoundEffects::play(const std::string& name, double level) {
-    if (!started() || std::find(uploaded_.begin(), uploaded_.end(), name) == uploaded_.end())
+    if (loop_ == nullptr)
         return;
     // The server's volumes are cubic in the amplitude.
     const double amplitude = std::clamp(level, 0.0, 1.0);
     const auto volume = pa_volume_t(std::lround(PA_VOLUME_NORM * std::cbrt(amplitude)));
+    // The library's thread holds the lock only while it calls back, never while it waits for
+    // the server; and the request is only queued here.
     pa_threaded_mainloop_lock(loop_);
-    if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
+    if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY &&
+        std::find(uploaded_.begin(), uploaded_.end(), name) != uploaded_.end()) {
         if (pa_operation* op = pa_context_play_sample(context_, cache_name(name).c_str(), nullptr,
                                                       volume, nullptr, nullptr))
             pa_operation_unref(op);
@@ -176,27 +208,44 @@ void SoundEffects::play(const std::string& name, double level) {
 void SoundEffects::stop() {
     if (loop_ == nullptr)
         return;
-    if (context_ != nullptr) {
-        pa_threaded_mainloop_lock(loop_);
-        if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
-            // The cache outlives the connection: the sounds are taken out of it again.
-            std::vector<pa_operation*> removals;
-            for (const std::string& name : uploaded_) {
-                if (pa_operation* op = pa_context_remove_sample(context_, cache_name(name).c_str(),
-                                                                &operation_done, loop_))
-                    removals.push_back(op);
-            }
-            for (pa_operation* op : removals) {
-                while (pa_operation_get_state(op) == PA_OPERATION_RUNNING &&
-                       pa_context_get_state(context_) == PA_CONTEXT_READY)
-                    pa_threaded_mainloop_wait(loop_);
-                pa_operation_unref(op);
-            }
+    pa_threaded_mainloop_lock(loop_);
+    // A connection not begun by now is not begun at all.
+    ending_ = true;
+    if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY) {
+        // The cache outlives the connection: the sounds are taken out of it again, as far
+        // as the server answers by the deadline.
+        std::vector<pa_operation*> removals;
+        for (const std::string& name : uploaded_) {
+            if (pa_operation* op =
+                    pa_context_remove_sample(context_, cache_name(name).c_str(), nullptr, nullptr))
+                removals.push_back(op);
         }
+        const auto deadline = std::chrono::steady_clock::now() + removal_deadline;
+        auto running = [&] {
+            return pa_context_get_state(context_) == PA_CONTEXT_READY &&
+                   std::any_of(removals.begin(), removals.end(), [](pa_operation* op) {
+                       return pa_operation_get_state(op) == PA_OPERATION_RUNNING;
+                   });
+        };
+        while (running() && std::chrono::steady_clock::now() < deadline) {
+            pa_threaded_mainloop_unlock(loop_);
+            std::this_thread::sleep_for(removal_step);
+            pa_threaded_mainloop_lock(loop_);
+        }
+        for (pa_operation* op : removals) pa_operation_unref(op);
+    }
+    for (const auto& upload : uploads_) {
+        if (upload->stream != nullptr) {
+            pa_stream_set_state_callback(upload->stream, nullptr, nullptr);
+            pa_stream_unref(upload->stream);
+            upload->stream = nullptr;
+        }
+    }
+    if (context_ != nullptr) {
         pa_context_set_state_callback(context_, nullptr, nullptr);
         pa_context_disconnect(context_);
-        pa_threaded_mainloop_unlock(loop_);
     }
+    pa_threaded_mainloop_unlock(loop_);
     pa_threaded_mainloop_stop(loop_);
     if (context_ != nullptr)
         pa_context_unref(context_);

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct pa_threaded_mainloop;
 struct pa_context;
+struct pa_stream;
+struct pa_mainloop_api;
+struct pa_defer_event;
 
 namespace kolpin {
 
@@ -27,28 +31,36 @@ class SoundEffects {
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
-    // Connects to the sound server and uploads the sounds; once only, later calls give the
-    // first answer. False without a sound server (or its library), or when no sound could be
-    // read: the game then plays without effects.
+    // Reads the sounds and sets off the connection to the sound server and their upload, on
+    // the client library's own thread: it returns at once, even when the server does not
+    // answer. Once only; later calls give the first answer. False without a sound server (or
+    // its library), or when no sound could be read: the game then plays without effects.
     bool start();
-    bool started() const { return context_ != nullptr; }
     // Starts the named sound at a level from 0 to 1 of its own; returns at once. Nothing
-    // happens before start() succeeded, or for a name that was not uploaded.
+    // happens before its upload has ended, or for a name that was not uploaded.
     void play(const std::string& name, double level);
-    // The names the sounds have in the server's cache.
-    const std::vector<std::string>& uploaded() const { return uploaded_; }
+    // The names of the sounds the server holds by now.
+    std::vector<std::string> uploaded() const;
 
   private:
-    bool connect();
-    bool upload(const std::string& name, const MonoSound& sound);
+    struct Upload;
+    static void begin(pa_mainloop_api* api, pa_defer_event* event, void* self);
+    static void context_changed(pa_context* context, void* self);
+    static void stream_changed(pa_stream* stream, void* upload);
+    void upload_all();
     std::string cache_name(const std::string& name) const;
     void stop();
 
     std::string folder_;
     std::vector<std::string> names_;
     bool tried_ = false;
+    bool started_ = false;
     pa_threaded_mainloop* loop_ = nullptr;
+    // From here on, everything is used under the loop's lock (the library's thread holds it
+    // while it calls back).
+    bool ending_ = false;
     pa_context* context_ = nullptr;
+    std::vector<std::unique_ptr<Upload>> uploads_;
     std::vector<std::string> uploaded_;
 };
 

@@ -21,8 +21,8 @@ done
 limit_ms=250
 
 start_sound_session "$game"
-# The sound effects keep a connection of their own to the server; this test is about the music.
-printf '[sound]\neffects=false\n' >"$work/config/kolpin/kolpin.ini"
+# At the defaults: the sound effects keep a connection of their own to the server, and neither
+# it nor the music's may keep the window or the end waiting.
 start_game PULSE_SERVER="$server"
 window="$(main_window)"
 xdotool windowfocus --sync "$window"

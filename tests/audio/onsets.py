@@ -6,10 +6,12 @@ The recording is raw signed 16-bit mono at 32 kHz. The turn log holds one line p
 in microseconds) and one line per sound played (a time and the sound's name). An onset is a
 millisecond louder than -50 dBFS and 12 dB louder than anything in the 40 ms before
 its last 5. The recording
-and the log keep their own clocks: the first sound fixes the offset between them, and every
-other sound must then be heard within TOLERANCE_MS of its logged moment, with no onset left
-over. Prints one line per sound and exits non-zero on a mismatch.
+and the log keep their own clocks: the first sound gives a first guess of the offset between
+them, the median gap of the sounds matched with it the offset itself (so that a first sound
+the server happened to start a little late does not shift every other), and every sound must
+then be heard within TOLERANCE_MS of its logged moment, with no onset left over. Prints one line per sound and exits non-zero on a mismatch.
 """
+import statistics
 import struct
 import sys
 
@@ -47,18 +49,28 @@ def main():
     if not heard:
         print("FAIL: nothing was heard")
         return 1
-    offset = heard[0] - sounds[0][0]
-    failures = 0
-    unmatched = list(heard)
-    for at, name in sounds:
-        expected = at + offset
-        near = [h for h in unmatched if abs(h - expected) <= tolerance]
-        if near:
-            unmatched.remove(near[0])
-            print("%-13s logged %8.1f ms, heard %+6.1f ms from it" % (name, at, near[0] - expected))
-        else:
-            failures += 1
-            print("FAIL: %s logged at %.1f ms was not heard within %g ms" % (name, at, tolerance))
+
+    def match(offset):
+        """The pairs (logged, name, heard) within the tolerance, the unmatched sounds and onsets."""
+        pairs, missed, unmatched = [], [], list(heard)
+        for at, name in sounds:
+            near = [h for h in unmatched if abs(h - (at + offset)) <= tolerance]
+            if near:
+                unmatched.remove(near[0])
+                pairs.append((at, name, near[0]))
+            else:
+                missed.append((at, name))
+        return pairs, missed, unmatched
+
+    guess = heard[0] - sounds[0][0]
+    pairs, _, _ = match(guess)
+    offset = statistics.median(h - at for at, _, h in pairs) if pairs else guess
+    pairs, missed, unmatched = match(offset)
+    for at, name, h in pairs:
+        print("%-13s logged %8.1f ms, heard %+6.1f ms from it" % (name, at, h - (at + offset)))
+    failures = len(missed)
+    for at, name in missed:
+        print("FAIL: %s logged at %.1f ms was not heard within %g ms" % (name, at, tolerance))
     for h in unmatched:
         failures += 1
         print("FAIL: a sound was heard at %.1f ms of the log that the game did not play" % (h - offset))

@@ -24,7 +24,10 @@ play_a_lost_game() {
     start_game PULSE_SERVER="$server" KOLPIN_TURN_LOG="$work/turns.log" ./kolpin --no-music
     xdotool windowfocus --sync "$(main_window)"
     click_start
-    sleep 0.5
+    # The sounds reach the cache within moments of the start (a loaded machine may take a
+    # while to handle the click); with effects off, none in a second.
+    all_cached() { [ "$(our_samples)" -ge 11 ]; }
+    if [ "$1" = on ]; then wait_for 10 all_cached || true; else sleep 1; fi
     samples_in_game="$(our_samples)"
     # Down held until the game is lost; the game-over message is answered once the sound of
     # the lost game has ended, so the name's sound starts on its own.
@@ -54,7 +57,7 @@ play_a_lost_game() {
 
 # Effects on (the default).
 start_recording "$work/on.raw"
-play_a_lost_game
+play_a_lost_game on
 stop_recording
 [ "$samples_in_game" -ge 11 ] || fail "the sounds were not in the server's cache during the game"
 [ "$(our_samples)" = 0 ] || fail "the game left its sounds in the server's cache"
@@ -66,7 +69,7 @@ python3 "$here/onsets.py" "$work/on.raw" "$work/turns.log" 30 || fail "a sound w
 # Effects off: the same game sends nothing.
 printf '[sound]\neffects=false\n' >"$work/config/kolpin/kolpin.ini"
 start_recording "$work/off.raw"
-play_a_lost_game
+play_a_lost_game off
 stop_recording
 [ "$samples_in_game" = 0 ] || fail "with effects off the sounds were loaded all the same"
 off="$(rms_of "$work/off.raw")"
