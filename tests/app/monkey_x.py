@@ -4,6 +4,7 @@ import select
 import shutil
 import signal
 import subprocess
+import threading
 import time
 
 from Xlib import X, XK, display, error
@@ -76,24 +77,31 @@ class SoundServer:
     def __init__(self, folder):
         self.folder = folder
         self.process, self.address = start_sound_server(folder)
-        self.resume_at = None  # a stall ends then
+        # Ends a stall on time, whatever the monkey waits for meanwhile (a ping, a held key).
+        self.timer = None
+        self.lock = threading.Lock()
 
     def stall(self, seconds):
-        if self.process is None or self.resume_at is not None:
-            return False
-        self.process.send_signal(signal.SIGSTOP)
-        self.resume_at = time.monotonic() + seconds
-        return True
+        with self.lock:
+            if self.process is None or self.timer is not None:
+                return False
+            self.process.send_signal(signal.SIGSTOP)
+            self.timer = threading.Timer(seconds, self.resume)
+            self.timer.daemon = True
+            self.timer.start()
+            return True
 
     def tick(self):
-        """Ends a stall that is due; called between the monkey's actions."""
-        if self.resume_at is not None and time.monotonic() >= self.resume_at:
-            self.resume()
+        """Nothing to do between actions: a stall ends by its own timer."""
 
     def resume(self):
-        if self.process is not None and self.resume_at is not None:
-            self.process.send_signal(signal.SIGCONT)
-        self.resume_at = None
+        with self.lock:
+            if self.timer is None:
+                return
+            self.timer.cancel()
+            self.timer = None
+            if self.process is not None:
+                self.process.send_signal(signal.SIGCONT)
 
     def restart(self):
         """Stops the server and starts a new one on the same socket; False when none came up."""
