@@ -898,13 +898,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
 </context>
 <context>
-    <name>StartHint</name>
-    <message>
-        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
-        <translation>Rechtsklick: Menü  ·  F1: Spielanleitung  ·  Strg+N: Start</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
@@ -921,6 +914,13 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>%1 cannot be replaced</source>
         <translation>%1 kann nicht ersetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Rechtsklick: Menü  ·  F1: Spielanleitung  ·  Strg+N: Start</translation>
     </message>
 </context>
 </TS>

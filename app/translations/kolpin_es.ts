@@ -897,13 +897,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
 </context>
 <context>
-    <name>StartHint</name>
-    <message>
-        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
-        <translation>Clic derecho: menú  ·  F1: cómo jugar  ·  Ctrl+N: jugar</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
@@ -920,6 +913,13 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>%1 cannot be replaced</source>
         <translation>no se puede reemplazar %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Clic derecho: menú  ·  F1: cómo jugar  ·  Ctrl+N: jugar</translation>
     </message>
 </context>
 </TS>

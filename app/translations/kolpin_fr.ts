@@ -899,13 +899,6 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
 </context>
 <context>
-    <name>StartHint</name>
-    <message>
-        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
-        <translation>Clic droit : menu  ·  F1 : comment jouer  ·  Ctrl+N : jouer</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
@@ -922,6 +915,13 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>%1 cannot be replaced</source>
         <translation>%1 ne peut pas être remplacé</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Clic droit : menu  ·  F1 : comment jouer  ·  Ctrl+N : jouer</translation>
     </message>
 </context>
 </TS>

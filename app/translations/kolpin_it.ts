@@ -898,13 +898,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
 </context>
 <context>
-    <name>StartHint</name>
-    <message>
-        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
-        <translation>Clic destro: menu  ·  F1: come si gioca  ·  Ctrl+N: gioca</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>The settings cannot be saved: %1. Your choices last until Kolpin ends.</source>
@@ -921,6 +914,13 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>%1 cannot be replaced</source>
         <translation>impossibile sostituire %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartHint</name>
+    <message>
+        <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
+        <translation>Clic destro: menu  ·  F1: come si gioca  ·  Ctrl+N: gioca</translation>
     </message>
 </context>
 </TS>
