@@ -143,7 +143,8 @@ void SoundEffects::context_changed(pa_context* context, void* self) {
 void SoundEffects::upload_all() {
     for (const auto& upload : uploads_) {
         const pa_sample_spec format{PA_SAMPLE_S16LE, upload->sound.rate, 1};
-        upload->stream = pa_stream_new(context_, cache_name(upload->name).c_str(), &format, nullptr);
+        upload->stream =
+            pa_stream_new(context_, cache_name(upload->name).c_str(), &format, nullptr);
         if (upload->stream == nullptr)
             continue;
         pa_stream_set_state_callback(upload->stream, &SoundEffects::stream_changed, upload.get());
