@@ -10,11 +10,11 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 
-#include "tests/assets/picture_compare.h"
+#include "tests/support/picture_compare.h"
+#include "tests/support/temp_folder.h"
 
 namespace kolpin::test {
 namespace {
@@ -215,16 +215,15 @@ TEST(LogoAndIcons, HaveTheirSizes) {
 }
 
 TEST(Generator, ReproducesEveryCommittedFile) {
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
+    const TempFolder out;
     QProcess make_art;
-    make_art.start(QStringLiteral(KOLPIN_MAKE_ART), {out.path()});
+    make_art.start(QStringLiteral(KOLPIN_MAKE_ART), {QString::fromStdString(out.path())});
     ASSERT_TRUE(make_art.waitForFinished(120000)) << qPrintable(make_art.errorString());
     ASSERT_EQ(make_art.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(make_art.exitCode(), 0) << make_art.readAllStandardError().constData();
     for (const QString& name : committed_files()) {
         QFile committed(kSource + '/' + name);
-        QFile drawn(out.filePath(name));
+        QFile drawn(QString::fromStdString(out.file(name.toStdString())));
         ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << qPrintable(name);
         ASSERT_TRUE(drawn.open(QIODevice::ReadOnly)) << qPrintable(name) << " was not written";
         EXPECT_TRUE(committed.readAll() == drawn.readAll())

@@ -9,12 +9,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace kolpin::test {
 
@@ -25,15 +26,19 @@ class ProgramFolder {
     explicit ProgramFolder(bool with_pictures = true) {
         const QString built = QStringLiteral(KOLPIN_RUNTIME_DIR);
         if (with_pictures) {
-            QFile::link(built + QStringLiteral("/Images"), dir_.filePath(QStringLiteral("Images")));
+            QFile::link(built + QStringLiteral("/Images"), file(QStringLiteral("Images")));
         }
-        QFile::link(built + QStringLiteral("/logo.png"), dir_.filePath(QStringLiteral("logo.png")));
+        QFile::link(built + QStringLiteral("/logo.png"), file(QStringLiteral("logo.png")));
     }
-    std::string path() const { return QDir(dir_.path()).canonicalPath().toStdString(); }
-    QString file(const QString& name) const { return dir_.filePath(name); }
+    std::string path() const {
+        return QDir(QString::fromStdString(dir_.path())).canonicalPath().toStdString();
+    }
+    QString file(const QString& name) const {
+        return QString::fromStdString(dir_.file(name.toStdString()));
+    }
 
   private:
-    QTemporaryDir dir_;
+    TempFolder dir_;
 };
 
 // What a modal window showed when it was answered.

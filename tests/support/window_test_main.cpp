@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "platform/qt_platform.h"
+#include "tests/support/temp_folder.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs this binary at build time without the test environment.
@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // The player's own settings and data are never read or written by a test.
-    const QTemporaryDir config, data;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const kolpin::test::TempFolder config, data;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
     QApplication application(argc, argv);
     kolpin::use_program_font();
     // Each test ends its own event loop; a window closing must not end a later one.

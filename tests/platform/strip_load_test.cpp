@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +14,8 @@
 
 #include "app/main_form.h"
 #include "gif_file.h"
-#include "tests/assets/picture_compare.h"
+#include "tests/support/picture_compare.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_rig.h"
 
 namespace kolpin::test {
@@ -33,20 +33,21 @@ class CopiedFolder {
   public:
     CopiedFolder() {
         const QDir built(QStringLiteral(KOLPIN_RUNTIME_DIR));
-        QDir(dir_.path()).mkdir(QStringLiteral("Images"));
+        QDir(here()).mkdir(QStringLiteral("Images"));
         for (const QString& name :
              QDir(built.filePath(QStringLiteral("Images"))).entryList(QDir::Files))
             QFile::copy(built.filePath(QStringLiteral("Images/") + name), image(name));
         for (const char* logo : {"logo.png", "logo@2x.png"})
-            QFile::copy(built.filePath(QLatin1String(logo)), dir_.filePath(QLatin1String(logo)));
+            QFile::copy(built.filePath(QLatin1String(logo)), here().filePath(QLatin1String(logo)));
     }
-    std::string path() const { return QDir(dir_.path()).canonicalPath().toStdString(); }
+    std::string path() const { return here().canonicalPath().toStdString(); }
     QString image(const QString& name) const {
         return QDir(QString::fromStdString(path())).filePath(QStringLiteral("Images/") + name);
     }
 
   private:
-    QTemporaryDir dir_;
+    QDir here() const { return QDir(QString::fromStdString(dir_.path())); }
+    TempFolder dir_;
 };
 
 QByteArray file_bytes(const QString& path) {
