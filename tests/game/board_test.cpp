@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "tests/support/board_pictures.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
 
-class StartBoardTest : public GameFixture {
+class StartBoardTest : public GameTest {
   protected:
     void clear_then_fill(int16_t start_level) {
         set_board(state, BoardRows(board_rows, "0123450123"));

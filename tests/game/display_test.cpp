@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "tests/support/board_pictures.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
 
-class DisplayTest : public GameFixture {};
+class DisplayTest : public GameTest {};
 
 TEST_F(DisplayTest, TheBoardIsDrawnFromItsCodesWithOneRefresh) {
     // Kinds show their own picture; every marked code, 10..15 and the sweep's 10,

@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-#include "tests/game/game_rig.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
@@ -17,7 +16,7 @@ struct Sent {
     bool operator==(const Sent&) const = default;
 };
 
-class MusicTest : public GameFixture {
+class MusicTest : public GameTest {
   protected:
     MusicTest() {
         platform.media_handler = [this](const std::string& command, char* reply,

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/score_text.h"
-#include "tests/game/game_rig.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {

@@ -4,14 +4,13 @@
 
 #include <set>
 
-#include "tests/game/game_rig.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
 
 // A game object at the spawn height, as first_data leaves it, over an empty board.
-class PieceTest : public GameFixture {
+class PieceTest : public GameTest {
   protected:
     PieceTest() {
         game.first_data();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/board_pictures.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
@@ -254,7 +254,7 @@ void PrintTo(const ScanCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ScanTest : public GameFixture, public ::testing::WithParamInterface<ScanCase> {};
+class ScanTest : public GameTest, public ::testing::WithParamInterface<ScanCase> {};
 
 TEST_P(ScanTest, MarksEveryTileOfEveryRunAndNothingElse) {
     const auto [before, after] = board_pair(GetParam().lines);
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ScanTest, ::testing::ValuesIn(scan_cases),
                              return name;
                          });
 
-class CheckDirTest : public GameFixture {};
+class CheckDirTest : public GameTest {};
 
 struct DirectionStep {
     int16_t direction;

@@ -3,7 +3,7 @@
 // entered; each at its moment, a wave's after its half second of marked tiles.
 #include <gtest/gtest.h>
 
-#include "tests/game/game_rig.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/support/board_pictures.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
@@ -34,7 +34,7 @@ const CheckWinCase check_win_cases[] = {
     {"Level 6 speed", {150, 1, 60.0f, 0}, {50, 2, 50.0f, -1}},
 };
 
-class CheckWinTest : public GameFixture {};
+class CheckWinTest : public GameTest {};
 
 TEST_F(CheckWinTest, RaisesTheStageAtAHundredRemovedTiles) {
     for (const CheckWinCase& c : check_win_cases) {
@@ -101,7 +101,7 @@ TEST_F(CheckWinTest, AChainFrom95To215RaisesOnceThenAgainAtTheNextLanding) {
     EXPECT_EQ(state.stage_up, flag_true);
 }
 
-class SweepTest : public GameFixture {
+class SweepTest : public GameTest {
   protected:
     // The stage-clear piece in column col, its bottom cell in bottom_row.
     void place_piece(int col, int bottom_row) {

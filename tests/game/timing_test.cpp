@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
@@ -32,7 +32,7 @@ const WaitCase wait_cases[] = {
     {"a negative request ends after one pump", 1000, 1, -1, 1},
 };
 
-class WaitTimeTest : public GameFixture {
+class WaitTimeTest : public GameTest {
   protected:
     // A wait that never ends fails the test instead of hanging it.
     void SetUp() override { platform.max_pumps = 100'000; }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "tests/support/board_pictures.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {
 
-class DeletePairTest : public GameFixture {};
+class DeletePairTest : public GameTest {};
 
 struct WavePoints {
     int tiles;
@@ -59,7 +59,7 @@ TEST_F(DeletePairTest, TheSumIsStoredInSinglePrecision) {
     EXPECT_EQ(state.score, 16777304.0f);
 }
 
-class DropBlockTest : public GameFixture {};
+class DropBlockTest : public GameTest {};
 
 TEST_F(DropBlockTest, EveryColumnSettlesInOneCallKeepingItsOrder) {
     // Column 0: a lone tile in row 0. Column 2: several gaps. Column 7: full but for
@@ -186,7 +186,7 @@ void PrintTo(const AreaCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class CheckAreaTest : public GameFixture, public ::testing::WithParamInterface<AreaCase> {};
+class CheckAreaTest : public GameTest, public ::testing::WithParamInterface<AreaCase> {};
 
 TEST_P(CheckAreaTest, ShowsEachWaveMarkedWaitsThenRemovesAndSettles) {
     const AreaCase& c = GetParam();
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Waves, CheckAreaTest, ::testing::ValuesIn(area_cases),
                              return name;
                          });
 
-class CheckAreaTotalsTest : public GameFixture {};
+class CheckAreaTotalsTest : public GameTest {};
 
 TEST_F(CheckAreaTotalsTest, ScoresAddToWhatTheGameAlreadyHas) {
     set_board(state, on_floor({"...111....", "0123450123"}));

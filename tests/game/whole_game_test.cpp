@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "tests/game/game_rig.h"
+#include "tests/support/game_rig.h"
 
 namespace kolpin::test {
 namespace {

@@ -1,5 +1,5 @@
 // GameRig: the scripted surroundings of a whole game.
-#include "tests/game/game_rig.h"
+#include "tests/support/game_rig.h"
 
 #include <stdlib.h>
 

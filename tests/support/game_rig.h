@@ -1,6 +1,8 @@
-// GameRig: a whole game over the scripted fake, counted in turns, with its Hall of Fame in a temp
-// folder.
+// GameRig: a Game over the scripted fake, for single procedures and whole games counted in turns,
+// with its program folder and Hall of Fame in a temporary folder.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <deque>
@@ -31,6 +33,11 @@ class GameRig {
     FakePlatform platform;
     HallOfFame hall{platform};
     Game game{platform, hall};
+    GameState& state = game.state;
+
+    // A wait of 500 ms at 16 ms per pump: the reading before the 33rd pump is the
+    // first one more than 500 ms after the start (32 x 16 = 512).
+    static constexpr int64_t pumps_per_wave_wait = 33;
 
     // The media service answers every command with success and every status query
     // with status_reply; a status query is the last step of a turn, so it counts turns.
@@ -47,6 +54,9 @@ class GameRig {
     // The trace from the first entry equal to `from` on.
     std::vector<std::string> trace_from(const std::string& from) const;
 };
+
+// The rig as a test fixture, for TEST_F and for fixtures of parameterised tests.
+class GameTest : public ::testing::Test, public GameRig {};
 
 // The kinds fill_start_rows draws, in its order (rows 14 up to 14 - level, columns left
 // to right), for the given board's bottom rows.
