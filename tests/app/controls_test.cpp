@@ -29,25 +29,14 @@ namespace kolpin {
 namespace {
 
 using test::after;
+using test::clear_settings;
 using test::ModalAnswerer;
 using test::ProgramFolder;
 using test::run_event_loop;
 
-// Every test starts from the default settings and leaves them behind.
-class ControlsTest : public testing::Test {
+class ControlsTest : public test::DefaultSettingsTest {
   protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static QSettings file() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                         QStringLiteral("kolpin"));
-    }
-    static void clear() {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                           QStringLiteral("kolpin"));
-        settings.clear();
-        settings.sync();
-    }
+    static QSettings file() { return test::settings_file(); }
 };
 
 // The keys of a left-handed player: WASD and its neighbours.
@@ -162,7 +151,7 @@ TEST_F(ControlsTest, ChoicesAreKeptAndADamagedSetReadsAsTheDefaults) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(std::string(damage.key) + "=" + damage.value);
-        clear();
+        clear_settings();
         {
             QSettings stored = file();
             stored.setValue("controls/push_down", "S");

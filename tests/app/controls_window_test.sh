@@ -20,20 +20,15 @@ settings="$work/config/kolpin/kolpin.ini"
 
 start_xvfb
 
-start_game() {
-    (cd "$work/app" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server" \
-        exec ./kolpin) >>"$work/kolpin.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+# The game as x_session.sh starts it, its window holding the keyboard.
+start_focused_game() {
+    start_game
     xdotool windowfocus --sync "$(main_window)"
 }
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 quit_game() {
     xdotool windowfocus --sync "$(main_window)"
     xdotool key ctrl+q
-    wait_for 10 ended || fail "Ctrl+Q did not end the program"
+    wait_for 10 game_ended || fail "Ctrl+Q did not end the program"
 }
 
 page_window() { xdotool search --onlyvisible --name '^Controls$' 2>/dev/null | head -n 1; }
@@ -73,7 +68,7 @@ wait_for_piece() {
 }
 
 # --- First run: the keys chosen on the page, from the keyboard alone.
-start_game
+start_focused_game
 open_page
 # The page starts on "Move left"; Space waits for its key; Tab goes to the next action.
 for key in a d w s k l x; do
@@ -91,7 +86,7 @@ grep -q '^quit=X$' "$settings" || fail "the settings file does not keep the quit
 quit_game
 
 # --- Second run: the keys are kept; the arrows do nothing, the new keys move the piece.
-start_game
+start_focused_game
 xdotool key ctrl+n
 wait_for_piece
 sleep 0.5
@@ -139,10 +134,10 @@ piece_fell() { [ "$(bottom_of "$(piece_place)")" -gt "$(bottom_of "$held_2")" ];
 wait_for 10 piece_fell || fail "the game did not go on after the Hall of Fame closed"
 # X, the quit key as set, ends the game and the program.
 hold_key x 0.3
-wait_for 10 ended || fail "X, the quit key as set, did not end the program"
+wait_for 10 game_ended || fail "X, the quit key as set, did not end the program"
 
 # --- Third run: "Restore defaults" brings the arrows back.
-start_game
+start_focused_game
 open_page
 # From "Move left", past the eight keys and the six pad buttons, to "Restore defaults".
 for _ in $(seq 14); do

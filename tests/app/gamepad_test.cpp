@@ -55,7 +55,7 @@ class VirtualPad {
     SDL_Joystick* joystick_ = nullptr;
 };
 
-class GamepadTest : public testing::Test {
+class GamepadTest : public test::DefaultSettingsTest {
   protected:
     // The test holds its own reference to SDL's joystick part, so its virtual pads outlive
     // each window's.
@@ -66,14 +66,6 @@ class GamepadTest : public testing::Test {
     }
     static void TearDownTestSuite() {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
-    }
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                           QStringLiteral("kolpin"));
-        settings.clear();
-        settings.sync();
     }
 };
 
@@ -224,8 +216,7 @@ TEST_F(GamepadTest, ButtonsAreChosenOnTheControlsPage) {
     EXPECT_TRUE(taken.contains(QStringLiteral("Y (north)"))) << taken.toStdString();
     EXPECT_EQ(form.menu().controls().choices().pad[size_t(PadAction::cycle)],
               int(SDL_CONTROLLER_BUTTON_Y));
-    QSettings stored(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                     QStringLiteral("kolpin"));
+    QSettings stored = test::settings_file();
     EXPECT_EQ(stored.value("gamepad/cycle").toString(), QStringLiteral("y"));
 
     Gamepad& gamepad = form.platform().gamepad();

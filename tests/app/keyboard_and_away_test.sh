@@ -28,7 +28,6 @@ preview_drawn() {
     shot 30x94+312+200 "$work/preview.png"
     [ "$(convert "$work/preview.png" -format '%[fx:maxima]' info:)" != "0" ]
 }
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # A fall step at stage 1 is 100 turns, about 1.6 seconds: a running game's board changes
 # within 2 seconds.
@@ -61,10 +60,10 @@ wait_for 4 board_moves "$work/back-2.png" || fail "Enter did not resume the game
 
 # Ctrl+Q during a game ends the program, as Q does.
 xdotool key ctrl+q
-wait_for 10 ended || fail "Ctrl+Q during a game did not end the program"
+wait_for 10 game_ended || fail "Ctrl+Q during a game did not end the program"
 
 # Ctrl+Q on the start screen ends it at once.
 start_focused_game
 xdotool key ctrl+q
-wait_for 10 ended || fail "Ctrl+Q on the start screen did not end the program"
+wait_for 10 game_ended || fail "Ctrl+Q on the start screen did not end the program"
 echo "PASS: Ctrl+N starts a game; away from it the board stands until Enter; Ctrl+Q ends the program"

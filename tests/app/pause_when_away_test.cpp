@@ -15,13 +15,6 @@
 namespace kolpin::test {
 namespace {
 
-void clear_settings() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                       QStringLiteral("kolpin"));
-    settings.clear();
-    settings.sync();
-}
-
 // What Qt reports when no window of ours has the focus any more, and when one has it again.
 void focus_to_another_program() {
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);

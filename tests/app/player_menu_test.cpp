@@ -25,23 +25,12 @@
 namespace kolpin::test {
 namespace {
 
-// Every test starts from the defaults and leaves them behind.
-class PlayerMenuTest : public testing::Test {
+class PlayerMenuTest : public DefaultSettingsTest {
   protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                           QStringLiteral("kolpin"));
-        settings.clear();
-        settings.sync();
-    }
     // The settings file as a new run would read it, once the changes made have been written.
     static QVariant stored(const char* key) {
         EXPECT_TRUE(Settings::settle_all());
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                           QStringLiteral("kolpin"));
-        return settings.value(QString::fromLatin1(key));
+        return settings_file().value(QString::fromLatin1(key));
     }
 };
 

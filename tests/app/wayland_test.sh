@@ -71,7 +71,6 @@ grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Kolpin Ver 2\.20  by the Kolpin deve
 shot() { import -window "$(weston_window)" "$1"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = "0" ]; }
 screen_moves() { shot "$work/now.png"; ! same "$1" "$work/now.png"; }
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # The window settles (first frames, the background) and then stands still before any game.
 settled() { shot "$work/start-1.png"; sleep 1; shot "$work/start-2.png"; same "$work/start-1.png" "$work/start-2.png"; }
@@ -106,5 +105,5 @@ hold_key Return 0.3
 wait_for 4 screen_moves "$work/back-2.png" || fail "Enter did not resume the game"
 
 hold_key ctrl+q 0.3
-wait_for 10 ended || fail "Ctrl+Q did not end the program"
+wait_for 10 game_ended || fail "Ctrl+Q did not end the program"
 echo "PASS: on Wayland the window maps as org.kolpin.Kolpin, takes keys, and pauses when away"

@@ -43,19 +43,10 @@ TEST(WindowSizeTest, LargestWholeOrHalfStepThatFits) {
     }
 }
 
-class WindowChoicesTest : public testing::Test {
+class WindowChoicesTest : public DefaultSettingsTest {
   protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                           QStringLiteral("kolpin"));
-        settings.clear();
-        settings.sync();
-    }
     static void store(const char* key, const QVariant& value) {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
-                           QStringLiteral("kolpin"));
+        QSettings settings = settings_file();
         settings.setValue(QString::fromLatin1(key), value);
         settings.sync();
     }

@@ -57,15 +57,7 @@ wait_for 10 all_in_cache || fail "the sounds did not reach the cache after the s
     "($(our_samples) of 11)"
 
 # Ctrl+Q with the server stopped: the program ends, leaving its sounds in the stalled cache.
-kill -STOP "$pulse_pid"
-xdotool windowfocus --sync "$window"
-quit_at="$(date +%s.%N)"
-xdotool key ctrl+q
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for 10 ended && quit_ok=1 || quit_ok=""
-quit_took="$(awk -v s="$quit_at" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }')"
-kill -CONT "$pulse_pid"
-[ -n "$quit_ok" ] || fail "Ctrl+Q with the sound server stopped did not end the program"
+quit_with_server_stopped
 
 echo "Start Game with the sound server stopped: $(tail -n 1 "$work/start.txt")"
 echo "landings with the sound server stopped: $(tail -n 1 "$work/landings.txt")"

@@ -67,15 +67,7 @@ stop_recording
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
 
 # Ctrl+Q while the server is stopped: the program ends, though its stream cannot be closed.
-kill -STOP "$pulse_pid"
-xdotool windowfocus --sync "$window"
-quit_at="$(date +%s.%N)"
-xdotool key ctrl+q
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for 10 ended && quit_ok=1 || quit_ok=""
-quit_took="$(awk -v s="$quit_at" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }')"
-kill -CONT "$pulse_pid"
-[ -n "$quit_ok" ] || fail "Ctrl+Q with the sound server stopped did not end the program"
+quit_with_server_stopped
 
 echo "200 presses of M: $(tail -n 1 "$work/presses.txt")"
 echo "10 presses with the sound server stopped: $(tail -n 1 "$work/stopped.txt")"

@@ -19,11 +19,9 @@ limit=5
 
 start_sound_session "$game"
 
-start_game PULSE_SERVER="$server"
-xdotool windowfocus --sync "$(main_window)"
+start_game_with_sound
 click_start
 
-louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 
 now() { date +%s.%N; }
 game_stream() {

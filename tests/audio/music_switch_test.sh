@@ -18,19 +18,7 @@ silent=0.0001
 
 start_sound_session "$game"
 
-louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
-
 game_streams() { PULSE_SERVER="$server" pactl list sink-inputs | grep -c 'application.name = "Kolpin"' || true; }
-
-start_game_with_sound() {
-    start_game PULSE_SERVER="$server"
-    xdotool windowfocus --sync "$(main_window)"
-}
-quit_game() {
-    xdotool key ctrl+q
-    ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-    wait_for 10 ended || fail "Ctrl+Q did not end the game"
-}
 
 # One recording for both runs.
 start_recording "$work/recording.raw"

@@ -18,18 +18,7 @@ quiet=0.001
 
 start_sound_session "$game"
 
-louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 db() { awk -v v="$1" 'BEGIN { if (v <= 0) print "-inf"; else printf "%.1f", 20 * log(v) / log(10) }'; }
-
-start_game_with_sound() {
-    start_game PULSE_SERVER="$server"
-    xdotool windowfocus --sync "$(main_window)"
-}
-quit_game() {
-    xdotool key ctrl+q
-    ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-    wait_for 10 ended || fail "Ctrl+Q did not end the game"
-}
 
 start_recording "$work/recording.raw"
 

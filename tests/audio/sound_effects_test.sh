@@ -21,8 +21,7 @@ our_samples() { PULSE_SERVER="$server" pactl list samples short | grep -c 'kolpi
 
 play_a_lost_game() {
     rm -f "$work/app/HoF.dat" "$work/turns.log"
-    start_game PULSE_SERVER="$server" KOLPIN_TURN_LOG="$work/turns.log" ./kolpin --no-music
-    xdotool windowfocus --sync "$(main_window)"
+    start_game_with_sound KOLPIN_TURN_LOG="$work/turns.log" ./kolpin --no-music
     click_start
     # The sounds reach the cache within moments of the start (a loaded machine may take a
     # while to handle the click); with effects off, none in a second.
@@ -50,9 +49,7 @@ play_a_lost_game() {
     # The name's sound has ended before the program does.
     sleep 1.5
     xdotool windowfocus --sync "$(main_window)"
-    xdotool key ctrl+q
-    ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-    wait_for 10 ended || fail "Ctrl+Q did not end the game"
+    quit_game
 }
 
 # Effects on (the default).

@@ -12,6 +12,9 @@ rms_of() {
 # nothing playing records exact zeros.
 audible=0.003
 
+# Whether the RMS amplitude $1 is above the bound $2.
+louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
+
 # A stopped sound server ignores the end of the test until it goes on again: let it go on first.
 trap 'kill -CONT "${pulse_pid:-}" 2>/dev/null || true; cleanup' EXIT
 
@@ -38,6 +41,31 @@ start_sound_session() {
     start_sound_server
     export HOME="$work/home"
     start_xvfb
+}
+
+# The game with its sound into the private sound server, its window holding the keyboard;
+# the arguments are start_game's after its PULSE_SERVER.
+start_game_with_sound() {
+    start_game PULSE_SERVER="$server" "$@"
+    xdotool windowfocus --sync "$(main_window)"
+}
+# Ctrl+Q to the window that has the keyboard: the program must end within 10 s.
+quit_game() {
+    xdotool key ctrl+q
+    wait_for 10 game_ended || fail "Ctrl+Q did not end the game"
+}
+# Ctrl+Q to the main window while the sound server is stopped: the program must end all the
+# same, within 10 s; sets quit_took, the seconds it took.
+quit_with_server_stopped() {
+    local quit_at quit_ok=""
+    kill -STOP "$pulse_pid"
+    xdotool windowfocus --sync "$(main_window)"
+    quit_at="$(date +%s.%N)"
+    xdotool key ctrl+q
+    wait_for 10 game_ended && quit_ok=1
+    quit_took="$(awk -v s="$quit_at" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }')"
+    kill -CONT "$pulse_pid"
+    [ -n "$quit_ok" ] || fail "Ctrl+Q with the sound server stopped did not end the program"
 }
 
 # Records the null sink's monitor into $1 until stop_recording, and returns once the first

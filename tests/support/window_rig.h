@@ -1,6 +1,7 @@
 // Window test rig: a program folder of its own, scripted answers to modal windows, timed steps.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -39,6 +41,27 @@ class ProgramFolder {
 
   private:
     TempFolder dir_;
+};
+
+// The game's settings file as the program finds it, in the test program's config folder.
+inline QSettings settings_file() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
+                     QStringLiteral("kolpin"));
+}
+
+// Empties the game's settings file: the next Settings read gives the defaults.
+inline void clear_settings() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kolpin"),
+                       QStringLiteral("kolpin"));
+    settings.clear();
+    settings.sync();
+}
+
+// A test that starts from the default settings and leaves them behind.
+class DefaultSettingsTest : public testing::Test {
+  protected:
+    void SetUp() override { clear_settings(); }
+    void TearDown() override { clear_settings(); }
 };
 
 // What a modal window showed when it was answered.

@@ -73,6 +73,8 @@ start_game() {
     pids+=("$game_pid")
     wait_for 20 has_main || fail "the main window did not appear"
 }
+# Whether the game started last has ended.
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # The main window's caption and its controls, as main_window.txt gives them.
 main_title() { sed -n 's/^title //p' "$support/main_window.txt"; }
