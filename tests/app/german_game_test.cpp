@@ -168,8 +168,6 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     // Level 6 and a held Down end the game in a few seconds; on the way the Hall of Fame is
     // opened and the window read while the game runs.
     form.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(5);
-    QKeyEvent down_press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QKeyEvent down_release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     after(300, [&] {
         seen << shown_texts(form);
         // The menu's items, as its actions hold them.
@@ -180,9 +178,7 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
         form.menu().show_help();
     });
     after(0, [&] {
-        QApplication::sendEvent(&form, &down_press);
-        form.Start_Btn_Click();
-        QApplication::sendEvent(&form, &down_release);
+        with_down_held(form, [&] { form.Start_Btn_Click(); });
         QCoreApplication::exit(0);
     });
     ASSERT_TRUE(run_event_loop(60000));

@@ -293,12 +293,8 @@ TEST(MainFormTest, LostGameAsksForANameAndGivesTheControlsBack) {
     answers.names = {QStringLiteral("Tester")};
     // Level 6 starts with six full rows, so a held Down ends the game in a few seconds.
     form.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(5);
-    QKeyEvent down_press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QKeyEvent down_release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     after(0, [&] {
-        QApplication::sendEvent(&form, &down_press);
-        form.Start_Btn_Click();
-        QApplication::sendEvent(&form, &down_release);
+        with_down_held(form, [&] { form.Start_Btn_Click(); });
         QCoreApplication::exit(0);
     });
     ASSERT_TRUE(run_event_loop(60000));

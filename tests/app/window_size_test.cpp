@@ -104,8 +104,6 @@ TEST_F(WindowChoicesTest, ASizeChosenDuringAGameWaitsForItsEnd) {
     ModalAnswerer answers;
     answers.names = {QStringLiteral("Tester")};
     form.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(5);
-    QKeyEvent down_press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QKeyEvent down_release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     bool running_after_choice = false;
     bool wanted_during_game = false;
     after(200, [&] {
@@ -115,9 +113,7 @@ TEST_F(WindowChoicesTest, ASizeChosenDuringAGameWaitsForItsEnd) {
     });
     bool exited_in_game = true;
     after(0, [&] {
-        QApplication::sendEvent(&form, &down_press);
-        form.Start_Btn_Click();
-        QApplication::sendEvent(&form, &down_release);
+        with_down_held(form, [&] { form.Start_Btn_Click(); });
         exited_in_game = false;
     });
     ASSERT_TRUE(run_event_loop(60000));

@@ -111,14 +111,7 @@ TEST_P(StageClearGame, SweepsChangesTrackAndPicturesAndKeepsThePreview) {
         "5..12.21..",
     };
     // clang-format on
-    bool installed_yet = false;
-    rig.platform.on_pump = [&] {
-        if (!installed_yet) {
-            installed_yet = true;
-            set_board(rig.game.state, installed);
-            rig.game.state.removed = 97;
-        }
-    };
+    rig.install_at_first_pump(installed, 97);
     bool seen_stage_clear_piece = false;
     rig.after_turn = [&](int) {
         const GameState& s = rig.game.state;

@@ -73,20 +73,14 @@ TEST_P(PauseInLanding, ScoreBoxSaysPauseUntilEnter) {
     GameRig rig;
     append_pieces(rig.platform.scripted_kinds, {c.piece, {0, 1, 2}, {1, 2, 3}});
     rig.platform.held_keys = {vk::Down};
-    bool installed = false;
     bool paused_yet = false;
-    rig.platform.on_pump = [&] {
-        if (!installed) {
-            installed = true;
-            set_board(rig.game.state, *c.board);
-            rig.game.state.removed = c.removed_before;
-        }
+    rig.install_at_first_pump(*c.board, c.removed_before, [&] {
         // What the window does when another program takes the focus, from inside the wait.
         if (!paused_yet && int(marked_drawings(rig.platform).size()) == c.marked_drawing) {
             paused_yet = true;
             rig.game.pause_game();
         }
-    };
+    });
 
     int first_paused_turn = 0;
     int16_t top_when_paused = 0;

@@ -61,14 +61,7 @@ TEST_P(SoundMoments, EachMomentOnceInItsOrder) {
     append_pieces(rig.platform.scripted_kinds, {c.piece, {0, 1, 2}, {1, 2, 3}});
     rig.platform.held_keys = {vk::Down};
     rig.platform.input_answers = {"Ann"};
-    bool installed = false;
-    rig.platform.on_pump = [&] {
-        if (!installed) {
-            installed = true;
-            set_board(rig.game.state, *c.board);
-            rig.game.state.removed = c.removed_before;
-        }
-    };
+    rig.install_at_first_pump(*c.board, c.removed_before);
     rig.after_turn = [&](int) {
         if (rig.platform.sounds.size() >= c.heard.size()) {
             rig.platform.held_keys = {vk::Q};

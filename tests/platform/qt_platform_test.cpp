@@ -84,12 +84,8 @@ TEST(QtPlatformTest, CellCopyIsOpaqueAndClearMakesBlack) {
     ASSERT_GE(sprite.width(), 210);
     ASSERT_GE(sprite.height(), 30);
 
-    // PictureSurface has no meta-object of its own, so findChild can match only by name: the
-    // cast makes sure the widget of that name is a picture surface.
-    auto* board =
-        dynamic_cast<PictureSurface*>(form.findChild<QWidget*>(QStringLiteral("Area_Board")));
-    auto* next =
-        dynamic_cast<PictureSurface*>(form.findChild<QWidget*>(QStringLiteral("Next_Pic1")));
+    PictureSurface* board = surface_named(form, "Area_Board");
+    PictureSurface* next = surface_named(form, "Next_Pic1");
     ASSERT_NE(board, nullptr);
     ASSERT_NE(next, nullptr);
     // Something white first, so an unopaque copy would show through.

@@ -316,12 +316,8 @@ TEST(SharpTwin, SurfacesAndCellsFollowTheScreenScale) {
     ASSERT_TRUE(platform.load_picture(folder.image(QStringLiteral("sprite03.gif")).toStdString()));
     ASSERT_FALSE(platform.sharp_sprite().isNull());
 
-    // PictureSurface has no meta-object of its own, so findChild can match only by name: the
-    // cast makes sure the widget of that name is a picture surface.
-    auto* board =
-        dynamic_cast<PictureSurface*>(form.findChild<QWidget*>(QStringLiteral("Area_Board")));
-    auto* next =
-        dynamic_cast<PictureSurface*>(form.findChild<QWidget*>(QStringLiteral("Next_Pic1")));
+    PictureSurface* board = surface_named(form, "Area_Board");
+    PictureSurface* next = surface_named(form, "Next_Pic1");
     ASSERT_NE(board, nullptr);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(board->image().size(), QSize(300, 450) * scale);

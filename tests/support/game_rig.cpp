@@ -30,6 +30,21 @@ GameRig::GameRig() : dir(folder.path()) {
     };
 }
 
+void GameRig::install_at_first_pump(const BoardRows& board, int16_t removed_before,
+                                    std::function<void()> each_pump) {
+    platform.on_pump = [this, board, removed_before, each_pump = std::move(each_pump),
+                        installed = false]() mutable {
+        if (!installed) {
+            installed = true;
+            set_board(game.state, board);
+            game.state.removed = removed_before;
+        }
+        if (each_pump) {
+            each_pump();
+        }
+    };
+}
+
 void GameRig::play(int16_t level_index, bool rolling, int16_t picture_index) {
     game.Form_Load();
     platform.set_list_index(Control::List1, picture_index);

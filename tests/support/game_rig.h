@@ -46,6 +46,12 @@ class GameRig {
     // Runs at the end of every turn, numbered from 1: change held keys here for the next turn.
     std::function<void(int turn)> after_turn;
 
+    // At the first pump of the game, once Start_Btn_Click has built its board: the board is
+    // put in place with removed_before tiles already counted. Each pump from then on, the
+    // first included, runs each_pump if given.
+    void install_at_first_pump(const BoardRows& board, int16_t removed_before,
+                               std::function<void()> each_pump = {});
+
     // Form_Load, the options, then the Click of Start_Btn: the whole game runs inside.
     void play(int16_t level_index, bool rolling = true, int16_t picture_index = 0);
 

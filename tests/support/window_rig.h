@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_platform.h"
 #include "tests/support/temp_folder.h"
 
 namespace kolpin::test {
@@ -63,6 +65,13 @@ class DefaultSettingsTest : public testing::Test {
     void SetUp() override { clear_settings(); }
     void TearDown() override { clear_settings(); }
 };
+
+// The picture surface of that object name in window, or null. PictureSurface has no
+// meta-object of its own, so findChild can match only by name: the cast makes sure the widget
+// of that name is a picture surface.
+inline PictureSurface* surface_named(const QWidget& window, const char* name) {
+    return dynamic_cast<PictureSurface*>(window.findChild<QWidget*>(QLatin1String(name)));
+}
 
 // What a modal window showed when it was answered.
 struct ModalSeen {
@@ -169,6 +178,17 @@ class CapturedStderr {
     std::FILE* file_;
     int saved_ = -1;
 };
+
+// Runs start (the click of Start Game) with Down held on window from before the first turn
+// until start returns, as a player holding it all game: at Level 6 the game is lost within
+// seconds.
+inline void with_down_held(QWidget& window, const std::function<void()>& start) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    start();
+    QApplication::sendEvent(&window, &release);
+}
 
 // Runs step after delay_ms in whatever event loop is running then.
 inline void after(int delay_ms, std::function<void()> step) {
