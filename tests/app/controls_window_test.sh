@@ -7,9 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
-for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools Xvfb xdotool import convert compare
 
 cp -r "$1" "$work/app"
 # No tracks: silent whatever sound the machine has.

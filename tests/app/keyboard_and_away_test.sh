@@ -5,9 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
-for tool in Xvfb xdotool xmessage import compare convert; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools Xvfb xdotool xmessage import compare convert
 
 cp -r "$1" "$work/app"
 # No tracks: silent whatever sound the machine has.

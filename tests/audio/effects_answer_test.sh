@@ -12,9 +12,7 @@ source "$here/../support/sound_session.sh"
 game="$1"
 ping_probe="$here/../support/wm_ping.py"
 
-for tool in pulseaudio pactl Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio pactl Xvfb xdotool python3
 
 # A window that answers within a frame or two; a start that waited for a stopped server
 # never answered again.

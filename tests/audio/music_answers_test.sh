@@ -12,9 +12,7 @@ source "$here/../support/sound_session.sh"
 game="$1"
 ping_probe="$here/../support/wm_ping.py"
 
-for tool in pulseaudio pacat parec sox Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio pacat parec sox Xvfb xdotool
 
 # A window that answers within a frame or two; a press that waited for the sound server took
 # 1.3 s, and one with the server stopped never came back.

@@ -9,9 +9,7 @@ source "$here/../support/x_session.sh"
 source "$here/../support/sound_session.sh"
 game="$1"
 
-for tool in pulseaudio pactl pacat parec sox Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio pactl pacat parec sox Xvfb xdotool
 
 # Seconds from the new server's start to the game's stream on it, at most: the game looks again
 # at most four seconds after its last look.

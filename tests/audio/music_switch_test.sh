@@ -9,9 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
 
-for tool in pulseaudio pactl pacat parec sox Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio pactl pacat parec sox Xvfb xdotool
 
 # A muted game sends nothing at all: the sink records exact zeros.
 silent=0.0001

@@ -9,9 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
 
-for tool in pulseaudio pactl pacat parec sox Xvfb xdotool xmessage; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio pactl pacat parec sox Xvfb xdotool xmessage
 
 # -60 dBFS as an RMS amplitude.
 quiet=0.001

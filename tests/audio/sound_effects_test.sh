@@ -11,9 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
 here="$(dirname "${BASH_SOURCE[0]}")"
 
-for tool in pulseaudio pactl pacat parec sox Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio pactl pacat parec sox Xvfb xdotool python3
 
 start_sound_session "$game"
 

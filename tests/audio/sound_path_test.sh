@@ -8,9 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
 
-for tool in pulseaudio parec sox Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools pulseaudio parec sox Xvfb xdotool
 
 # The game runs from a copy of its folder, so the build tree's HoF.dat is never touched.
 cp -r "$(dirname "$game")" "$work/app"

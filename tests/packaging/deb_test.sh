@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 build="$1"
 
-for tool in cpack dpkg-deb lintian file; do
-    command -v "$tool" >/dev/null || fail "$tool is missing"
-done
+require_tools cpack dpkg-deb lintian file
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/deb") >"$work/cpack.log" 2>&1 ||
     fail "cpack failed"

@@ -27,6 +27,14 @@ fail() {
     exit 1
 }
 
+# Fails unless every command named is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing"
+    done
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
     local limit=$(($1 * 10)) n
