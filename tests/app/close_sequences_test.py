@@ -42,8 +42,11 @@ class Game:
                    PULSE_SERVER="unix:" + os.path.join(self.work, "no-sound"),
                    ASAN_OPTIONS="detect_leaks=0")
         self.log = open(os.path.join(self.work, "kolpin.log"), "wb")
+        # A process group of its own, as it is stopped: a stopped member of an orphaned group
+        # is woken with SIGHUP (which ends the game) when another member ends.
         self.process = subprocess.Popen(["./kolpin"], cwd=folder, env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+                                        stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                        process_group=0)
         self.main = self.wait_for(lambda: self.main_window(), "the main window")
 
     def wait_for(self, find, what, limit=30.0):

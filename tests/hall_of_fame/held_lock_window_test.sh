@@ -19,6 +19,8 @@ fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o644)
 F_OFD_SETLK = 37
 fcntl.fcntl(fd, F_OFD_SETLK, struct.pack("hhqqi4x", fcntl.F_WRLCK, 0, 0, 0, 0))
 open(sys.argv[2], "w").close()
+# A process group of its own: a stopped member of an orphaned group is woken with SIGHUP.
+os.setpgid(0, 0)
 os.kill(os.getpid(), signal.SIGSTOP)
 PY
 holder=$!

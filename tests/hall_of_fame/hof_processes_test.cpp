@@ -193,6 +193,10 @@ TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntrie
         int stopped[2];
         ASSERT_EQ(::pipe(stopped), 0);
         const pid_t first = fork_child([&] {
+            // A process group of its own, so that it is never an orphaned group's stopped
+            // member, which the kernel wakes with SIGHUP and SIGCONT when another member ends
+            // (as when the shell that started the tests has gone).
+            ::setpgid(0, 0);
             FakePlatform platform;
             platform.program_dir = program.path();
             platform.data_dir = home.path() + "/data";

@@ -20,7 +20,10 @@ sound-server)
     folder="$2"
     mkdir -p "$folder/runtime" "$folder/home"
     chmod 700 "$folder/runtime"
-    exec env XDG_RUNTIME_DIR="$folder/runtime" HOME="$folder/home" \
+    # In a process group of its own, as tests stall it (SIGSTOP): a stopped member of an
+    # orphaned group is woken with SIGHUP and SIGCONT whenever another member ends.
+    exec perl -e 'setpgrp(0, 0); exec @ARGV or die "$ARGV[0]: $!\n"' \
+        env XDG_RUNTIME_DIR="$folder/runtime" HOME="$folder/home" \
         XDG_CONFIG_HOME="$folder/home/.config" \
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
         --disallow-module-loading --use-pid-file=no \
