@@ -201,10 +201,11 @@ int Gamepad::stick(int axis) const {
 void Gamepad::poll() {
     pressed_.clear();
     if (!started_) {
-        // SDL is opened only once a pad may be there; a program that holds SDL already has
-        // nothing to save by waiting.
+        // SDL is opened only once a pad may be there; a program whose SDL reads joysticks
+        // already has nothing to save by waiting. (FluidSynth brings SDL in too, for a sound
+        // driver of its own, but leaves its joystick part alone.)
         if (sdl_in_process_ < 0) {
-            sdl_in_process_ = sdl_library_loaded() ? 1 : 0;
+            sdl_in_process_ = sdl_joysticks_started() ? 1 : 0;
         }
         if (tried_ || (sdl_in_process_ == 0 && !pad_may_have_come()) || !start()) {
             return;

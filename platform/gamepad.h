@@ -79,7 +79,7 @@ class Gamepad {
     bool tried_ = false;
     bool started_ = false;
     const SdlLibrary* sdl_ = nullptr;
-    // -1 until the first poll has asked whether SDL is in the process already.
+    // -1 until the first poll has asked whether the program's SDL reads joysticks already.
     int sdl_in_process_ = -1;
     std::string input_folder_;
     // The folder's modification time at the last look, and the looks through it left since.

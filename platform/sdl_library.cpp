@@ -27,11 +27,14 @@ bool resolve_all(void* handle, SdlLibrary& sdl) {
 
 }  // namespace
 
-bool sdl_library_loaded() {
+bool sdl_joysticks_started() {
     void* handle = dlopen(KOLPIN_SDL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr)
-        dlclose(handle);
-    return handle != nullptr;
+    if (handle == nullptr)
+        return false;
+    const auto was_init = reinterpret_cast<decltype(&::SDL_WasInit)>(dlsym(handle, "SDL_WasInit"));
+    const bool started = was_init != nullptr && was_init(SDL_INIT_JOYSTICK) != 0;
+    dlclose(handle);
+    return started;
 }
 
 const SdlLibrary* sdl_library() {

@@ -19,8 +19,9 @@ struct SdlLibrary {
 // SDL, opened once (later calls give the first answer); null when it is not installed or lacks
 // one of the functions. A program that holds SDL already (linked into it) is given that one.
 const SdlLibrary* sdl_library();
-// Whether SDL is in the process already, without opening it.
-bool sdl_library_loaded();
+// Whether SDL is in the process already with its joystick part started (by a program that
+// links it, as the gamepad tests do), without opening it.
+bool sdl_joysticks_started();
 
 }  // namespace kolpin
 #endif
