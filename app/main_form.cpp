@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/accessibility.h"
 #include "app/player_menu.h"
@@ -164,7 +165,9 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
     set_colours(this, white, black);
     setAutoFillBackground(true);
     build_controls();
-    load_icon();
+    // The icon is no part of the window's picture: made once the event loop runs, it keeps the
+    // reading of its six sizes out of the time before the window first shows.
+    QTimer::singleShot(0, this, [this] { load_icon(); });
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -2,8 +2,10 @@
 #include "audio/media_engine.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -218,8 +220,33 @@ void MediaService::set_muted(bool muted) {
     }
     for (auto& [alias, piece] : pieces_) {
         if (piece->player == nullptr && attach_player(*piece) == media_ok && piece->wanted)
-            start(*piece);
+            start(*piece, piece->resume_tick);
+        piece->resume_tick = 0;
     }
+}
+
+void MediaService::release_synthesizer() {
+    if (!muted_ || !engine_)
+        return;
+    // Once stopped the output renders nothing, so nothing touches the players any more. A
+    // stream its sound server still holds is left to close on the output's own thread.
+    if (engine_->output)
+        engine_->output->stop(std::chrono::milliseconds(0));
+    for (auto& [alias, piece] : pieces_) {
+        if (piece->player == nullptr)
+            continue;
+        piece->wanted = is_playing(*piece);
+        piece->resume_tick = piece->under_way.load() ? piece->tick.load() : 0;
+        delete_fluid_player(piece->player);
+        piece->player = nullptr;
+        piece->under_way.store(false);
+        piece->total_ticks.store(0);
+    }
+    closed_.clear();
+    engine_.reset();
+    // The soundfont's samples and the synthesizer's buffers were many small blocks: without a
+    // trim the freed heap would stay with the program.
+    malloc_trim(0);
 }
 
 void MediaService::set_volume(int percent) {
@@ -248,14 +275,14 @@ bool MediaService::is_playing(Piece& piece) {
     return piece.tick.load() < piece.total_ticks.load();
 }
 
-void MediaService::start(Piece& piece) {
+void MediaService::start(Piece& piece, int from_tick) {
     piece.under_way.store(false);
     // A piece that is not playing starts on channels as a reset leaves them; one that plays is
     // sent back to its start with its channels as they are.
     if (fluid_player_get_status(piece.player) != FLUID_PLAYER_PLAYING)
         prepare_channels(piece);
     // A player that has finished plays again only after a seek to its start.
-    fluid_player_seek(piece.player, 0);
+    fluid_player_seek(piece.player, from_tick);
     fluid_player_play(piece.player);
 }
 

@@ -50,6 +50,8 @@ struct MediaService::Piece {
     ChannelUses channels;
     // Played and not stopped since: what the piece reads while it has no player yet.
     bool wanted = false;
+    // Where the player stood when the synthesizer was released; its next player starts there.
+    int resume_tick = 0;
     // Written on the thread that renders (from the player's tick callback), read by command().
     // total_ticks is 0 until the player has loaded the file.
     std::atomic<int> tick{0};

@@ -232,6 +232,8 @@ int32_t MediaService::play(const std::vector<std::string>& words) {
     if (!from_start && is_playing(*piece))
         return media_ok;
     piece->wanted = true;
+    // Without a player (muted), it starts at its beginning when it gets one.
+    piece->resume_tick = 0;
     if (piece->player == nullptr)
         return media_ok;
     start(*piece);

@@ -78,6 +78,11 @@ class MediaService {
     // service starts no synthesizer until it is unmuted.
     void set_muted(bool muted);
     bool muted() const { return muted_; }
+    // While muted: gives back all the music holds (the audio output and its thread, the
+    // players, the synthesizer and its soundfont's samples) and returns the freed memory to the
+    // system. Each piece keeps its place; the unmute starts a synthesizer again and plays the
+    // pieces on from there. Does nothing when not muted.
+    void release_synthesizer();
     bool synthesizer_started() const { return engine_ != nullptr; }
     // Times an audio output was looked for. When none could be had, later opens fail at once
     // without looking again; an unmute looks again.
@@ -113,8 +118,9 @@ class MediaService {
     int32_t attach_player(Piece& piece);
     double gain() const;
     bool is_playing(Piece& piece);
-    // Starts the piece at its beginning, on channels prepared as the piece expects them.
-    void start(Piece& piece);
+    // Starts the piece at its beginning, or at from_tick of it, on channels prepared as the piece
+    // expects them (the player's seek replays every event but the notes up to from_tick).
+    void start(Piece& piece, int from_tick = 0);
     // Every channel as a reset leaves it, except that each holds a preset only where the
     // piece sounds a note before choosing one.
     void prepare_channels(const Piece& piece);

@@ -77,12 +77,12 @@ END {
             if ((r, b ".music_cpu") in reading && (r, b ".silent_cpu") in reading)
                 reading[r, b ".music_added"] = reading[r, b ".music_cpu"] - reading[r, b ".silent_cpu"]
         }
-    add("running game silent: CPU / timer floor CPU", "<= 1.2", "%.2f", "B.silent_cpu", "floor.cpu")
+    add("running game silent: CPU / timer floor CPU", "<= 1.15", "%.2f", "B.silent_cpu", "floor.cpu")
     add("running game with music: CPU / offline render", "<= 1.3", "%.2f", "B.music_cpu", "B.render_cpu")
     add("  music's own cost in the game: (music - silent) / render", "", "%.2f", "B.music_added", "B.render_cpu")
     add("resident memory with music (MiB)", "<= 50", "%.1f", "B.music_rss", "")
     add("locked memory with music (MiB)", "0", "%.1f", "B.music_lck", "")
-    add("resident memory silent (MiB)", "<= 32", "%.1f", "B.silent_rss", "")
+    add("resident memory silent (MiB)", "<= 30", "%.1f", "B.silent_rss", "")
     add("resident memory silent / empty window", "", "%.2f", "B.silent_rss", "empty.rss")
     add("start-up to mapped window: game / empty", "<= 1.3", "%.2f", "B.startup", "empty.startup")
     add("CPU muted by M / silent", "", "%.2f", "B.muted_cpu", "B.silent_cpu")
@@ -95,6 +95,8 @@ END {
     add("CPU, game muted by M (%)", "", "%.3f", "B.muted_cpu", "")
     add("CPU at Idle (%)", "", "%.3f", "B.idle", "")
     add("resident memory, game muted (MiB)", "", "%.1f", "B.muted_rss", "")
+    add("resident memory 3 s after M (MiB)", "", "%.1f", "B.after_m_rss", "")
+    add("  3 s after M / silent game", "", "%.2f", "B.after_m_rss", "B.silent_rss")
     add("resident memory, empty window (MiB)", "", "%.1f", "empty.rss", "")
     add("resident memory, timer floor (MiB)", "", "%.1f", "floor.rss", "")
     add("start-up, game silent (ms)", "", "%.1f", "B.startup", "")

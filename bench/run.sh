@@ -9,7 +9,8 @@
 #           then CPU, resident and locked memory in a running game (Start Game clicked, no input);
 #   music   the game with its music into a private PulseAudio null sink: the same, and the
 #           sound server's CPU;
-#   muted   the game muted with M once its music has started, with the turn log on;
+#   muted   the game muted with M once its music has started, with the turn log on, and its
+#           resident memory 3 s after M;
 #   render  the offline rendering of BGM01.mid, the first track of a game, by the build's
 #           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music;
 #   floor   a timer floor: an empty window of the game's size that wakes 64 times a second;
@@ -231,7 +232,13 @@ game_slot() {
     fi
     xdotool mousemove --window "$window" 360 412 click 1
     sleep 1
-    [ "$mode" = muted ] && xdotool key m
+    if [ "$mode" = muted ]; then
+        xdotool key m
+        # What the game keeps a few seconds after M, read beside the CPU reading.
+        rm -f "$work/rss-after-m"
+        (sleep 3 && memory "$pid" >"$work/rss-after-m") &
+        after_m_reader=$!
+    fi
     sleep 1
     snapshot "$pid" >"$work/a"
     snapshot "$pulse_pid" >"$work/server-a"
@@ -247,6 +254,12 @@ game_slot() {
     record "$build.${mode}_wakes" "$wakes"
     record "$build.${mode}_rss" "$rss"
     record "$build.${mode}_lck" "$locked"
+    if [ "$mode" = muted ]; then
+        wait "$after_m_reader" || true
+        if read -r rss _ <"$work/rss-after-m"; then
+            record "$build.after_m_rss" "$rss"
+        fi
+    fi
     [ "$mode" = music ] && record "$build.server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
     quit_game "$pid" "$window"
     if [ "$mode" = muted ]; then

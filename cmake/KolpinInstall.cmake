@@ -96,6 +96,10 @@ if(KOLPIN_FLUIDSYNTH_PACKAGE)
   set(kolpin_depends
       "${KOLPIN_FLUIDSYNTH_PACKAGE} (>= ${KOLPIN_FLUIDSYNTH_VERSION}), ${kolpin_depends}")
 endif()
+# SDL2 too is opened at run time, for the gamepads.
+if(KOLPIN_SDL2_VERSION)
+  set(kolpin_depends "libsdl2-2.0-0 (>= ${KOLPIN_SDL2_VERSION}), ${kolpin_depends}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kolpin_depends}")
 # Qt's Wayland plugin: without it, a Wayland session without X cannot show the window.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland")

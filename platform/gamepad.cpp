@@ -1,11 +1,14 @@
 // Gamepad: the pads SDL's controller database knows, read once a poll into held game codes.
 #include "platform/gamepad.h"
 
-#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#ifdef KOLPIN_HAVE_GAMEPAD
-#include <SDL2/SDL.h>
-#endif
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/sdl_library.h"
 
 namespace kolpin {
 
@@ -38,7 +41,26 @@ constexpr int button_dpad_right = 14;
 // A third of the stick's travel: a resting stick, or one that drifts a little, holds nothing.
 constexpr int stick_dead_zone = 32767 / 3;
 
+// Polls without SDL after a change of the device folder during which it is looked through
+// again: the device manager gives a new pad's node to the player a moment after it appears.
+constexpr int settle_polls = 8;
+
 }  // namespace
+
+bool pad_may_be_attached(const std::string& input_folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(input_folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        // The kernel names a joystick's own node jsN. An event node the player may read is a
+        // pad's (keyboards and mice are left to the display server), or one SDL can read anyway.
+        if (name.starts_with("js") ||
+            (name.starts_with("event") && ::access(it->path().c_str(), R_OK) == 0)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 PadButtons default_pad_buttons() {
     return {button_dpad_left, button_dpad_right, button_a,
@@ -58,7 +80,25 @@ int Gamepad::button_of(const char* name) {
     return no_pad_button;
 }
 
-Gamepad::Gamepad() = default;
+Gamepad::Gamepad(std::string input_folder) : input_folder_(std::move(input_folder)) {}
+
+bool Gamepad::pad_may_have_come() {
+    struct stat folder {};
+    if (::stat(input_folder_.c_str(), &folder) != 0) {
+        return false;
+    }
+    // One look at the folder a poll: its time changes when a node is added or taken away.
+    const int64_t changed = int64_t(folder.st_mtim.tv_sec) * 1'000'000'000 + folder.st_mtim.tv_nsec;
+    if (changed != folder_changed_ns_) {
+        folder_changed_ns_ = changed;
+        settle_left_ = settle_polls;
+    }
+    if (settle_left_ == 0) {
+        return false;
+    }
+    --settle_left_;
+    return pad_may_be_attached(input_folder_);
+}
 
 void Gamepad::set_buttons(const PadButtons& buttons) {
     buttons_ = buttons;
@@ -74,23 +114,27 @@ Gamepad::~Gamepad() {
         return;
     }
     for (void* pad : pads_) {
-        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+        sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+    sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
 }
 
 bool Gamepad::start() {
     tried_ = true;
+    sdl_ = sdl_library();
+    if (sdl_ == nullptr) {
+        return false;
+    }
     // SDL must leave the program's signals alone, and read pads whatever window has the focus:
     // it has no window of its own to know the focus by.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) != 0) {
+    sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl_->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) != 0) {
         return false;
     }
     started_ = true;
     // Pads attached before now; those plugged in later come as device events.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    for (int i = 0; i < sdl_->SDL_NumJoysticks(); ++i) {
         open_pad(i);
     }
     return true;
@@ -101,17 +145,17 @@ bool Gamepad::available() {
 }
 
 void Gamepad::open_pad(int device_index) {
-    if (!SDL_IsGameController(device_index)) {
+    if (!sdl_->SDL_IsGameController(device_index)) {
         return;
     }
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    const SDL_JoystickID id = sdl_->SDL_JoystickGetDeviceInstanceID(device_index);
     for (void* pad : pads_) {
-        if (SDL_JoystickInstanceID(
-                SDL_GameControllerGetJoystick(static_cast<SDL_GameController*>(pad))) == id) {
+        if (sdl_->SDL_JoystickInstanceID(
+                sdl_->SDL_GameControllerGetJoystick(static_cast<SDL_GameController*>(pad))) == id) {
             return;
         }
     }
-    if (SDL_GameController* pad = SDL_GameControllerOpen(device_index)) {
+    if (SDL_GameController* pad = sdl_->SDL_GameControllerOpen(device_index)) {
         pads_.push_back(pad);
     }
 }
@@ -119,8 +163,8 @@ void Gamepad::open_pad(int device_index) {
 void Gamepad::close_pad(int32_t instance_id) {
     for (auto it = pads_.begin(); it != pads_.end(); ++it) {
         auto* pad = static_cast<SDL_GameController*>(*it);
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == instance_id) {
-            SDL_GameControllerClose(pad);
+        if (sdl_->SDL_JoystickInstanceID(sdl_->SDL_GameControllerGetJoystick(pad)) == instance_id) {
+            sdl_->SDL_GameControllerClose(pad);
             pads_.erase(it);
             return;
         }
@@ -132,8 +176,8 @@ bool Gamepad::button_held(int button) const {
         return false;
     }
     for (void* pad : pads_) {
-        if (SDL_GameControllerGetButton(static_cast<SDL_GameController*>(pad),
-                                        SDL_GameControllerButton(button))) {
+        if (sdl_->SDL_GameControllerGetButton(static_cast<SDL_GameController*>(pad),
+                                              SDL_GameControllerButton(button))) {
             return true;
         }
     }
@@ -143,8 +187,8 @@ bool Gamepad::button_held(int button) const {
 int Gamepad::stick(int axis) const {
     int sum = 0;
     for (void* pad : pads_) {
-        const int value = SDL_GameControllerGetAxis(static_cast<SDL_GameController*>(pad),
-                                                    SDL_GameControllerAxis(axis));
+        const int value = sdl_->SDL_GameControllerGetAxis(static_cast<SDL_GameController*>(pad),
+                                                          SDL_GameControllerAxis(axis));
         if (value <= -stick_dead_zone) {
             sum = -1;
         } else if (value >= stick_dead_zone && sum == 0) {
@@ -156,14 +200,22 @@ int Gamepad::stick(int axis) const {
 
 void Gamepad::poll() {
     pressed_.clear();
-    if (!available()) {
-        return;
+    if (!started_) {
+        // SDL is opened only once a pad may be there; a program whose SDL reads joysticks
+        // already has nothing to save by waiting. (FluidSynth brings SDL in too, for a sound
+        // driver of its own, but leaves its joystick part alone.)
+        if (sdl_in_process_ < 0) {
+            sdl_in_process_ = sdl_joysticks_started() ? 1 : 0;
+        }
+        if (tried_ || (sdl_in_process_ == 0 && !pad_may_have_come()) || !start()) {
+            return;
+        }
     }
     // One pump reads the pads and the plugging; of its events only the plugging matters, the
     // rest is read from the pads' state below.
-    SDL_PumpEvents();
+    sdl_->SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    while (sdl_->SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (event.type == SDL_CONTROLLERDEVICEADDED) {
             open_pad(event.cdevice.which);
         } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
@@ -215,6 +267,9 @@ void Gamepad::poll() {
 #else
 
 Gamepad::~Gamepad() = default;
+bool Gamepad::pad_may_have_come() {
+    return false;
+}
 bool Gamepad::start() {
     tried_ = true;
     return false;

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/game_actions.h"
 
 namespace kolpin {
+
+struct SdlLibrary;
 
 // What a pad can hold. The left stick always moves and pushes like the d-pad; the buttons are
 // the player's choice. Pause and resume share one button: it pauses a running game and
@@ -23,17 +26,23 @@ using PadButtons = std::array<int, pad_action_count>;
 // d-pad left, right, the south button, d-pad down, Start, nothing.
 PadButtons default_pad_buttons();
 
-// SDL is opened on the first poll, not before: a run that never polls never starts it. Only its
-// joystick and controller parts are started (no window, no sound, no signal handlers).
+// Whether the device folder holds a node a pad may be read through: a joystick node, or an event
+// node the player may read. False for a folder that does not exist.
+bool pad_may_be_attached(const std::string& input_folder);
+
+// SDL is opened at run time (sdl_library.h) by the first poll that finds a node a pad may be
+// read through in the input device folder, or by available(); until then a poll is one look at
+// that folder's time. Only SDL's joystick and controller parts are started (no window, no
+// sound, no signal handlers); from then on SDL itself sees pads plugged in and taken away.
 class Gamepad {
   public:
-    Gamepad();
+    explicit Gamepad(std::string input_folder = "/dev/input");
     ~Gamepad();
     Gamepad(const Gamepad&) = delete;
     Gamepad& operator=(const Gamepad&) = delete;
 
     // False when SDL could not be started (or the game is built without it): every pad
-    // action then reads as released.
+    // action then reads as released. Opens SDL if no poll has yet.
     bool available();
     // Reads every attached pad, opening the ones plugged in since the last poll and closing
     // those taken away. Cheap: one pump of SDL's joystick events.
@@ -58,6 +67,9 @@ class Gamepad {
 
   private:
     bool start();
+    // Whether SDL should be opened now: the device folder changed lately and holds a node a
+    // pad may be read through.
+    bool pad_may_have_come();
     void open_pad(int device_index);
     void close_pad(int32_t instance_id);
     bool button_held(int button) const;
@@ -66,6 +78,13 @@ class Gamepad {
 
     bool tried_ = false;
     bool started_ = false;
+    const SdlLibrary* sdl_ = nullptr;
+    // -1 until the first poll has asked whether the program's SDL reads joysticks already.
+    int sdl_in_process_ = -1;
+    std::string input_folder_;
+    // The folder's modification time at the last look, and the looks through it left since.
+    int64_t folder_changed_ns_ = -1;
+    int settle_left_ = 0;
     std::vector<void*> pads_;
     PadButtons buttons_ = default_pad_buttons();
     std::function<bool()> paused_;

@@ -443,6 +443,12 @@ void QtPlatform::end_program() {
 void QtPlatform::set_music_muted(bool muted) {
     music_muted_ = muted;
     apply_music_output();
+#ifdef KOLPIN_HAVE_MEDIA
+    // Switched off, the music gives its memory back; a pause's hold keeps it for the resume.
+    if (muted) {
+        media_->release_synthesizer();
+    }
+#endif
 }
 
 namespace {

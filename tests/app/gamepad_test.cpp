@@ -1,5 +1,6 @@
 // Gamepads through SDL's virtual joystick: a whole game from the pad, a pad plugged in during a
-// game, and its buttons chosen on the Controls page.
+// game, and its buttons chosen on the Controls page; and the look for a pad's device node that
+// decides when SDL is opened.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 
 #include "app/controls_page.h"
 #include "app/main_form.h"
@@ -233,6 +236,29 @@ TEST_F(GamepadTest, ButtonsAreChosenOnTheControlsPage) {
         gamepad.poll();
         EXPECT_EQ(gamepad.held_keys().count(vk::Up), 0u);
     }
+}
+
+// SDL is opened only when the device folder holds a node a pad may be read through.
+TEST(PadDeviceLook, FindsJoystickAndReadableEventNodesOnly) {
+    const struct {
+        std::vector<const char*> nodes;
+        bool pad;
+    } cases[] = {
+        {{}, false},
+        {{"mice", "mouse0", "by-id"}, false},
+        {{"mice", "js0"}, true},
+        {{"event3"}, true},  // readable by this test: a node SDL could read
+    };
+    for (const auto& one : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const char* node : one.nodes) {
+            std::ofstream(folder.filePath(QString::fromLatin1(node)).toStdString()) << "";
+        }
+        EXPECT_EQ(pad_may_be_attached(folder.path().toStdString()), one.pad)
+            << one.nodes.size() << " nodes";
+    }
+    EXPECT_FALSE(pad_may_be_attached("/nonexistent/input"));
 }
 
 }  // namespace

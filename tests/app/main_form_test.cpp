@@ -102,6 +102,8 @@ TEST(MainFormTest, WindowPiecesFontsAndOptions) {
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form.palette().color(QPalette::Window), black);
+    // The icon comes with the first turn of the event loop.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form.windowIcon().isNull());
 
     // The logo comes from the program folder.

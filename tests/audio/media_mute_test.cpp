@@ -14,26 +14,74 @@ const std::string long_tune = std::string(KOLPIN_AUDIO_FIXTURES) + "/long_tune.m
 constexpr double long_tune_seconds = 2.0135;
 
 // Muted halfway through, the piece stands still: it keeps reading "playing" long past its end
-// (so the game's loop restarts nothing), and once unmuted it plays only what was left of it.
+// (so the game's loop restarts nothing), and once unmuted it plays only what was left of it. The
+// same when the synthesizer was released while muted (as the music switch does): the unmute
+// starts a new one and the piece goes on from its place.
 TEST(MediaMute, MutedPieceStandsStillAndGoesOnWhenUnmuted) {
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released while muted" : "kept while muted");
+        MediaService service("", offline());
+        ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+        ASSERT_EQ(send(service, "play tune from 0"), 0);
+        const Rendered first = render(service, 0.5);
+        EXPECT_GT(first.rms, audible_rms);
+
+        service.set_muted(true);
+        EXPECT_TRUE(service.muted());
+        if (released) {
+            service.release_synthesizer();
+        }
+        EXPECT_EQ(service.synthesizer_started(), !released);
+        const Rendered muted = render(service, 3.0);
+        EXPECT_FALSE(muted.any_rendered);
+        EXPECT_EQ(muted.rms, 0.0);
+        EXPECT_EQ(mode(service), "playing");
+
+        service.set_muted(false);
+        EXPECT_TRUE(service.synthesizer_started());
+        const Rendered rest = render(service, 5.0, true);
+        EXPECT_NEAR(rest.seconds, long_tune_seconds - first.seconds, 0.02);
+        EXPECT_GT(rest.rms, audible_rms);
+        EXPECT_EQ(mode(service), "stopped");
+    }
+}
+
+// Released while muted, a piece keeps what it would read: one that had ended reads "stopped"
+// (the game's loop plays it again), and one played again from its start while muted starts
+// there at the unmute, not at its old place.
+TEST(MediaMute, ReleasedPiecesKeepTheirStateAndAPlayFromStartWins) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
+    render(service, 5.0, true);
+    ASSERT_EQ(mode(service), "stopped");
+    service.set_muted(true);
+    service.release_synthesizer();
+    EXPECT_EQ(mode(service), "stopped");
+
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    EXPECT_EQ(mode(service), "playing");
+    service.set_muted(false);
     const Rendered first = render(service, 0.5);
     EXPECT_GT(first.rms, audible_rms);
-
     service.set_muted(true);
-    EXPECT_TRUE(service.muted());
-    const Rendered muted = render(service, 3.0);
-    EXPECT_FALSE(muted.any_rendered);
-    EXPECT_EQ(muted.rms, 0.0);
-    EXPECT_EQ(mode(service), "playing");
-
+    service.release_synthesizer();
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
     service.set_muted(false);
-    const Rendered rest = render(service, 5.0, true);
-    EXPECT_NEAR(rest.seconds, long_tune_seconds - first.seconds, 0.02);
-    EXPECT_GT(rest.rms, audible_rms);
-    EXPECT_EQ(mode(service), "stopped");
+    const Rendered again = render(service, 5.0, true);
+    EXPECT_NEAR(again.seconds, long_tune_seconds, 0.02);
+    EXPECT_GT(again.rms, audible_rms);
+}
+
+// Unmuted, a release does nothing: the music plays on.
+TEST(MediaMute, ReleaseIsOnlyForAMutedService) {
+    MediaService service("", offline());
+    ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
+    ASSERT_EQ(send(service, "play tune from 0"), 0);
+    service.release_synthesizer();
+    EXPECT_TRUE(service.synthesizer_started());
+    EXPECT_GT(render(service, 0.5).rms, audible_rms);
+    EXPECT_EQ(mode(service), "playing");
 }
 
 // A run that starts muted starts no synthesizer, yet the commands behave as ever; the unmute

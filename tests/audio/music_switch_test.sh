@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The music switch on the real sound path: music after Start Game, silence after M, silence
-# again in the next run (the setting is kept), music back after M; the sound server lists the
-# stream as the game's.
+# again in the next run (the setting is kept), music back after M, and again after M, M; the
+# sound server lists the stream as the game's.
 # Usage: music_switch_test.sh KOLPIN (the built game, with its pictures and tracks beside it).
 set -euo pipefail
 
@@ -55,12 +55,23 @@ unmuted_at="$(mark)"
 sleep 1
 end_at="$(mark)"
 [ "$(game_streams)" = 1 ] || fail "M did not bring the game's stream back"
+# M gives the synthesizer back; M again makes a new one, and the music plays on.
+xdotool key m
+sleep 1
+[ "$(game_streams)" = 0 ] || fail "the game's stream stays open after the second M"
+xdotool key m
+again_at="$(mark)"
+sleep 1
+again_end="$(mark)"
+[ "$(game_streams)" = 1 ] || fail "M, M again did not bring the game's stream back"
 stop_recording
 still_muted="$(rms_between "$start_at" "$unmuted_at")"
 back="$(rms_between "$unmuted_at" "$end_at")"
+again="$(rms_between "$again_at" "$again_end")"
 louder "$still_muted" "$silent" && fail "the next run played music though muted (RMS $still_muted)"
 louder "$back" "$audible" || fail "M brought no music back (RMS $back)"
+louder "$again" "$audible" || fail "M, M again brought no music back (RMS $again)"
 quit_game
 grep -q '^on=true' "$work/config/kolpin/kolpin.ini" || fail "the music switch was not kept on"
-echo "music RMS $playing, after M $muted; next run $still_muted, after M $back"
+echo "music RMS $playing, after M $muted; next run $still_muted, after M $back, after M M $again"
 echo "PASS: M silences the music and brings it back, across runs; the stream is listed as Kolpin"
