@@ -92,7 +92,7 @@ END {
     add("running game with music: CPU / offline render", "<= 1.3", "%.2f", "B.music_cpu", "B.render_cpu")
     add("  music's own cost in the game: (music - silent) / render", "<= 1.4", "%.2f", "B.music_added", "B.render_cpu")
     add("    the sound server's share counted too", "", "%.2f", "B.music_added_server", "B.render_cpu")
-    add("effects, 2 a second: (effects - silent) / silent", "<= 0.33", "%.2f", "B.effects_added", "B.silent_cpu")
+    add("effects, 1 a second: (effects - silent) / silent", "<= 0.33", "%.2f", "B.effects_added", "B.silent_cpu")
     add("resident memory with music (MiB)", "<= 50", "%.1f", "B.music_rss", "")
     add("locked memory with music (MiB)", "0", "%.1f", "B.music_lck", "")
     add("resident memory silent (MiB)", "<= 32", "%.1f", "B.silent_rss", "")

@@ -13,8 +13,11 @@
 #   render  the offline rendering of BGM01.mid, the first track of a game, by the build's
 #           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music;
 #   effects the sound effects alone: the build's kolpin_media_tool plays the game's sounds from
-#           the sound server's cache as the game does, two a second, and the tool's CPU and the
-#           sound server's are read (the server mixes the sounds: most of their cost is there);
+#           the sound server's cache as the game does, one a second, each of them in turn, and
+#           the tool's CPU and the sound server's are read (the server makes and mixes a stream
+#           for every sound: most of their cost is there). A game with Down held all the way
+#           plays a landing every 1.4 s, so this is a busy game's stream, with the long sounds
+#           (game lost, name entered, stage) far more often than a game plays them;
 #   floor   a timer floor: an empty window of the game's size that wakes 64 times a second;
 #   empty   an empty window: start-up to mapped window, resident memory while idle.
 # It then prints medians of the rounds: the ratios of the game to its floors, each computed
@@ -305,14 +308,14 @@ render_slot() {
     record "$build.render_once" "$(awk -v a="$one" -v s="$seconds" 'BEGIN {print 100 * a / s}')"
 }
 
-# The sound effects of build $1 alone, two a second from the server's cache, by its media tool
+# The sound effects of build $1 alone, one a second from the server's cache, by its media tool
 # (a tool without the effects mode records nothing): the tool's CPU and the sound server's.
 effects_slot() {
     local build="$1" pid on_core=()
     [ "$pin" = yes ] && on_core=(taskset -c "$measured_core")
     # Started straight from this shell, so that $! is the tool itself.
     PULSE_SERVER="$sound_server" "${on_core[@]}" "${tool_of[$build]}" effects \
-        "${game_dir[$build]}/sounds" $((seconds + 4)) 2 >"$work/effects.out" 2>&1 &
+        "${game_dir[$build]}/sounds" $((seconds + 4)) 1 >"$work/effects.out" 2>&1 &
     pid=$!
     # The sounds reach the cache within moments; the reading starts once they are played.
     sleep 2
