@@ -55,7 +55,7 @@ class FluidOutputDevice : public OutputDevice {
 // The outputs of MediaOptions::audio_drivers, tried in their order at every open. The sound
 // server's is our own stream (pulse_stream.*): FluidSynth's driver for it writes through
 // libpulse-simple, whose blocking writes in small pieces woke two threads 47 and 71 times a
-// second (and the server's two 77 and 54 times) where ours wakes one 16 times.
+// second (and the server's two 77 and 54 times) where ours wakes one 8 times.
 class DriverListDevice : public OutputDevice {
   public:
     explicit DriverListDevice(const MediaOptions& options) {

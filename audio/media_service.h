@@ -40,9 +40,9 @@ struct MediaOptions {
     // at 32 kHz is 128 ms, and halves the wake-ups of 2048.
     int period_size = 4096;
     // The stream to the sound server: the frames it asks for at a time at least, and the frames
-    // it keeps queued. 2048 of 8192 (64 of 256 ms) wake our thread 16 times a second; 4096 of
-    // 12288 would cost the same but let a fade be heard 384 ms late, and 2048 of 6144 leaves
-    // the server a 64 ms latency, twice its wake-ups.
+    // it keeps queued. 2048 of 8192 (64 of 256 ms) wake our thread 8 times a second, the
+    // server's two 32 and 24 times; 4096 of 12288 costs the same but lets a fade be heard
+    // 384 ms late, and 2048 of 6144 leaves the server a 64 ms latency and more wake-ups.
     int stream_request = 2048;
     int stream_queue = 8192;
     // FluidSynth's audio drivers, tried in this order.
