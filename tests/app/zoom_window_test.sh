@@ -44,11 +44,13 @@ stop_process "$game_pid"
 convert "$work/fullscreen.png" -crop 828x908+226+58 +repage "$work/centre.png"
 [ "$(differing "$work/centre.png" "$work/window-200.png")" = 0 ] ||
     fail "fullscreen: the centre is not the 200 % window"
-# The largest value of any channel, which ImageMagick 6 and 7 read alike: 0 only where every
-# pixel is black. (After -colorspace gray, ImageMagick 7 reads 1 even for a black picture.)
-convert "$work/fullscreen.png" -fill black -draw "rectangle 226,58 1053,965" \
-    -format '%[fx:maxima]' info: >"$work/outside"
-[ "$(cat "$work/outside")" = 0 ] || fail "fullscreen: not black around the window"
+# Black all round: with the window's place painted black, no pixel differs from a black
+# screen. (A pixel count, which ImageMagick 6 and 7 read alike; after -draw, 7's %[max] and
+# fx:maxima read the largest value even of a black picture.)
+convert "$work/fullscreen.png" -fill black -draw "rectangle 226,58 1053,965" "$work/outside.png"
+convert -size 1280x1024 xc:black "$work/black.png"
+[ "$(differing "$work/outside.png" "$work/black.png")" = 0 ] ||
+    fail "fullscreen: not black around the window"
 # Fit to screen: the first run finds the screen, makes its window again at 200 % (1024 / 454
 # leaves room for no more) and keeps that step for the next start.
 start_game_with_settings "size=0"
