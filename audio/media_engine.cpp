@@ -12,6 +12,7 @@
 
 #include "audio/fluid_library.h"
 #include "audio/media_service.h"
+#include "audio/pulse_stream.h"
 #include "audio/sound_output_probe.h"
 
 namespace kolpin {
@@ -23,20 +24,19 @@ constexpr double full_gain = 0.8;
 
 void quiet_log(int, const char*, void*) {}
 
-// FluidSynth's audio drivers, tried in the given order, each stream on a thread of the driver's.
-// The device keeps settings of its own: a stream may outlive the synthesizer's when its sound
-// server holds it.
+// One of FluidSynth's audio drivers, each stream on a thread of the driver's. The device keeps
+// settings of its own: a stream may outlive the synthesizer's when its sound server holds it.
 class FluidOutputDevice : public OutputDevice {
   public:
-    explicit FluidOutputDevice(const MediaOptions& options)
-        : settings_(new_fluid_settings()), drivers_(options.audio_drivers) {
+    FluidOutputDevice(const MediaOptions& options, const std::string& driver)
+        : settings_(new_fluid_settings()) {
         if (settings_ == nullptr)
             return;
         fluid_settings_setnum(settings_, "synth.sample-rate", options.sample_rate);
         // Long periods mean few wake-ups of the audio thread; latency hardly matters for music.
         fluid_settings_setint(settings_, "audio.period-size", options.period_size);
         fluid_settings_setint(settings_, "audio.periods", 2);
-        fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+        fluid_settings_setstr(settings_, "audio.driver", driver.c_str());
     }
     ~FluidOutputDevice() override {
         if (settings_ != nullptr)
@@ -44,14 +44,7 @@ class FluidOutputDevice : public OutputDevice {
     }
 
     void* open(Callback callback, void* data) override {
-        if (settings_ == nullptr)
-            return nullptr;
-        for (const std::string& driver : drivers_) {
-            fluid_settings_setstr(settings_, "audio.driver", driver.c_str());
-            if (auto* stream = new_fluid_audio_driver2(settings_, callback, data))
-                return stream;
-        }
-        return nullptr;
+        return settings_ == nullptr ? nullptr : new_fluid_audio_driver2(settings_, callback, data);
     }
     void close(void* stream) override {
         delete_fluid_audio_driver(static_cast<fluid_audio_driver_t*>(stream));
@@ -59,7 +52,50 @@ class FluidOutputDevice : public OutputDevice {
 
   private:
     fluid_settings_t* settings_;
-    std::vector<std::string> drivers_;
+};
+
+// The outputs of MediaOptions::audio_drivers, tried in their order at every open. The sound
+// server's is our own stream (pulse_stream.*): FluidSynth's driver for it writes through
+// libpulse-simple, whose blocking writes in small pieces woke two threads 47 and 71 times a
+// second (and the server's two 77 and 54 times) where ours wakes one 8 times.
+class DriverListDevice : public OutputDevice {
+  public:
+    explicit DriverListDevice(const MediaOptions& options) {
+        for (const std::string& driver : options.audio_drivers) {
+            std::unique_ptr<OutputDevice> device;
+            if (driver == "pulseaudio") {
+                PulseStreamShape shape;
+                shape.rate = options.sample_rate;
+                shape.request_frames = options.stream_request;
+                shape.queue_frames = options.stream_queue;
+                device = make_pulse_stream_device(shape);
+            } else {
+                device = std::make_unique<FluidOutputDevice>(options, driver);
+            }
+            if (device)
+                devices_.push_back(std::move(device));
+        }
+    }
+
+    void* open(Callback callback, void* data) override {
+        for (const auto& device : devices_) {
+            if (void* stream = device->open(callback, data))
+                return new Opened{device.get(), stream};
+        }
+        return nullptr;
+    }
+    void close(void* stream) override {
+        auto* opened = static_cast<Opened*>(stream);
+        opened->device->close(opened->stream);
+        delete opened;
+    }
+
+  private:
+    struct Opened {
+        OutputDevice* device;
+        void* stream;
+    };
+    std::vector<std::unique_ptr<OutputDevice>> devices_;
 };
 
 }  // namespace
@@ -184,7 +220,7 @@ bool MediaService::start_output(Engine& engine, bool wait) {
     ++output_probes_;
     std::unique_ptr<OutputDevice> device = options_.output_device
                                                ? options_.output_device()
-                                               : std::make_unique<FluidOutputDevice>(options_);
+                                               : std::make_unique<DriverListDevice>(options_);
     engine.output =
         std::make_unique<AudioOutput>(std::move(device), engine.source, options_.output_timing);
     engine.output->set_on(true);

@@ -18,10 +18,9 @@ namespace kolpin {
 struct SynthSource : SoundSource {
     fluid_synth_t* synth = nullptr;
 
+    // The offline rendering's own call: the same samples, without the adding of fx buffers.
     void render(int frames, float* left, float* right) override {
-        float* effects[4] = {left, right, left, right};
-        float* dry[2] = {left, right};
-        fluid_synth_process(synth, frames, 4, effects, 2, dry);
+        fluid_synth_write_float(synth, frames, left, 0, 1, right, 0, 1);
     }
 };
 

@@ -36,9 +36,15 @@ struct MediaOptions {
     // Off would save 13 % of the cost of rendering, but with the small soundfont a second of
     // track 2 comes out a full 1 dB quieter: the reverb is part of how the tracks sound.
     bool reverb = true;
-    // Frames the audio driver renders at a time, twice over: 4096 at 32 kHz is 128 ms, and
-    // halves the wake-ups of 2048 (150 against 290 a second, the sound server's as well).
+    // Frames FluidSynth's audio drivers (the ALSA fallback) render at a time, twice over: 4096
+    // at 32 kHz is 128 ms, and halves the wake-ups of 2048.
     int period_size = 4096;
+    // The stream to the sound server: the frames it asks for at a time at least, and the frames
+    // it keeps queued. 2048 of 8192 (64 of 256 ms) wake our thread 8 times a second, the
+    // server's two 32 and 24 times; 4096 of 12288 costs the same but lets a fade be heard
+    // 384 ms late, and 2048 of 6144 leaves the server a 64 ms latency and more wake-ups.
+    int stream_request = 2048;
+    int stream_queue = 8192;
     // FluidSynth's audio drivers, tried in this order.
     std::vector<std::string> audio_drivers = {"pulseaudio", "alsa"};
     // Makes the device the output plays to; empty: FluidSynth's audio drivers above.

@@ -7,13 +7,18 @@
 //   play FILE SECONDS            plays and loops FILE on the sound server as the game does
 //   load FILE...                 what each piece would cost the player (events, the busiest
 //                                second, the fastest tempo) and whether the game plays it
+//   effects FOLDER SECONDS [N]   plays the sound effects FOLDER/*.wav from the sound server's
+//                                cache as the game does, one after the other, N a second (2)
 // Before the files, render and play take the synthesizer settings to try: --rate HZ,
-// --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES, --soundfont FILE.
+// --interp 0|1|4|7, --polyphony N, --reverb 0|1, --period FRAMES (FluidSynth's drivers),
+// --request FRAMES and --queue FRAMES (the sound server's stream), --soundfont FILE.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -23,6 +28,7 @@
 #include "audio/media_service.h"
 #include "audio/midi_load.h"
 #include "audio/render_compare.h"
+#include "audio/sound_effects.h"
 #include "audio/wav_file.h"
 #include "platform/platform.h"
 
@@ -150,10 +156,45 @@ int load(const std::vector<std::string>& files) {
     return refused == 0 ? 0 : 1;
 }
 
+int effects(const std::string& folder, double seconds, double per_second) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".wav")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    kolpin::SoundEffects sounds(folder, names);
+    if (names.empty() || per_second <= 0.0 || !sounds.start()) {
+        std::printf("%s: no sounds, or no sound server\n", folder.c_str());
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto upload_limit = Clock::now() + std::chrono::seconds(10);
+    while (sounds.uploaded().size() < names.size() && Clock::now() < upload_limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (sounds.uploaded().size() < names.size()) {
+        std::printf("%s: the sound server took %zu of %zu sounds\n", folder.c_str(),
+                    sounds.uploaded().size(), names.size());
+        return 1;
+    }
+    const auto start = Clock::now();
+    const auto gap = std::chrono::duration<double>(1.0 / per_second);
+    long played = 0;
+    for (auto next = start; next < start + std::chrono::duration<double>(seconds);
+         next += std::chrono::duration_cast<Clock::duration>(gap)) {
+        std::this_thread::sleep_until(next);
+        sounds.play(names[size_t(played) % names.size()], 1.0);
+        ++played;
+    }
+    std::printf("%s: played %ld sounds in %.1f s\n", folder.c_str(), played, seconds);
+    return 0;
+}
+
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s render [SETTINGS] [--wav OUT] FILE... | compare A.wav B.wav |"
-                 " play [SETTINGS] FILE SECONDS | load FILE...\n",
+                 " play [SETTINGS] FILE SECONDS | load FILE... | effects FOLDER SECONDS [N]\n",
                  program);
     return 2;
 }
@@ -176,6 +217,10 @@ bool take_setting(int argc, char** argv, int& i, kolpin::MediaOptions& options) 
         options.soundfont = value;
     else if (name == "--period")
         options.period_size = std::atoi(value);
+    else if (name == "--request")
+        options.stream_request = std::atoi(value);
+    else if (name == "--queue")
+        options.stream_queue = std::atoi(value);
     else
         return false;
     ++i;
@@ -205,5 +250,8 @@ int main(int argc, char** argv) {
         return compare(words[0], words[1]);
     if (mode == "play" && words.size() == 2 && wav.empty())
         return play(words[0], std::atof(words[1].c_str()), options);
+    if (mode == "effects" && (words.size() == 2 || words.size() == 3))
+        return effects(words[0], std::atof(words[1].c_str()),
+                       words.size() == 3 ? std::atof(words[2].c_str()) : 2.0);
     return usage(argv[0]);
 }

@@ -1,6 +1,7 @@
-// The libpulse functions the sound effects call, each forwarded to the library opened at run
-// time, as FluidSynth is: a game that plays no effect never loads it. The definitions take the
-// names and signatures <pulse/pulseaudio.h> declares, so the compiler checks each one.
+// The libpulse functions the sound effects and the music's stream call, each forwarded to the
+// library opened at run time, as FluidSynth is: a game without sound never loads it. The
+// definitions take the names and signatures <pulse/pulseaudio.h> declares, so the compiler
+// checks each one.
 #include "audio/pulse_library.h"
 
 #include <dlfcn.h>
@@ -93,3 +94,22 @@ KOLPIN_FORWARD(int, pa_stream_write,
                (pa_stream * p, const void* data, size_t nbytes, pa_free_cb_t free_cb,
                 int64_t offset, pa_seek_mode_t seek),
                (p, data, nbytes, free_cb, offset, seek))
+
+// The music's playback stream (pulse_stream.cpp).
+KOLPIN_FORWARD(pa_proplist*, pa_proplist_new, (void), ())
+KOLPIN_FORWARD(void, pa_proplist_free, (pa_proplist * p), (p))
+KOLPIN_FORWARD(int, pa_proplist_sets, (pa_proplist * p, const char* key, const char* value),
+               (p, key, value))
+KOLPIN_FORWARD(pa_stream*, pa_stream_new_with_proplist,
+               (pa_context * c, const char* name, const pa_sample_spec* ss,
+                const pa_channel_map* map, pa_proplist* p),
+               (c, name, ss, map, p))
+KOLPIN_FORWARD(void, pa_stream_set_write_callback,
+               (pa_stream * p, pa_stream_request_cb_t cb, void* userdata), (p, cb, userdata))
+KOLPIN_FORWARD(int, pa_stream_connect_playback,
+               (pa_stream * s, const char* dev, const pa_buffer_attr* attr, pa_stream_flags_t flags,
+                const pa_cvolume* volume, pa_stream* sync_stream),
+               (s, dev, attr, flags, volume, sync_stream))
+KOLPIN_FORWARD(int, pa_stream_disconnect, (pa_stream * s), (s))
+KOLPIN_FORWARD(int, pa_stream_begin_write, (pa_stream * p, void** data, size_t* nbytes),
+               (p, data, nbytes))

@@ -77,9 +77,22 @@ END {
             if ((r, b ".music_cpu") in reading && (r, b ".silent_cpu") in reading)
                 reading[r, b ".music_added"] = reading[r, b ".music_cpu"] - reading[r, b ".silent_cpu"]
         }
+    # The sound server's share: what it costs with the music, and with the effects alone (the
+    # tool's CPU and the server's), beyond what it costs idle beside a silent game.
+    for (r = 1; r <= rounds; r++)
+        for (i = 1; i <= n; i++) {
+            b = build_list[i]
+            idle = ((r, b ".server_idle_cpu") in reading) ? reading[r, b ".server_idle_cpu"] : 0
+            if ((r, b ".music_added") in reading && (r, b ".server_cpu") in reading)
+                reading[r, b ".music_added_server"] = reading[r, b ".music_added"] + reading[r, b ".server_cpu"] - idle
+            if ((r, b ".effects_cpu") in reading && (r, b ".effects_server_cpu") in reading)
+                reading[r, b ".effects_added"] = reading[r, b ".effects_cpu"] + reading[r, b ".effects_server_cpu"] - idle
+        }
     add("running game silent: CPU / timer floor CPU", "<= 1.15", "%.2f", "B.silent_cpu", "floor.cpu")
     add("running game with music: CPU / offline render", "<= 1.3", "%.2f", "B.music_cpu", "B.render_cpu")
-    add("  music's own cost in the game: (music - silent) / render", "", "%.2f", "B.music_added", "B.render_cpu")
+    add("  music's own cost in the game: (music - silent) / render", "<= 1.4", "%.2f", "B.music_added", "B.render_cpu")
+    add("    the sound server's share counted too", "", "%.2f", "B.music_added_server", "B.render_cpu")
+    add("effects, 1 a second: (effects - silent) / silent", "<= 0.33", "%.2f", "B.effects_added", "B.silent_cpu")
     add("resident memory with music (MiB)", "<= 50", "%.1f", "B.music_rss", "")
     add("locked memory with music (MiB)", "0", "%.1f", "B.music_lck", "")
     add("resident memory silent (MiB)", "<= 30", "%.1f", "B.silent_rss", "")
@@ -93,6 +106,9 @@ END {
     add("  a single rendering, the tool's start-up included (%)", "", "%.3f", "B.render_once", "")
     add("CPU, sound server with music (%)", "", "%.3f", "B.server_cpu", "")
     add("CPU, game muted by M (%)", "", "%.3f", "B.muted_cpu", "")
+    add("CPU, sound server idle (%)", "", "%.3f", "B.server_idle_cpu", "")
+    add("CPU, effects alone: the tool (%)", "", "%.3f", "B.effects_cpu", "")
+    add("CPU, effects alone: the sound server (%)", "", "%.3f", "B.effects_server_cpu", "")
     add("CPU at Idle (%)", "", "%.3f", "B.idle", "")
     add("resident memory, game muted (MiB)", "", "%.1f", "B.muted_rss", "")
     add("resident memory 3 s after M (MiB)", "", "%.1f", "B.after_m_rss", "")

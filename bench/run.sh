@@ -13,6 +13,12 @@
 #           resident memory 3 s after M;
 #   render  the offline rendering of BGM01.mid, the first track of a game, by the build's
 #           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music;
+#   effects the sound effects alone: the build's kolpin_media_tool plays the game's sounds from
+#           the sound server's cache as the game does, one a second, each of them in turn, and
+#           the tool's CPU and the sound server's are read (the server makes and mixes a stream
+#           for every sound: most of their cost is there). A game with Down held all the way
+#           plays a landing every 1.4 s, so this is a busy game's stream, with the long sounds
+#           (game lost, name entered, stage) far more often than a game plays them;
 #   floor   a timer floor: an empty window of the game's size that wakes 64 times a second;
 #   empty   an empty window: start-up to mapped window, resident memory while idle.
 # It then prints medians of the rounds: the ratios of the game to its floors, each computed
@@ -245,6 +251,8 @@ game_slot() {
     sleep "$seconds"
     snapshot "$pid" >"$work/b"
     snapshot "$pulse_pid" >"$work/server-b"
+    # The sound server untouched by a silent game: what it costs when nothing plays.
+    [ "$mode" = silent ] && record "$build.server_idle_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
     if [ "$mode" = music ] && [ -z "$(PULSE_SERVER="$sound_server" pactl list short sink-inputs)" ]; then
         echo "note: round $round, $build: the game sent no stream to the sound server" >&2
     fi
@@ -313,6 +321,28 @@ render_slot() {
     record "$build.render_once" "$(awk -v a="$one" -v s="$seconds" 'BEGIN {print 100 * a / s}')"
 }
 
+# The sound effects of build $1 alone, one a second from the server's cache, by its media tool
+# (a tool without the effects mode records nothing): the tool's CPU and the sound server's.
+effects_slot() {
+    local build="$1" pid on_core=()
+    [ "$pin" = yes ] && on_core=(taskset -c "$measured_core")
+    # Started straight from this shell, so that $! is the tool itself.
+    PULSE_SERVER="$sound_server" "${on_core[@]}" "${tool_of[$build]}" effects \
+        "${game_dir[$build]}/sounds" $((seconds + 4)) 1 >"$work/effects.out" 2>&1 &
+    pid=$!
+    # The sounds reach the cache within moments; the reading starts once they are played.
+    sleep 2
+    ended "$pid" && { wait "$pid" || true; return; }
+    snapshot "$pid" >"$work/a"
+    snapshot "$pulse_pid" >"$work/server-a"
+    sleep "$seconds"
+    snapshot "$pid" >"$work/b"
+    snapshot "$pulse_pid" >"$work/server-b"
+    wait "$pid" || { echo "note: round $round, $build: $(cat "$work/effects.out")" >&2; return; }
+    record "$build.effects_cpu" "$(between "$work/a" "$work/b" | cut -d' ' -f1)"
+    record "$build.effects_server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
+}
+
 floor_slot() {
     local pid cpu wakes rss _
     launch "$(dirname "$floor_program")" "$floor_title" env "$floor_program"
@@ -357,6 +387,7 @@ items+=(floor)
 for build in "${builds[@]}"; do items+=("music $build" "render $build"); done
 items+=(empty)
 for build in "${builds[@]}"; do items+=("muted $build"); done
+for build in "${builds[@]}"; do items+=("effects $build"); done
 
 # Readings go straight to their file, so a run that fails part way keeps the rounds it made.
 readings="${BENCH_READINGS:-$work/readings}"
@@ -370,6 +401,7 @@ for ((round = 1; round <= rounds; round++)); do
         case "$kind" in
             silent | music | muted) game_slot "$kind" "$build" ;;
             render) render_slot "$build" ;;
+            effects) effects_slot "$build" ;;
             floor) floor_slot ;;
             empty) empty_slot ;;
         esac
