@@ -113,3 +113,4 @@ KOLPIN_FORWARD(int, pa_stream_connect_playback,
 KOLPIN_FORWARD(int, pa_stream_disconnect, (pa_stream * s), (s))
 KOLPIN_FORWARD(int, pa_stream_begin_write, (pa_stream * p, void** data, size_t* nbytes),
                (p, data, nbytes))
+KOLPIN_FORWARD(int, pa_stream_cancel_write, (pa_stream * p), (p))

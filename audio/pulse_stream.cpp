@@ -35,8 +35,12 @@ struct Stream {
             if (pa_stream_begin_write(stream, &buffer, &size) < 0 || buffer == nullptr)
                 return;
             const int frames = int(std::min(size / frame_bytes, size_t(s.period_frames)));
-            if (frames == 0)
+            if (frames == 0) {
+                // Less than a frame of room: give the buffer back rather than leave the
+                // write begun.
+                pa_stream_cancel_write(stream);
                 return;
+            }
             std::fill_n(s.left.data(), frames, 0.0f);
             std::fill_n(s.right.data(), frames, 0.0f);
             float* out[channels] = {s.left.data(), s.right.data()};
