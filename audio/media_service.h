@@ -45,12 +45,13 @@ struct MediaOptions {
     // 384 ms late, and 2048 of 6144 leaves the server a 64 ms latency and more wake-ups.
     int stream_request = 2048;
     int stream_queue = 8192;
-    // FluidSynth's audio drivers, tried in this order.
+    // The outputs, tried in this order: "pulseaudio" is our own stream to the sound server
+    // (the two fields above), any other name the FluidSynth audio driver of that name.
     std::vector<std::string> audio_drivers = {"pulseaudio", "alsa"};
-    // Makes the device the output plays to; empty: FluidSynth's audio drivers above.
+    // Makes the device the output plays to; empty: the outputs above.
     std::function<std::unique_ptr<OutputDevice>()> output_device;
     OutputTiming output_timing;
-    // How the sound server lists the stream; empty leaves FluidSynth's own name.
+    // How the sound server lists the program (PULSE_PROP_OVERRIDE); empty: the libraries' own.
     std::string application_name = "Kolpin";
     std::string icon_name = "kolpin";
 };

@@ -19,14 +19,13 @@ constexpr size_t frame_bytes = channels * sizeof(float);
 struct Stream {
     OutputDevice::Callback callback = nullptr;
     void* data = nullptr;
-    int period_frames = 0;
     std::vector<float> left, right;
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
 
-    // Renders what the server asked for, a period at most per call of the callback, straight
-    // into the library's own buffer.
+    // Renders what the server asked for, a request's frames (the size of left and right) at
+    // most per call of the callback, straight into the library's own buffer.
     static void on_request(pa_stream* stream, size_t bytes, void* self) {
         auto& s = *static_cast<Stream*>(self);
         while (bytes >= frame_bytes) {
@@ -34,7 +33,7 @@ struct Stream {
             size_t size = bytes;
             if (pa_stream_begin_write(stream, &buffer, &size) < 0 || buffer == nullptr)
                 return;
-            const int frames = int(std::min(size / frame_bytes, size_t(s.period_frames)));
+            const int frames = int(std::min(size / frame_bytes, s.left.size()));
             if (frames == 0) {
                 // Less than a frame of room: give the buffer back rather than leave the
                 // write begun.
@@ -101,7 +100,6 @@ class PulseStreamDevice : public OutputDevice {
         auto s = std::make_unique<Stream>();
         s->callback = callback;
         s->data = data;
-        s->period_frames = shape_.request_frames;
         s->left.resize(size_t(shape_.request_frames));
         s->right.resize(size_t(shape_.request_frames));
         s->loop = pa_threaded_mainloop_new();
