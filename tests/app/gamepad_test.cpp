@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 
@@ -16,6 +15,7 @@
 #include "app/main_form.h"
 #include "app/player_controls.h"
 #include "app/player_menu.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_rig.h"
 
 namespace kolpin {
@@ -250,13 +250,11 @@ TEST(PadDeviceLook, FindsJoystickAndReadableEventNodesOnly) {
         {{"event3"}, true},  // readable by this test: a node SDL could read
     };
     for (const auto& one : cases) {
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
+        test::TempFolder folder;
         for (const char* node : one.nodes) {
-            std::ofstream(folder.filePath(QString::fromLatin1(node)).toStdString()) << "";
+            std::ofstream(folder.file(node)) << "";
         }
-        EXPECT_EQ(pad_may_be_attached(folder.path().toStdString()), one.pad)
-            << one.nodes.size() << " nodes";
+        EXPECT_EQ(pad_may_be_attached(folder.path()), one.pad) << one.nodes.size() << " nodes";
     }
     EXPECT_FALSE(pad_may_be_attached("/nonexistent/input"));
 }

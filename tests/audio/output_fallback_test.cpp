@@ -4,13 +4,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "audio/media_service.h"
 #include "tests/audio/media_rig.h"
+#include "tests/support/temp_folder.h"
 
 namespace kolpin::test {
 namespace {
@@ -21,8 +21,8 @@ TEST(OutputFallback, WithoutASoundServerTheMusicPlaysThroughAlsa) {
     // An address the probe leaves to the client library, where nothing listens: the server's
     // stream fails at once.
     setenv("PULSE_SERVER", "tcp:127.0.0.1:1", 1);
-    const std::string alsa_config =
-        (std::filesystem::temp_directory_path() / "kolpin_fallback_asound.conf").string();
+    TempFolder folder;
+    const std::string alsa_config = folder.file("asound.conf");
     std::ofstream(alsa_config) << "pcm.!default { type null }\n";
     setenv("ALSA_CONFIG_PATH", alsa_config.c_str(), 1);
 
@@ -48,7 +48,6 @@ TEST(OutputFallback, WithoutASoundServerTheMusicPlaysThroughAlsa) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(mode(service), "stopped");
     }
-    std::filesystem::remove(alsa_config);
 }
 
 }  // namespace
