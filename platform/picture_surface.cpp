@@ -19,17 +19,28 @@ void use_program_font() {
     QApplication::setFont(program_font());
 }
 
-PictureSurface::PictureSurface(QSize image_size, QWidget* parent) : QWidget(parent) {
-    const int scale = picture_scale(parent);
-    image_ = QImage(image_size * scale, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(scale);
-    image_.fill(Qt::black);
-    // The image covers the whole widget: Qt need not paint a background first.
+PictureSurface::PictureSurface(QSize image_size, QWidget* parent)
+    : QWidget(parent), image_size_(image_size), scale_(picture_scale(parent)) {
+    // The image (or the black painted in its place) covers the whole widget: Qt need not
+    // paint a background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& PictureSurface::image() {
+    if (image_.isNull()) {
+        image_ = QImage(image_size_ * scale_, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(scale_);
+        image_.fill(Qt::black);
+    }
+    return image_;
 }
 
 void PictureSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (image_.isNull()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
     // A plain image on a high-DPI screen is enlarged by whole pixels, so the pixel art
     // stays sharp; a 2x image shows pixel for pixel at a ratio of 2 and is filtered at
     // any other.

@@ -38,13 +38,17 @@ class SoundEffects;
 class PictureSurface : public QWidget {
   public:
     PictureSurface(QSize image_size, QWidget* parent);
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // Black until drawn into. Made at the first call: a surface nothing has drawn into yet
+    // (the whole start screen) paints black without holding an image.
+    QImage& image();
+    const QImage& image() const { return const_cast<PictureSurface*>(this)->image(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QSize image_size_;
+    int scale_ = 1;
     QImage image_;
 };
 
