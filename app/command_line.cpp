@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -111,23 +110,26 @@ bool asks_for_help(int argc, const char* const* argv) {
     return false;
 }
 
-CommandLine read_command_line(int argc, const char* const* argv, std::ostream& out,
-                              std::ostream& err, const std::vector<std::string>& key_names) {
+CommandLine read_command_line(int argc, const char* const* argv,
+                              const std::vector<std::string>& key_names) {
     if (argc <= 1) {
         return {};
     }
+    CommandLine read;
     const std::string_view first = argv[1];
     if (argc == 2 && (first == "--help" || first == "-h")) {
-        out << text(usage);
+        read.outcome = CommandLineOutcome::exit_success;
+        read.output = text(usage);
         const QStringList keys = key_names_or_defaults(key_names);
         for (const char* paragraph : help_paragraphs) {
-            out << '\n' << with_keys(paragraph, keys);
+            read.output += '\n' + with_keys(paragraph, keys);
         }
-        return {CommandLineOutcome::exit_success};
+        return read;
     }
     if (argc == 2 && first == "--version") {
-        out << "kolpin " << version << '\n';
-        return {CommandLineOutcome::exit_success};
+        read.outcome = CommandLineOutcome::exit_success;
+        read.output = std::string("kolpin ") + version + '\n';
+        return read;
     }
     // A run of the game takes --no-music alone, given any number of times.
     int i = 1;
@@ -135,21 +137,23 @@ CommandLine read_command_line(int argc, const char* const* argv, std::ostream& o
         ++i;
     }
     if (i == argc) {
-        return {CommandLineOutcome::run_game, true};
+        read.no_music = true;
+        return read;
     }
     // Name the first argument that is not a lone --help or --version, nor --no-music.
     const bool first_known = first == "--help" || first == "-h" || first == "--version";
     const std::string_view refused =
         first_known ? std::string_view(argv[2]) : std::string_view(argv[i]);
+    read.outcome = CommandLineOutcome::exit_usage_error;
     if (refused == "--no-music") {
-        err << text(QT_TRANSLATE_NOOP("CommandLine", "kolpin: '%1' takes no other argument\n"),
-                    first)
-            << text(usage);
+        read.error_output =
+            text(QT_TRANSLATE_NOOP("CommandLine", "kolpin: '%1' takes no other argument\n"), first);
     } else {
-        err << text(QT_TRANSLATE_NOOP("CommandLine", "kolpin: unknown argument '%1'\n"), refused)
-            << text(usage);
+        read.error_output =
+            text(QT_TRANSLATE_NOOP("CommandLine", "kolpin: unknown argument '%1'\n"), refused);
     }
-    return {CommandLineOutcome::exit_usage_error};
+    read.error_output += text(usage);
+    return read;
 }
 
 }  // namespace kolpin

@@ -1,7 +1,6 @@
 // The command line: --help and --version answer without a window; --no-music starts muted.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,16 @@ struct CommandLine {
     CommandLineOutcome outcome = CommandLineOutcome::run_game;
     // This run starts with the music off; the kept setting is left as it is.
     bool no_music = false;
+    // What the program prints on standard output (the help, the version) and on standard error
+    // (what was wrong with the arguments) before it ends.
+    std::string output;
+    std::string error_output;
 };
 
 // key_names: the keys as the player set them, by action (move left, move right, cycle, push
 // down, quit, pause, resume, music), for --help; empty: the default keys.
-CommandLine read_command_line(int argc, const char* const* argv, std::ostream& out,
-                              std::ostream& err, const std::vector<std::string>& key_names = {});
+CommandLine read_command_line(int argc, const char* const* argv,
+                              const std::vector<std::string>& key_names = {});
 
 // Whether the arguments ask for the help, which then names the keys as set.
 bool asks_for_help(int argc, const char* const* argv);

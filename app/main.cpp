@@ -1,7 +1,7 @@
 // main(): the command line, then the application and its main window, made again at a
 // new zoom when the player changes the size at the start screen.
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/controls.h"
@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
                 key_names.push_back(kolpin::ControlTexts::key_name(key).toStdString());
             }
         }
-        const kolpin::CommandLine read =
-            kolpin::read_command_line(argc, argv, std::cout, std::cerr, key_names);
+        const kolpin::CommandLine read = kolpin::read_command_line(argc, argv, key_names);
+        std::fputs(read.output.c_str(), stdout);
+        std::fputs(read.error_output.c_str(), stderr);
         kolpin::use_language(QLocale::c());
         return read;
     }();

@@ -27,6 +27,10 @@ namespace kolpin {
 
 namespace {
 
+// The largest icon, in pixels, the window is given: a title bar or task switcher shows 16 to
+// 128.
+constexpr int largest_window_icon = 128;
+
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor green(0, 255, 0);
@@ -290,8 +294,16 @@ void Main_Form::load_icon() {
         const QDir folder(place);
         // Matched by hand: a wildcard filter would bring in the regular expression library.
         for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) {
-            if (file.startsWith(QStringLiteral("kolpin-")) && file.endsWith(QStringLiteral(".png")))
+            if (!file.startsWith(QStringLiteral("kolpin-")) ||
+                !file.endsWith(QStringLiteral(".png"))) {
+                continue;
+            }
+            // The window keeps every size it is given for as long as it is open; a desktop
+            // shows larger ones from the installed icon theme.
+            const int size = file.mid(7, file.size() - 11).toInt();
+            if (size <= largest_window_icon) {
                 icon.addFile(folder.filePath(file));
+            }
         }
     }
     if (!icon.isNull()) {

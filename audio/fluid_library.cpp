@@ -1,13 +1,16 @@
 // The FluidSynth functions the media service calls, each forwarded to the library opened at run
 // time. Linking FluidSynth would load it and some forty libraries it needs into every run of the
 // game, costing memory and start-up time even when no music plays; opened when the first track
-// opens, it costs nothing until then. The definitions below take the names and signatures that
+// opens, it costs nothing until then, and it is unloaded again while the music is off. The
+// definitions below take the names and signatures that
 // <fluidsynth.h> declares, so the compiler checks each one against the library's header.
 #include "audio/fluid_library.h"
 
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -20,7 +23,13 @@ namespace kolpin {
 
 namespace {
 
-void* library_handle = nullptr;
+// Libraries FluidSynth brings in that may never be unloaded once used: libinstpatch registers
+// GObject types, which GLib keeps for the life of the process (a second load would register
+// them again and crash), and libgomp's idle threads run its code. They stay when FluidSynth goes.
+constexpr const char* libraries_kept[] = {"libinstpatch-1.0.so.2", "libgomp.so.1"};
+
+// The most functions forwarded below.
+constexpr size_t most_functions = 64;
 
 // ALSA's error handler type, as <alsa/error.h> gives it.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -35,15 +44,22 @@ std::vector<const char*>& needed_functions() {
     return names;
 }
 
+// The loaded library's functions, by their place in needed_functions(). Written while no hold
+// exists or under the same library, read by any thread that holds one (the audio threads too).
+std::array<std::atomic<void*>, most_functions> functions{};
+
+std::mutex holds_mutex;
+std::weak_ptr<void> current_hold;
+
 struct NeededFunction {
-    explicit NeededFunction(const char* name) { needed_functions().push_back(name); }
+    explicit NeededFunction(const char* name) : index(needed_functions().size()) {
+        needed_functions().push_back(name);
+    }
+    size_t index;
 };
 
-// The library's function of that name; only called once load_fluid_library() has succeeded,
-// which has found every needed function.
-template <typename Function>
-Function* resolve(const char* name) {
-    return reinterpret_cast<Function*>(dlsym(library_handle, name));
+void* fluid_function(size_t index) {
+    return functions[index].load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -70,21 +86,41 @@ void* open_fluid_library(const char* file) {
     return handle;
 }
 
-bool load_fluid_library() {
-    static std::once_flag once;
-    std::call_once(once, [] { library_handle = open_fluid_library(KOLPIN_FLUIDSYNTH_LIBRARY); });
-    return library_handle != nullptr;
+std::shared_ptr<void> hold_fluid_library() {
+    const std::lock_guard lock(holds_mutex);
+    if (std::shared_ptr<void> held = current_hold.lock())
+        return held;
+    void* handle = open_fluid_library(KOLPIN_FLUIDSYNTH_LIBRARY);
+    if (handle == nullptr || needed_functions().size() > most_functions)
+        return nullptr;
+    for (const char* kept : libraries_kept) dlopen(kept, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    for (size_t i = 0; i < needed_functions().size(); ++i)
+        functions[i].store(dlsym(handle, needed_functions()[i]), std::memory_order_relaxed);
+    std::shared_ptr<void> held(handle, [](void* library) {
+        const std::lock_guard unload_lock(holds_mutex);
+        dlclose(library);
+    });
+    current_hold = held;
+    return held;
+}
+
+bool fluid_library_loaded() {
+    void* handle = dlopen(KOLPIN_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr)
+        return false;
+    dlclose(handle);
+    return true;
 }
 
 }  // namespace kolpin
 
-// Each forwarder finds its function once; static initialisation is thread-safe, and the audio
-// thread calls some of them.
-#define KOLPIN_FORWARD(result, name, parameters, arguments)                      \
-    static const kolpin::NeededFunction needed_##name{#name};                    \
-    extern "C" result name parameters {                                          \
-        static auto* const function = kolpin::resolve<result parameters>(#name); \
-        return function arguments;                                               \
+// Each forwarder calls the function of the library loaded now: a library loaded again after
+// an unload may sit at another address.
+#define KOLPIN_FORWARD(result, name, parameters, arguments)                                        \
+    static const kolpin::NeededFunction needed_##name{#name};                                      \
+    extern "C" result name parameters {                                                            \
+        return reinterpret_cast<result(*) parameters>(kolpin::fluid_function(needed_##name.index)) \
+            arguments;                                                                             \
     }
 
 KOLPIN_FORWARD(fluid_settings_t*, new_fluid_settings, (void), ())

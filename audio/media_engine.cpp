@@ -7,13 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "audio/fluid_library.h"
 #include "audio/media_service.h"
 #include "audio/pulse_stream.h"
 #include "audio/sound_output_probe.h"
+#include "platform/local_files.h"
 
 namespace kolpin {
 
@@ -29,7 +28,7 @@ void quiet_log(int, const char*, void*) {}
 class FluidOutputDevice : public OutputDevice {
   public:
     FluidOutputDevice(const MediaOptions& options, const std::string& driver)
-        : settings_(new_fluid_settings()) {
+        : library_(hold_fluid_library()), settings_(library_ ? new_fluid_settings() : nullptr) {
         if (settings_ == nullptr)
             return;
         fluid_settings_setnum(settings_, "synth.sample-rate", options.sample_rate);
@@ -51,6 +50,9 @@ class FluidOutputDevice : public OutputDevice {
     }
 
   private:
+    // The driver's code is FluidSynth's: the library stays while the device may run it, on
+    // the output's thread after the engine has gone.
+    std::shared_ptr<void> library_;
     fluid_settings_t* settings_;
 };
 
@@ -152,25 +154,24 @@ bool MediaService::start_engine(bool wait_for_output) {
         output_failed_ = true;
         return false;
     }
-    if (!load_fluid_library())
+    std::shared_ptr<void> library = hold_fluid_library();
+    if (!library)
         return false;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         fluid_set_log_function(level, &quiet_log, nullptr);
-    std::error_code error;
     std::string soundfont = options_.soundfont;
     if (soundfont.empty()) {
-        auto installed = [&error](const std::string& path) {
-            return std::filesystem::is_regular_file(path, error);
-        };
         const auto& candidates = preferred_soundfonts();
-        auto found = std::find_if(candidates.begin(), candidates.end(), installed);
+        auto found = std::find_if(candidates.begin(), candidates.end(),
+                                  [](const std::string& path) { return is_regular_file(path); });
         if (found != candidates.end())
             soundfont = *found;
     }
-    if (!std::filesystem::is_regular_file(soundfont, error))
+    if (!is_regular_file(soundfont))
         return false;
 
     auto engine = std::make_unique<Engine>();
+    engine->library = std::move(library);
     engine->settings = new_fluid_settings();
     if (engine->settings == nullptr)
         return false;
@@ -279,6 +280,8 @@ void MediaService::release_synthesizer() {
         piece->total_ticks.store(0);
     }
     closed_.clear();
+    // With no other hold on FluidSynth (an output still closing on its thread keeps one), the
+    // library goes with the engine, and the libraries it brought in with it.
     engine_.reset();
     // The soundfont's samples and the synthesizer's buffers were many small blocks: without a
     // trim the freed heap would stay with the program.

@@ -25,6 +25,8 @@ struct SynthSource : SoundSource {
 };
 
 struct MediaService::Engine {
+    // FluidSynth stays loaded while the engine lives: declared first, it is let go last.
+    std::shared_ptr<void> library;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     SynthSource source;

@@ -5,13 +5,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-#include <system_error>
 
 #include "audio/media_engine.h"
 #include "audio/midi_load.h"
+#include "platform/local_files.h"
 
 namespace kolpin {
 
@@ -87,19 +85,18 @@ void write_reply(const char* text, char* reply, int32_t reply_length) {
     reply[length] = '\0';
 }
 
-bool is_file(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+// The path of `name` in `folder`.
+std::string joined(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
 // The file in folder whose name matches name regardless of letter case, or "".
-std::string find_ignoring_case(const std::filesystem::path& folder, const std::string& name) {
-    std::error_code error;
-    std::string wanted = lower(name);
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (lower(it->path().filename().string()) == wanted && is_file(it->path()))
-            return it->path().string();
+std::string find_ignoring_case(const std::string& folder, const std::string& name) {
+    const std::string wanted = lower(name);
+    for (const std::string& entry : folder_entries(folder)) {
+        const std::string path = joined(folder, entry);
+        if (lower(entry) == wanted && is_regular_file(path))
+            return path;
     }
     return "";
 }
@@ -165,20 +162,15 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
         return media_file_not_found;
     // Our tracks are a few kilobytes; anything far larger is no piece for the game, and is not
     // even read. The read is bounded too, for a file that grows meanwhile.
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
+    const std::optional<uint64_t> size = file_size(path);
+    if (!size)
         return media_bad_file;
-    if (size > largest_track_bytes)
+    if (*size > largest_track_bytes)
         return refuse(path, "it is larger than 1 MiB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
+    const std::optional<std::string> read = read_file(path, largest_track_bytes);
+    if (!read)
         return media_read_error;
-    std::vector<char> data(largest_track_bytes + 1);
-    in.read(data.data(), std::streamsize(data.size()));
-    if (in.bad())
-        return media_read_error;
-    data.resize(size_t(in.gcount()));
+    std::vector<char> data(read->begin(), read->end());
     if (data.size() > largest_track_bytes)
         return refuse(path, "it is larger than 1 MiB");
     if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0)
@@ -294,18 +286,18 @@ MediaService::Piece* MediaService::find(const std::string& alias) {
 // A bare file name is looked for in the current folder, then in the program's folder; a name
 // with a folder is taken as it stands. Letter case of the name is matched exactly first.
 std::string MediaService::locate(const std::string& file) const {
-    std::filesystem::path path(file);
-    if (path.has_parent_path()) {
-        if (is_file(path))
+    const size_t slash = file.rfind('/');
+    if (slash != std::string::npos) {
+        if (is_regular_file(file))
             return file;
-        return find_ignoring_case(path.parent_path(), path.filename().string());
+        return find_ignoring_case(slash == 0 ? "/" : file.substr(0, slash), file.substr(slash + 1));
     }
-    for (const std::filesystem::path& folder :
-         {std::filesystem::path("."), std::filesystem::path(program_folder_)}) {
+    for (const std::string& folder : {std::string("."), program_folder_}) {
         if (folder.empty())
             continue;
-        if (is_file(folder / path))
-            return (folder / path).string();
+        const std::string path = joined(folder, file);
+        if (is_regular_file(path))
+            return path;
         std::string found = find_ignoring_case(folder, file);
         if (!found.empty())
             return found;

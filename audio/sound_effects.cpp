@@ -8,12 +8,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "audio/pulse_library.h"
 #include "audio/sound_output_probe.h"
+#include "platform/local_files.h"
 
 namespace kolpin {
 
@@ -32,6 +31,9 @@ uint16_t little16(const unsigned char* p) {
 constexpr auto removal_deadline = std::chrono::milliseconds(200);
 constexpr auto removal_step = std::chrono::milliseconds(2);
 
+// The largest sound file read, in bytes: far more than any sound of ours.
+constexpr size_t largest_sound_bytes = size_t(4) << 20;
+
 }  // namespace
 
 // One sound on its way to the server's cache: its samples until the server took them, and
@@ -44,8 +46,11 @@ struct SoundEffects::Upload {
 };
 
 bool read_mono_wav(const std::string& path, MonoSound& sound) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    // Our sounds are a few tens of kilobytes; a file far larger is no sound of ours.
+    const std::optional<std::string> read = read_file(path, largest_sound_bytes);
+    if (!read || read->size() > largest_sound_bytes)
+        return false;
+    const std::vector<unsigned char> bytes(read->begin(), read->end());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return false;

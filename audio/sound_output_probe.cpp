@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
+
+#include "platform/local_files.h"
 
 namespace kolpin {
 
@@ -40,11 +40,8 @@ bool server_reachable(std::string_view address) {
 }
 
 bool has_playback_device(const std::string& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
+    for (const std::string& name : folder_entries(folder)) {
         // ALSA names playback devices pcmC<card>D<device>p.
-        const std::string name = it->path().filename().string();
         if (name.starts_with("pcmC") && name.ends_with("p"))
             return true;
     }

@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/local_files.h"
 #include "platform/sdl_library.h"
 
 namespace kolpin {
@@ -48,14 +47,11 @@ constexpr int settle_polls = 8;
 }  // namespace
 
 bool pad_may_be_attached(const std::string& input_folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(input_folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : folder_entries(input_folder)) {
         // The kernel names a joystick's own node jsN. An event node the player may read is a
         // pad's (keyboards and mice are left to the display server), or one SDL can read anyway.
-        if (name.starts_with("js") ||
-            (name.starts_with("event") && ::access(it->path().c_str(), R_OK) == 0)) {
+        if (name.starts_with("js") || (name.starts_with("event") &&
+                                       ::access((input_folder + "/" + name).c_str(), R_OK) == 0)) {
             return true;
         }
     }

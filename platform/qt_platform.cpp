@@ -375,8 +375,10 @@ int16_t QtPlatform::check_value() {
 }
 
 bool QtPlatform::load_picture(const std::string& path) {
-    // A strip too small for its seven cells, or cut short, is refused like a missing one.
-    return sprite_.load(QString::fromStdString(path));
+    // A strip too small for its seven cells, or cut short, is refused like a missing one. Its
+    // twin is read only for surfaces that draw it: they keep the scale they were made at.
+    const bool sharp = !controls_.area_pic || controls_.area_pic->image().devicePixelRatio() == 2;
+    return sprite_.load(QString::fromStdString(path), sharp);
 }
 
 MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons buttons,

@@ -167,7 +167,7 @@ QImage picture_for(const QWidget* widget, const QString& path) {
     return picture;
 }
 
-bool SpriteStrip::load(const QString& path) {
+bool SpriteStrip::load(const QString& path, bool with_twin) {
     const QImage picture = read_whole_picture(path, strip_size(cell_pixels));
     if (picture.isNull()) {
         return false;
@@ -175,8 +175,9 @@ bool SpriteStrip::load(const QString& path) {
     // One pixel format for every strip, so the copies never convert.
     plain_ = picture.convertToFormat(QImage::Format_RGB32);
     // The twin of the new strip or none: never the twin of the strip before.
-    sharp_ =
-        read_twin(sharp_twin_path(path), path, plain_.size()).convertToFormat(QImage::Format_RGB32);
+    sharp_ = with_twin ? read_twin(sharp_twin_path(path), path, plain_.size())
+                             .convertToFormat(QImage::Format_RGB32)
+                       : QImage();
     sharp_.setDevicePixelRatio(2);
     return true;
 }

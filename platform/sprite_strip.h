@@ -39,10 +39,11 @@ QImage picture_for(const QWidget* widget, const QString& path);
 // The sprite strip of the current picture set, with its twin when there is one.
 class SpriteStrip {
   public:
-    // Reads the strip at `path`, at least seven 30 x 30 cells, and its twin, exactly twice
-    // the strip's size. A strip refused leaves both as they were and returns false; a twin
-    // missing or refused (read_twin) is dropped and the strip drawn alone.
-    bool load(const QString& path);
+    // Reads the strip at `path`, at least seven 30 x 30 cells, and with `with_twin` its twin,
+    // exactly twice the strip's size. A strip refused leaves both as they were and returns
+    // false; a twin missing or refused (read_twin), or not asked for, is dropped and the strip
+    // drawn alone.
+    bool load(const QString& path, bool with_twin = true);
     // The strip as read from `path`, in RGB32.
     const QImage& plain() const { return plain_; }
     // The twin in RGB32 with a device pixel ratio of 2, or a null image.

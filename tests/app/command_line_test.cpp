@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,16 +40,17 @@ TEST(CommandLineTest, EachArgumentSetRunsHelpsOrIsRefused) {
             shown += std::string(" ") + argument;
         }
         SCOPED_TRACE("kolpin" + shown);
-        std::ostringstream out, err;
-        const CommandLine read = read_command_line(int(argv.size()), argv.data(), out, err);
+        const CommandLine read = read_command_line(int(argv.size()), argv.data());
+        const std::string& out = read.output;
+        const std::string& err = read.error_output;
         EXPECT_EQ(read.outcome, line.outcome);
         EXPECT_EQ(read.no_music, line.no_music);
-        EXPECT_EQ(out.str().empty(), *line.printed == '\0') << out.str();
-        EXPECT_NE(out.str().find(line.printed), std::string::npos) << out.str();
-        EXPECT_EQ(err.str().empty(), *line.error == '\0') << err.str();
-        EXPECT_NE(err.str().find(line.error), std::string::npos) << err.str();
+        EXPECT_EQ(out.empty(), *line.printed == '\0') << out;
+        EXPECT_NE(out.find(line.printed), std::string::npos) << out;
+        EXPECT_EQ(err.empty(), *line.error == '\0') << err;
+        EXPECT_NE(err.find(line.error), std::string::npos) << err;
         if (line.outcome == CommandLineOutcome::exit_usage_error) {
-            EXPECT_NE(err.str().find("Usage: kolpin"), std::string::npos);
+            EXPECT_NE(err.find("Usage: kolpin"), std::string::npos);
         }
     }
 }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "app/controls_page.h"
@@ -307,15 +306,13 @@ TEST_F(ControlsTest, HelpAndCommandLineNameTheKeysAsSet) {
     EXPECT_TRUE(default_page.contains("<b>Enter</b></td><td>resume"));
 
     const char* argv[] = {"kolpin", "--help"};
-    std::ostringstream out, err, default_out;
-    read_command_line(2, argv, out, err, line_names);
-    EXPECT_NE(out.str().find("A and D move the piece, W cycles"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("S pushes it down, K pauses, L resumes, X quits"), std::string::npos);
-    EXPECT_NE(out.str().find("(L resumes)"), std::string::npos);
-    read_command_line(2, argv, default_out, err);
-    EXPECT_NE(default_out.str().find("Left and Right move the piece, Up cycles"),
-              std::string::npos);
-    EXPECT_NE(default_out.str().find("Down pushes it down, P pauses, Enter resumes, Q quits"),
+    const std::string out = read_command_line(2, argv, line_names).output;
+    EXPECT_NE(out.find("A and D move the piece, W cycles"), std::string::npos) << out;
+    EXPECT_NE(out.find("S pushes it down, K pauses, L resumes, X quits"), std::string::npos);
+    EXPECT_NE(out.find("(L resumes)"), std::string::npos);
+    const std::string default_out = read_command_line(2, argv).output;
+    EXPECT_NE(default_out.find("Left and Right move the piece, Up cycles"), std::string::npos);
+    EXPECT_NE(default_out.find("Down pushes it down, P pauses, Enter resumes, Q quits"),
               std::string::npos);
 }
 

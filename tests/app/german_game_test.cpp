@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
-#include <sstream>
 #include <vector>
 
 #include "app/command_line.h"
@@ -111,12 +110,12 @@ TEST(GermanGameTest, TheCommandLineAnswersInGerman) {
     const QSet<QString> english = english_only_words();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.back());
-        std::ostringstream out, err;
-        read_command_line(int(c.arguments.size()), c.arguments.data(), out, err);
-        EXPECT_NE(out.str().find(c.out_holds), std::string::npos) << out.str();
-        EXPECT_NE(err.str().find(c.err_holds), std::string::npos) << err.str();
-        const QSet<QString> left =
-            words_of(QString::fromStdString(out.str() + err.str())).intersect(english);
+        const CommandLine read = read_command_line(int(c.arguments.size()), c.arguments.data());
+        const std::string& out = read.output;
+        const std::string& err = read.error_output;
+        EXPECT_NE(out.find(c.out_holds), std::string::npos) << out;
+        EXPECT_NE(err.find(c.err_holds), std::string::npos) << err;
+        const QSet<QString> left = words_of(QString::fromStdString(out + err)).intersect(english);
         EXPECT_TRUE(left.isEmpty())
             << QStringList(left.values()).join(QLatin1Char(' ')).toStdString();
     }

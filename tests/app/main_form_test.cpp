@@ -105,6 +105,10 @@ TEST(MainFormTest, WindowPiecesFontsAndOptions) {
     // The icon comes with the first turn of the event loop.
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.windowIcon().isNull());
+    // Sizes for a title bar and a task switcher; the window keeps none larger.
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(128, 128)));
+    EXPECT_FALSE(sizes.contains(QSize(256, 256)));
 
     // The logo comes from the program folder.
     auto* logo = form.findChild<QLabel*>(QStringLiteral("Picture1"));

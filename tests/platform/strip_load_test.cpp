@@ -314,7 +314,8 @@ TEST(SharpTwin, SurfacesAndCellsFollowTheScreenScale) {
     QtPlatform& platform = form.platform();
     ASSERT_EQ(picture_scale(&form), scale);
     ASSERT_TRUE(platform.load_picture(folder.image(QStringLiteral("sprite03.gif")).toStdString()));
-    ASSERT_FALSE(platform.sharp_sprite().isNull());
+    // The twin is read only where the surfaces draw it.
+    ASSERT_EQ(platform.sharp_sprite().isNull(), scale == 1);
 
     PictureSurface* board = surface_named(form, "Area_Board");
     PictureSurface* next = surface_named(form, "Next_Pic1");
