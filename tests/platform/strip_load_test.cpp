@@ -382,6 +382,20 @@ TEST(SharpTwin, ThePaintedWindowShowsTheTwin) {
                     ++varied;
         EXPECT_GT(varied, 100) << "of 900 blocks";
     }
+    // What nothing has drawn into yet paints black: the preview below, and the board above
+    // the start hint, inside its border.
+    const auto all_black = [&](const QRect& place) {
+        const QRect pixels(qRound(place.x() * ratio), qRound(place.y() * ratio),
+                           qRound(place.width() * ratio), qRound(place.height() * ratio));
+        const QImage part = shot.copy(pixels);
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (part.pixel(x, y) != qRgb(0, 0, 0))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(all_black(QRect(312, 232, 30, 30)));
+    EXPECT_TRUE(all_black(QRect(4, 4, 290, 190)));
 }
 
 }  // namespace
