@@ -141,8 +141,8 @@ QByteArray named_format(const QByteArray& head) {
     return {};
 }
 
-// A picture file read by the reader of its own format: a PNG is decoded by Qt itself, without
-// every image plugin being loaded to be asked whether it knows the file.
+}  // namespace
+
 QImage read_picture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -153,8 +153,6 @@ QImage read_picture(const QString& path) {
     reader.setAutoDetectImageFormat(format.isEmpty());
     return reader.read();
 }
-
-}  // namespace
 
 QImage picture_for(const QWidget* widget, const QString& path) {
     const QImage picture = read_picture(path);
