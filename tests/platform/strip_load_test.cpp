@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "platform/sprite_strip.h"
 #include "gif_file.h"
+#include "platform/sprite_strip.h"
 #include "tests/support/picture_compare.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_rig.h"
