@@ -127,35 +127,8 @@ QImage read_twin(const QString& path, const QString& picture_path, QSize picture
     return twin;
 }
 
-namespace {
-
-// The format a picture's first bytes name, for Qt's reader: "png" or "gif", or empty for any
-// other file, which the reader then recognises by itself.
-QByteArray named_format(const QByteArray& head) {
-    if (head.startsWith("\x89PNG\r\n\x1a\n")) {
-        return QByteArrayLiteral("png");
-    }
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
-        return QByteArrayLiteral("gif");
-    }
-    return {};
-}
-
-}  // namespace
-
-QImage read_picture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray format = named_format(file.peek(8));
-    QImageReader reader(&file, format);
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    return reader.read();
-}
-
 QImage picture_for(const QWidget* widget, const QString& path) {
-    const QImage picture = read_picture(path);
+    const QImage picture(path);
     if (picture_scale(widget) == 2 && !picture.isNull()) {
         QImage sharp = read_twin(sharp_twin_path(path), path, picture.size());
         if (!sharp.isNull()) {

@@ -32,11 +32,6 @@ QImage read_whole_picture(const QString& path, QSize least);
 // gives one too, with one line on standard error the first time.
 QImage read_twin(const QString& path, const QString& picture_path, QSize picture_size);
 
-// The picture in a file, read by the reader of the format its first bytes name: a PNG is
-// decoded by Qt itself, without every image plugin being loaded to be asked whether it knows
-// the file. A null image when the file is missing or unreadable.
-QImage read_picture(const QString& path);
-
 // A picture shown on a widget: its twin on a widget of scale 2 when read_twin takes it;
 // otherwise the file itself.
 QImage picture_for(const QWidget* widget, const QString& path);

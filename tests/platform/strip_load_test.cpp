@@ -70,31 +70,6 @@ void write_cropped_gif(const QString& from, const QString& to, QSize size) {
     ASSERT_EQ(QImage(to).size(), size) << "the small strip must itself be a readable GIF";
 }
 
-// A picture is read by the format its bytes name, whatever its file is called, and decodes as
-// Qt decodes it without a format named.
-TEST(ReadPicture, TheFormatComesFromTheBytesNotTheName) {
-    CopiedFolder folder;
-    const QDir here(QString::fromStdString(folder.path()));
-    const struct {
-        QString source;
-        const char* renamed;
-    } cases[] = {
-        {here.filePath(QStringLiteral("logo.png")), "logo.gif"},
-        {folder.image(QStringLiteral("sprite01.gif")), "strip.png"},
-        {folder.image(QStringLiteral("sprite01.gif")), "strip"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.renamed);
-        const QString renamed = here.filePath(QLatin1String(c.renamed));
-        ASSERT_TRUE(QFile::copy(c.source, renamed));
-        const QImage read = read_picture(renamed);
-        ASSERT_FALSE(read.isNull());
-        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
-                  QImage(c.source).convertToFormat(QImage::Format_RGB32));
-    }
-    EXPECT_TRUE(read_picture(here.filePath(QStringLiteral("no-such.png"))).isNull());
-}
-
 struct DamagedStrip {
     const char* what;
     QSize size;            // a sound GIF of this size; or, when empty,
