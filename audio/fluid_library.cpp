@@ -90,8 +90,10 @@ std::shared_ptr<void> hold_fluid_library() {
     const std::lock_guard lock(holds_mutex);
     if (std::shared_ptr<void> held = current_hold.lock())
         return held;
+    if (needed_functions().size() > most_functions)
+        return nullptr;
     void* handle = open_fluid_library(KOLPIN_FLUIDSYNTH_LIBRARY);
-    if (handle == nullptr || needed_functions().size() > most_functions)
+    if (handle == nullptr)
         return nullptr;
     for (const char* kept : libraries_kept) dlopen(kept, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     for (size_t i = 0; i < needed_functions().size(); ++i)

@@ -167,10 +167,10 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
         return media_bad_file;
     if (*size > largest_track_bytes)
         return refuse(path, "it is larger than 1 MiB");
-    const std::optional<std::string> read = read_file(path, largest_track_bytes);
+    std::optional<std::vector<char>> read = read_file(path, largest_track_bytes);
     if (!read)
         return media_read_error;
-    std::vector<char> data(read->begin(), read->end());
+    std::vector<char> data = std::move(*read);
     if (data.size() > largest_track_bytes)
         return refuse(path, "it is larger than 1 MiB");
     if (data.size() < 14 || std::memcmp(data.data(), "MThd", 4) != 0)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <thread>
 
 #include "audio/pulse_library.h"
@@ -47,10 +48,11 @@ struct SoundEffects::Upload {
 
 bool read_mono_wav(const std::string& path, MonoSound& sound) {
     // Our sounds are a few tens of kilobytes; a file far larger is no sound of ours.
-    const std::optional<std::string> read = read_file(path, largest_sound_bytes);
+    const std::optional<std::vector<char>> read = read_file(path, largest_sound_bytes);
     if (!read || read->size() > largest_sound_bytes)
         return false;
-    const std::vector<unsigned char> bytes(read->begin(), read->end());
+    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(read->data()),
+                                               read->size());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return false;

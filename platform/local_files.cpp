@@ -40,12 +40,12 @@ std::vector<std::string> folder_entries(const std::string& folder) {
     return names;
 }
 
-std::optional<std::string> read_file(const std::string& path, size_t most) {
+std::optional<std::vector<char>> read_file(const std::string& path, size_t most) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         return std::nullopt;
     }
-    std::string bytes;
+    std::vector<char> bytes;
     bool failed = false;
     char block[16384];
     while (bytes.size() <= most) {
@@ -61,7 +61,7 @@ std::optional<std::string> read_file(const std::string& path, size_t most) {
         if (got == 0) {
             break;
         }
-        bytes.append(block, size_t(got));
+        bytes.insert(bytes.end(), block, block + got);
     }
     ::close(descriptor);
     if (failed) {

@@ -23,6 +23,6 @@ std::vector<std::string> folder_entries(const std::string& folder);
 // The first `most` + 1 bytes of the file at `path` (all of it when it is shorter), so that a
 // caller sees a file larger than `most` without reading it whole; none when it cannot be
 // opened or read.
-std::optional<std::string> read_file(const std::string& path, size_t most);
+std::optional<std::vector<char>> read_file(const std::string& path, size_t most);
 
 }  // namespace kolpin
