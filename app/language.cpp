@@ -47,6 +47,25 @@ QString chosen_language(const QLocale& locale) {
     return {};
 }
 
+QString messages_locale_name() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            return value;
+        }
+    }
+    return QStringLiteral("C");
+}
+
+QLocale desktop_locale() {
+    // Only the plain C locale: C.UTF-8 names a codeset, and LANGUAGE still counts with it.
+    const QString name = messages_locale_name();
+    if (name == QStringLiteral("C") || name == QStringLiteral("POSIX")) {
+        return QLocale::c();
+    }
+    return QLocale::system();
+}
+
 bool use_language(const QLocale& locale) {
     for (const auto& translator : installed()) {
         QCoreApplication::removeTranslator(translator.get());

@@ -13,9 +13,17 @@ QStringList shipped_languages();
 // English or one of ours; empty for English.
 QString chosen_language(const QLocale& locale);
 
-// Installs the translations for locale (by default the desktop's: LANGUAGE, LC_MESSAGES,
-// LANG) into the running application; English, the source language, needs none. Earlier
-// ones installed by this function are removed first. True when a game translation was found.
-bool use_language(const QLocale& locale = QLocale::system());
+// The locale of messages the environment names: the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty; "C" when none is.
+QString messages_locale_name();
+
+// The desktop's locale for the game's texts: the system's (LANGUAGE, LC_MESSAGES, LANG), but
+// English whatever LANGUAGE lists when the locale of messages is C or POSIX, as in gettext.
+QLocale desktop_locale();
+
+// Installs the translations for locale (by default the desktop's) into the running
+// application; English, the source language, needs none. Earlier ones installed by this
+// function are removed first. True when a game translation was found.
+bool use_language(const QLocale& locale = desktop_locale());
 
 }  // namespace kolpin

@@ -84,6 +84,9 @@ class FakePlatform : public Platform {
         int64_t pumps;
     };
     std::vector<SoundPlayed> sounds;
+    // The player's language, as English text to its translation; a text not listed stays
+    // English, as with no translation installed.
+    std::map<std::string, std::string> translations;
 
     // Every call but the clock, the pump and the key query, in order, as short text
     // ("message:Sorry! You have lost", "media:open BGM01.mid alias BGM1", "draw", ...).
@@ -115,6 +118,10 @@ class FakePlatform : public Platform {
     std::string data_folder() override { return data_dir; }
     void end_program() override;
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
+    std::string text(const char* english) override {
+        const auto found = translations.find(english);
+        return found == translations.end() ? english : found->second;
+    }
     void pause_changed(bool paused) override { pause_changes.push_back(paused); }
     void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) override {
         sounds.push_back({sound, tiles, chain_wave, pumps});

@@ -1,6 +1,6 @@
 // A pause that comes from outside the keyboard (the focus lost to another program) in the
-// middle of a landing: once the landing is over the score box says "PAUSE" and the game
-// stands until Enter, exactly as after P.
+// middle of a landing: once the landing is over the score box says "PAUSE" (in the player's
+// language) and the game stands until Enter, exactly as after P.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,11 +110,13 @@ TEST_P(PauseInLanding, ScoreBoxSaysPauseUntilEnter) {
         }
     };
 
+    // The box's word comes from the player's language, as it does after P.
+    rig.platform.translations = {{"PAUSE", "PAUSA"}};
     rig.play(0);
 
     ASSERT_TRUE(paused_yet) << "the landing showed fewer marked drawings than expected";
     ASSERT_EQ(score_box_while_paused.size(), 200u);
-    EXPECT_EQ(std::count(score_box_while_paused.begin(), score_box_while_paused.end(), "PAUSE"),
+    EXPECT_EQ(std::count(score_box_while_paused.begin(), score_box_while_paused.end(), "PAUSA"),
               200);
     EXPECT_EQ(rig.game.state.score, c.score_after);
     EXPECT_EQ(score_box_after_enter, score_text(c.score_after));
