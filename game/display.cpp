@@ -40,9 +40,9 @@ void Game::display_status() {
     // Each label is refreshed at once: no events are served until the next wait. A pause
     // that came from outside the keyboard during the landing (the focus lost while tiles
     // flashed) keeps "PAUSE" in the box; the keys can only pause between landings.
-    platform.set_label_text(Label::Score_lbl,
-                            state.pause_flag == flag_true ? platform.text(game_text::pause)
-                                                         : score_text(state.score));
+    platform.set_label_text(Label::Score_lbl, state.pause_flag == flag_true
+                                                  ? platform.text(game_text::pause)
+                                                  : score_text(state.score));
     platform.refresh(Label::Score_lbl);
     platform.set_label_text(Label::Stage_Lbl, std::to_string(state.stage));
     platform.refresh(Label::Stage_Lbl);
