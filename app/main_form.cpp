@@ -342,6 +342,9 @@ void Main_Form::show_as_kept() {
 }
 
 void Main_Form::set_fullscreen(bool on) {
+    if (on && !fullscreen_ && isVisible()) {
+        windowed_place_ = geometry().topLeft();
+    }
     fullscreen_ = on;
     if (on) {
         setMinimumSize(0, 0);
@@ -354,6 +357,12 @@ void Main_Form::set_fullscreen(bool on) {
     } else {
         showNormal();
         setFixedSize(window_size_at_one);
+        // The screen-sized geometry set above becomes Qt's normal one under some window
+        // managers, which would put the client at the screen's corner and its title bar
+        // above the screen: the window goes back where it was. (Wayland places it itself.)
+        if (windowed_place_) {
+            setGeometry(QRect(*windowed_place_, window_size_at_one));
+        }
     }
     show_cursor_for_game();
 }

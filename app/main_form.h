@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -79,6 +80,9 @@ class Main_Form : public QWidget {
     // Holds every control at its place; the window itself is only larger in fullscreen.
     QWidget* content_ = nullptr;
     bool fullscreen_ = false;
+    // Where the window's client area was before fullscreen, to give it back there; none
+    // when the window was never shown in a window.
+    std::optional<QPoint> windowed_place_;
     bool restart_wanted_ = false;
     double next_zoom_ = 1.0;
     std::unique_ptr<Settings> settings_;

@@ -101,6 +101,7 @@ if(KOLPIN_SDL2_VERSION)
   set(kolpin_depends "libsdl2-2.0-0 (>= ${KOLPIN_SDL2_VERSION}), ${kolpin_depends}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kolpin_depends}")
-# Qt's Wayland plugin: without it, a Wayland session without X cannot show the window.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland")
+# Qt's Wayland plugin: without it, a Wayland session without X cannot show the window. Qt's
+# own translations: without them the toolkit's menus (copy, select all) stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -27,9 +27,12 @@ done
 # The gamepads are read through SDL2, which the package must bring along.
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2\.0-0' ||
     fail "the package does not depend on SDL2: $(dpkg-deb -f "$deb" Depends)"
-# Without Qt's Wayland plugin the game cannot open a window in a Wayland session without X.
-dpkg-deb -f "$deb" Recommends | tr ',' '\n' | grep -qx ' *qt6-wayland' ||
-    fail "the package does not recommend qt6-wayland"
+# Without Qt's Wayland plugin the game cannot open a window in a Wayland session without X;
+# without Qt's translations the toolkit's own menus stay English.
+for recommended in qt6-wayland qt6-translations-l10n; do
+    dpkg-deb -f "$deb" Recommends | tr ',' '\n' | grep -qx " *$recommended" ||
+        fail "the package does not recommend $recommended"
+done
 
 # A packager's staged install gives the package's tree: the same paths, and the same bytes in
 # every file but the program, which the package strips.
