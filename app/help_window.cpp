@@ -113,8 +113,9 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("While <b>Pause when away</b> is ticked (it is at first), a game pauses "
                         "when another program takes the keyboard, and its music fades out until "
-                        "<b>Enter</b> resumes it. While <b>Music during a pause (P)</b> is ticked "
-                        "(it is at first), the music plays on while <b>P</b> pauses the game."));
+                        "<b>Enter</b> resumes it. While <b>Music plays on when P pauses</b> is "
+                        "ticked (it is at first), the music plays on while <b>P</b> pauses the "
+                        "game."));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("With <b>Sound effects</b> ticked (it is at first), short sounds mark a "
                         "piece landing, each wave of tiles removed (louder for more tiles, higher "

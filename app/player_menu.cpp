@@ -58,7 +58,7 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     connect(pause_when_away_, &QAction::triggered, this,
             [this](bool on) { set_pause_when_away(on); });
 
-    music_in_pause_ = add_action("Music_In_Pause_Action", tr("Music during a pause (P)"));
+    music_in_pause_ = add_action("Music_In_Pause_Action", tr("Music plays on when P pauses"));
     music_in_pause_->setCheckable(true);
     music_in_pause_->setChecked(settings_.music_in_pause());
     platform.set_music_in_pause(settings_.music_in_pause());

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -36,6 +38,10 @@ namespace {
 constexpr int64_t pad_search_steps = 16;
 
 const QString program_title = QStringLiteral("Kolpin");
+// A message box's least width, and the room a title bar keeps beside its title for the icon
+// and the buttons, in logical pixels.
+constexpr int message_box_min_width = 260;
+constexpr int title_bar_room = 120;
 
 }  // namespace
 
@@ -387,6 +393,14 @@ MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons bu
                     title.empty() ? program_title : QString::fromStdString(title),
                     QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);
+    // A box is only as wide as its text; a window manager would cut a longer title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = std::max(
+            message_box_min_width,
+            QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + title_bar_room);
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

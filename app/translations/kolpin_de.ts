@@ -35,10 +35,10 @@ every game starts at stage 1, and every hundred removed tiles raise the
 stage. Level 1 starts on an empty board, level n with n rows of tiles, and
 from level 3 on the piece falls as fast as at stage n - 1 from level 1.
 </source>
-        <translation>Beginn wählt das Spielfeld und das Tempo, mit denen ein Spiel anfängt, nicht
+        <translation>Startstufe wählt das Spielfeld und das Tempo, mit denen ein Spiel anfängt, nicht
 die Runde: Jedes Spiel beginnt mit Runde 1, und alle hundert entfernten Steine
 beginnt eine neue Runde. Stufe 1 beginnt auf einem leeren Spielfeld, Stufe n
-mit n Reihen Steinen, und ab Stufe 3 fällt das Stück so schnell wie in Runde
+mit n gefüllten Reihen, und ab Stufe 3 fällt das Stück so schnell wie in Runde
 n - 1 ab Stufe 1.
 </translation>
     </message>
@@ -49,7 +49,7 @@ it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
         <translation>Die Bestenliste, HoF.dat, liegt im Ordner des Programms, wenn er beschreibbar
 ist; ein installiertes Spiel oder eine Kopie in einem schreibgeschützten Ordner
-legt sie in $XDG_DATA_HOME/kolpin ab (sonst ~/.local/share/kolpin).
+legt sie in $XDG_DATA_HOME/kolpin ab (standardmäßig ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
@@ -83,7 +83,7 @@ keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Tasten im Spiel: %1 und %2 verschieben das Stück, %3 tauscht seine Steine
+        <translation>Tasten im Spiel: %1 und %2 verschieben das Stück, %3 rotiert seine Steine
 durch, %4 drückt es nach unten, %5 hält an, %6 spielt weiter, %7 beendet
 (auch auf dem Startbildschirm).
 Tasten jederzeit: %8 Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
@@ -94,7 +94,7 @@ Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an den
 Bildschirm angepasst), Vollbild, Steuerung (die Tasten und die Knöpfe des
 Gamepads), die Bestenliste, Spielanleitung, Über Kolpin.
 Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke
-Stick verschiebt und drückt nach unten, die untere Taste (A) tauscht durch,
+Stick verschiebt und drückt nach unten, der untere Knopf (A) rotiert,
 Start hält an und spielt weiter.
 </translation>
     </message>
@@ -105,7 +105,7 @@ menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 </source>
         <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%1
 spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
-$XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
+$XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
 </context>
@@ -177,7 +177,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Cycle the tiles</source>
-        <translation>Steine durchtauschen</translation>
+        <translation>Steine rotieren</translation>
     </message>
     <message>
         <source>Push down</source>
@@ -321,11 +321,11 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>That button is not in the controller&apos;s standard layout.</source>
-        <translation>Diese Taste gehört nicht zur üblichen Belegung eines Controllers.</translation>
+        <translation>Dieser Knopf gehört nicht zur üblichen Belegung eines Gamepads.</translation>
     </message>
     <message>
         <source>%1 is already the button of “%2”.</source>
-        <translation>%1 ist schon die Taste von „%2“.</translation>
+        <translation>%1 ist schon der Knopf von „%2“.</translation>
     </message>
 </context>
 <context>
@@ -384,15 +384,15 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Press a button…</source>
-        <translation>Gamepad-Taste drücken…</translation>
+        <translation>Gamepad-Knopf drücken…</translation>
     </message>
     <message>
         <source>Press the pad&apos;s button for “%1” (Escape keeps it, Delete leaves the action without a button).</source>
-        <translation>Drücke die Gamepad-Taste für „%1“ (Esc behält sie, Entf lässt die Aktion ohne Taste).</translation>
+        <translation>Drücke den Knopf des Gamepads für „%1“ (Esc behält ihn, Entf lässt die Aktion ohne Knopf).</translation>
     </message>
     <message>
         <source>The keys and buttons are back to their defaults.</source>
-        <translation>Die Tasten und Knöpfe sind wieder wie zu Beginn.</translation>
+        <translation>Tasten und Knöpfe sind auf die Standardbelegung zurückgesetzt.</translation>
     </message>
     <message>
         <source>“%1”: %2</source>
@@ -551,15 +551,15 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
-        <translation>Runden und der Räumstein</translation>
+        <translation>Runden und der Räumstück</translation>
     </message>
     <message>
         <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
-        <translation>Alle hundert entfernten Steine beginnt eine neue Runde; &lt;b&gt;STEINE&lt;/b&gt; zählt die Steine, die bis zur nächsten entfernt wurden. Das Stück fällt dann schneller, und das nächste Stück ist ein &lt;b&gt;Räumstein&lt;/b&gt; aus drei blinkenden Feldern: Wo er landet, entfernt er alle Steine der Sorte, auf der er liegt, auf dem ganzen Spielfeld (auf dem Boden entfernt er nichts). Bei dieser Landung wechselt die Musik zum nächsten Stück und, wenn &lt;b&gt;Rollen&lt;/b&gt; angekreuzt ist, die Steine zum nächsten Bildersatz.</translation>
+        <translation>Alle hundert entfernten Steine beginnt eine neue Runde; &lt;b&gt;STEINE&lt;/b&gt; zählt die Steine, die bis zur nächsten entfernt wurden. Das Stück fällt dann schneller, und das nächste Stück ist ein &lt;b&gt;Räumstück&lt;/b&gt; aus drei blinkenden Feldern: Wo er landet, entfernt er alle Steine der Sorte, auf der er liegt, auf dem ganzen Spielfeld (auf dem Boden entfernt er nichts). Bei dieser Landung wechselt die Musik zum nächsten Musikstück und, wenn &lt;b&gt;Rollen&lt;/b&gt; angekreuzt ist, die Steine zum nächsten Bildersatz.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
-        <translation>&lt;b&gt;Beginn&lt;/b&gt; wählt das Spielfeld und das Tempo der ersten Runde, nicht die Runde: Jedes Spiel beginnt mit Runde 1. Stufe 1 beginnt auf einem leeren Spielfeld; Stufe n ab 2 beginnt mit n Reihen Steinen, und ab Stufe 3 fällt das Stück so schnell wie in Runde n&amp;nbsp;&amp;minus;&amp;nbsp;1 eines Spiels ab Stufe 1.</translation>
+        <translation>&lt;b&gt;Startstufe&lt;/b&gt; wählt das Spielfeld und das Tempo der ersten Runde, nicht die Runde: Jedes Spiel beginnt mit Runde 1. Stufe 1 beginnt auf einem leeren Spielfeld; Stufe n ab 2 beginnt mit n gefüllten Reihen, und ab Stufe 3 fällt das Stück so schnell wie in Runde n&amp;nbsp;&amp;minus;&amp;nbsp;1 eines Spiels ab Stufe 1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -579,7 +579,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>cycle the three tiles of the piece</source>
-        <translation>die drei Steine des Stücks durchtauschen</translation>
+        <translation>die drei Steine des Stücks rotieren</translation>
     </message>
     <message>
         <source>Down</source>
@@ -686,12 +686,12 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Tasten wirken, solange sie gedrückt sind; eine gehaltene Taste wiederholt sich jeden achten Spielzug. Ein Rechtsklick auf das Fenster öffnet das Menü: Musik, Lautstärke, Musik in der Pause, Klangeffekte, Pause bei Abwesenheit, Größe, Vollbild, diese Seite und Über Kolpin.</translation>
     </message>
     <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt, und seine Musik blendet aus, bis &lt;b&gt;Eingabe&lt;/b&gt; es fortsetzt. Solange &lt;b&gt;Musik in der Pause (P)&lt;/b&gt; angekreuzt ist (anfangs ist es das), spielt die Musik weiter, während &lt;b&gt;P&lt;/b&gt; das Spiel anhält.</translation>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music plays on when P pauses&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt, und seine Musik blendet aus, bis &lt;b&gt;Eingabe&lt;/b&gt; es fortsetzt. Solange &lt;b&gt;Musik läuft weiter, wenn P anhält&lt;/b&gt; angekreuzt ist (anfangs ist es das), spielt die Musik weiter, während &lt;b&gt;P&lt;/b&gt; das Spiel anhält.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge das Landen eines Stücks, jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette), eine neue Runde, das Räumen des Räumsteins, das verlorene Spiel und einen Namen in der Bestenliste.</translation>
+        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge das Landen eines Stücks, jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette), eine neue Runde, das Räumen des Räumstücks, das verlorene Spiel und einen Namen in der Bestenliste.</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -703,7 +703,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
-        <translation>die Bestenliste, wie Hi Score / Pause</translation>
+        <translation>die Bestenliste, wie „Rekorde / Pause“</translation>
     </message>
     <message>
         <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
@@ -761,7 +761,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>Start at :</source>
-        <translation>Beginn :</translation>
+        <translation>Startstufe:</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -773,7 +773,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>Kolpin Ver %1  by the Kolpin developers</source>
-        <translation>Kolpin Ver %1  von den Kolpin-Entwicklern</translation>
+        <translation>Kolpin %1 – von den Kolpin-Entwicklern</translation>
     </message>
     <message>
         <source>Board</source>
@@ -862,8 +862,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Größe</translation>
     </message>
     <message>
-        <source>Music during a pause (P)</source>
-        <translation>Musik in der Pause (P)</translation>
+        <source>Music plays on when P pauses</source>
+        <translation>Musik läuft weiter, wenn P anhält</translation>
     </message>
     <message>
         <source>Sound effects</source>

@@ -35,7 +35,7 @@ every game starts at stage 1, and every hundred removed tiles raise the
 stage. Level 1 starts on an empty board, level n with n rows of tiles, and
 from level 3 on the piece falls as fast as at stage n - 1 from level 1.
 </source>
-        <translation>Empezar en elige el tablero y el ritmo con que empieza la partida, no la
+        <translation>Nivel inicial elige el tablero y el ritmo con que empieza la partida, no la
 fase: toda partida empieza en la fase 1, y cada cien fichas eliminadas se sube
 de fase. El nivel 1 empieza con el tablero vacío, el nivel n con n filas de
 fichas, y desde el nivel 3 la pieza cae tan deprisa como en la fase n - 1
@@ -86,13 +86,13 @@ pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
         <translation>Teclas en la partida: %1 y %2 mueven la pieza, %3 rota sus fichas, %4 la
 baja, %5 pausa, %6 sigue, %7 sale (también en la pantalla de inicio).
-Teclas en todo momento: %8 activa o quita la música, Ctrl+N o F2 empieza una
-partida (desde la pantalla de inicio), Ctrl+H el cuadro de honor, Ctrl+Q sale,
+Teclas en todo momento: %8 activa o desactiva la música, Ctrl+N o F2 empieza una
+partida (desde la pantalla de inicio), Ctrl+H los récords, Ctrl+Q sale,
 F1 cómo jugar, F11 pantalla completa (Esc sale de ella en la pantalla de
 inicio). Un clic derecho en la ventana, Mayús+F10 o la tecla Menú abre el
 menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o 200 %, o
 ajustado a la pantalla), pantalla completa, controles (las teclas y los
-botones del mando), el cuadro de honor, cómo jugar, acerca de.
+botones del mando), los récords, cómo jugar, acerca de.
 Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve
 y baja, el botón inferior (A) rota, Start pausa y sigue.
 </translation>
@@ -192,15 +192,15 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     </message>
     <message>
         <source>Resume</source>
-        <translation>Seguir</translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Music on or off</source>
-        <translation>Música sí o no</translation>
+        <translation>Activar o desactivar la música</translation>
     </message>
     <message>
         <source>Pause and resume</source>
-        <translation>Pausa y seguir</translation>
+        <translation>Pausar y reanudar</translation>
     </message>
     <message>
         <source>A (south)</source>
@@ -240,11 +240,11 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     </message>
     <message>
         <source>Left shoulder</source>
-        <translation>Gatillo superior izquierdo</translation>
+        <translation>Botón superior izquierdo (LB)</translation>
     </message>
     <message>
         <source>Right shoulder</source>
-        <translation>Gatillo superior derecho</translation>
+        <translation>Botón superior derecho (RB)</translation>
     </message>
     <message>
         <source>D-pad up</source>
@@ -276,7 +276,7 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     </message>
     <message>
         <source>Ctrl+H opens the Hall of Fame: choose another key.</source>
-        <translation>Ctrl+H abre el cuadro de honor: elige otra tecla.</translation>
+        <translation>Ctrl+H abre los récords: elige otra tecla.</translation>
     </message>
     <message>
         <source>Shift, Ctrl and Alt are kept for the program&apos;s own keys: choose another key.</source>
@@ -406,11 +406,11 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     <name>Game</name>
     <message>
         <source>Sorry! You have lost</source>
-        <translation>¡Lo siento! Has perdido</translation>
+        <translation>¡Vaya! Has perdido</translation>
     </message>
     <message>
         <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
-        <translation>¡Enhorabuena! Has entrado en el cuadro de honor. Escribe tu nombre.</translation>
+        <translation>¡Enhorabuena! Has entrado en los récords. Escribe tu nombre.</translation>
     </message>
     <message>
         <source>Do you wish to erase the High Score record?</source>
@@ -646,11 +646,11 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation>Cuadro de honor</translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>A score among the ten best asks for your name. &lt;b&gt;Hi Score / Pause&lt;/b&gt; shows the Hall of Fame and holds the game while its window is open, as this page does. A double-click on the stage number offers to erase it.</source>
-        <translation>Una puntuación entre las diez mejores te pide tu nombre. &lt;b&gt;Récords / Pausa&lt;/b&gt; muestra el cuadro de honor y detiene la partida mientras su ventana está abierta, igual que esta página. Un doble clic en el número de fase ofrece borrarlo.</translation>
+        <translation>Una puntuación entre las diez mejores te pide tu nombre. &lt;b&gt;Récords / Pausa&lt;/b&gt; muestra los récords y detiene la partida mientras su ventana está abierta, igual que esta página. Un doble clic en el número de fase permite borrar los récords.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -685,12 +685,12 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Las teclas actúan mientras se mantienen pulsadas; una tecla mantenida se repite cada ocho turnos del juego. Un clic derecho en la ventana abre el menú: música, volumen, música durante la pausa, efectos de sonido, pausa al ausentarse, tamaño, pantalla completa, esta página y Acerca de.</translation>
     </message>
     <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado, y su música se desvanece hasta que &lt;b&gt;Intro&lt;/b&gt; la reanuda. Mientras &lt;b&gt;Música durante la pausa (P)&lt;/b&gt; esté marcado (lo está al principio), la música sigue sonando mientras &lt;b&gt;P&lt;/b&gt; pausa la partida.</translation>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music plays on when P pauses&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado, y su música se desvanece hasta que &lt;b&gt;Intro&lt;/b&gt; la reanuda. Mientras &lt;b&gt;Música sigue al pausar con P&lt;/b&gt; esté marcado (lo está al principio), la música sigue sonando mientras &lt;b&gt;P&lt;/b&gt; pausa la partida.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan la caída de una pieza, cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena), la subida de fase, la limpieza, la partida perdida y un nombre que entra en el cuadro de honor.</translation>
+        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan la caída de una pieza, cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena), la subida de fase, la limpieza, la partida perdida y un nombre que entra en los récords.</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -702,7 +702,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
-        <translation>el cuadro de honor, como Hi Score / Pause</translation>
+        <translation>los récords, como «Récords / Pausa»</translation>
     </message>
     <message>
         <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
@@ -721,7 +721,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <name>Hi_Frm</name>
     <message>
         <source>Hall of Fame</source>
-        <translation>Cuadro de honor</translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>SPECIAL CREDIT</source>
@@ -760,7 +760,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>Start at :</source>
-        <translation>Empezar en :</translation>
+        <translation>Nivel inicial:</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -772,7 +772,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>Kolpin Ver %1  by the Kolpin developers</source>
-        <translation>Kolpin Ver %1  de los desarrolladores de Kolpin</translation>
+        <translation>Kolpin %1 – equipo de Kolpin</translation>
     </message>
     <message>
         <source>Board</source>
@@ -796,14 +796,14 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
-        <translation>Muestra el cuadro de honor y detiene la partida en curso. Tecla: Ctrl+H</translation>
+        <translation>Muestra los récords y detiene la partida en curso. Tecla: Ctrl+H</translation>
     </message>
 </context>
 <context>
     <name>PlayerControls</name>
     <message>
         <source>Hall of Fame (Ctrl+H)</source>
-        <translation>Cuadro de honor (Ctrl+H)</translation>
+        <translation>Récords (Ctrl+H)</translation>
     </message>
     <message>
         <source>&amp;Controls…</source>
@@ -861,8 +861,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Tamaño</translation>
     </message>
     <message>
-        <source>Music during a pause (P)</source>
-        <translation>Música durante la pausa (P)</translation>
+        <source>Music plays on when P pauses</source>
+        <translation>Música sigue al pausar con P</translation>
     </message>
     <message>
         <source>Sound effects</source>

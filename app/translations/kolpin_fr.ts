@@ -47,7 +47,7 @@ n - 1 depuis le niveau 1.
 written; an installed game, or a copy whose folder cannot be written, keeps
 it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).
 </source>
-        <translation>Les meilleurs scores, HoF.dat, sont gardés dans le dossier du programme s&apos;il
+        <translation>Les meilleurs scores, HoF.dat, sont conservés dans le dossier du programme s&apos;il
 est accessible en écriture ; un jeu installé, ou une copie dans un dossier en
 lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
 ~/.local/share/kolpin).
@@ -170,11 +170,11 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Move left</source>
-        <translation>Vers la gauche</translation>
+        <translation>Déplacer à gauche</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation>Vers la droite</translation>
+        <translation>Déplacer à droite</translation>
     </message>
     <message>
         <source>Cycle the tiles</source>
@@ -198,7 +198,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Music on or off</source>
-        <translation>Musique active ou coupée</translation>
+        <translation>Activer/couper la musique</translation>
     </message>
     <message>
         <source>Pause and resume</source>
@@ -286,7 +286,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>A key is held by itself: press it without Ctrl or Alt.</source>
-        <translation>Une touche agit seule : appuyez-la sans Ctrl ni Alt.</translation>
+        <translation>Une touche s&apos;utilise seule : appuyez dessus sans Ctrl ni Alt.</translation>
     </message>
     <message>
         <source>F1 opens How to play: choose another key.</source>
@@ -420,7 +420,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Reset High Score</source>
-        <translation>Effacer les meilleurs scores</translation>
+        <translation>Effacer les scores</translation>
     </message>
     <message>
         <source>PAUSE</source>
@@ -464,7 +464,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>It is left as it is, and this session&apos;s scores cannot be saved: they are kept until Kolpin ends.</source>
-        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés&#xa0;: ils sont gardés jusqu&apos;à la fermeture de Kolpin.</translation>
+        <translation>Il reste tel quel, et les scores de cette session ne peuvent pas être enregistrés&#xa0;: ils sont conservés jusqu&apos;à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>It is left as it is; the Hall of Fame is saved in %1 instead.</source>
@@ -482,7 +482,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>This session&apos;s scores are kept until Kolpin ends.</source>
-        <translation>Les scores de cette session sont gardés jusqu&apos;à la fermeture de Kolpin.</translation>
+        <translation>Les scores de cette session sont conservés jusqu&apos;à la fermeture de Kolpin.</translation>
     </message>
     <message>
         <source>The Hall of Fame file %1 is a symbolic link that another user could have placed or changed, or one to a file that does not exist, so it is not followed.
@@ -494,7 +494,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
         <source>The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and does not finish.
 This session&apos;s scores are kept, and saved with the next score.</source>
         <translation>Les meilleurs scores ne peuvent pas être enregistrés maintenant : une autre copie de Kolpin les enregistre et ne termine pas.
-Les scores de cette session sont gardés et enregistrés avec le prochain score.</translation>
+Les scores de cette session sont conservés et enregistrés avec le prochain score.</translation>
     </message>
     <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
@@ -528,7 +528,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <name>HelpWindow</name>
     <message>
         <source>No folder can be written, so this run keeps it in memory only.</source>
-        <translation>Aucun dossier n&apos;est accessible en écriture&#xa0;: cette fois, ils sont gardés seulement en mémoire.</translation>
+        <translation>Aucun dossier n&apos;est accessible en écriture&#xa0;: cette fois, ils sont conservés seulement en mémoire.</translation>
     </message>
     <message>
         <source>It is kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
@@ -556,7 +556,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Every hundred removed tiles raise the stage; &lt;b&gt;BLOCK&lt;/b&gt; counts the tiles removed towards the next one. The piece then falls faster, and the next piece is a &lt;b&gt;stage-clear piece&lt;/b&gt; of three flashing cells: where it lands, it removes every tile of the kind it rests on, all over the board (on the floor it removes nothing). At that landing the music moves on to the next track and, with &lt;b&gt;Rolling&lt;/b&gt; ticked, the tiles change to the next picture set.</source>
-        <translation>Toutes les cent tuiles effacées, on passe à l&apos;étape suivante&#xa0;; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes&#xa0;: là où elle se pose, elle efface toutes les tuiles de la sorte sur laquelle elle repose, sur tout le plateau (posée au fond, elle n&apos;efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d&apos;images suivant.</translation>
+        <translation>Toutes les cent tuiles effacées, on passe à l&apos;étape suivante&#xa0;; &lt;b&gt;TUILES&lt;/b&gt; compte les tuiles effacées en vue de la prochaine. La pièce tombe alors plus vite, et la pièce suivante est une &lt;b&gt;pièce de nettoyage&lt;/b&gt; de trois cases clignotantes&#xa0;: là où elle se pose, elle efface toutes les tuiles du même type que celle sur laquelle elle repose, sur tout le plateau (posée au fond, elle n&apos;efface rien). À cet instant, la musique passe au morceau suivant et, si &lt;b&gt;Varier&lt;/b&gt; est coché, les tuiles prennent le jeu d&apos;images suivant.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
@@ -636,7 +636,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200&#xa0;%, ou à la plus grande taille qui tient à l&apos;écran. Une nouvelle taille s&apos;applique aussitôt sur l&apos;écran d&apos;accueil&#xa0;; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l&apos;écran, aussi grand que possible, centré sur fond noir&#xa0;; &lt;b&gt;Échap&lt;/b&gt; permet aussi d&apos;en sortir, sauf pendant une partie. Ces deux choix sont gardés pour la prochaine fois.</translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200&#xa0;%, ou à la plus grande taille qui tient à l&apos;écran. Une nouvelle taille s&apos;applique aussitôt sur l&apos;écran d&apos;accueil&#xa0;; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l&apos;écran, aussi grand que possible, centré sur fond noir&#xa0;; &lt;b&gt;Échap&lt;/b&gt; permet aussi d&apos;en sortir, sauf pendant une partie. Ces deux choix sont conservés pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -687,8 +687,8 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Les touches agissent tant qu&apos;elles sont enfoncées&#xa0;; une touche maintenue se répète tous les huit tours de jeu. Un clic droit sur la fenêtre ouvre le menu&#xa0;: musique, volume, musique pendant la pause, effets sonores, pause en cas d&apos;absence, taille, plein écran, cette page et À propos.</translation>
     </message>
     <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Tant que &lt;b&gt;Pause en cas d&apos;absence&lt;/b&gt; est coché (c&apos;est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s&apos;estompe jusqu&apos;à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique pendant la pause (P)&lt;/b&gt; est coché (c&apos;est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music plays on when P pauses&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Tant que &lt;b&gt;Pause en cas d&apos;absence&lt;/b&gt; est coché (c&apos;est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s&apos;estompe jusqu&apos;à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique continue quand P met en pause&lt;/b&gt; est coché (c&apos;est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
@@ -704,7 +704,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
-        <translation>les meilleurs scores, comme Hi Score / Pause</translation>
+        <translation>les meilleurs scores, comme « Scores / Pause »</translation>
     </message>
     <message>
         <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
@@ -774,7 +774,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Kolpin Ver %1  by the Kolpin developers</source>
-        <translation>Kolpin Ver %1  par les développeurs de Kolpin</translation>
+        <translation>Kolpin %1 – par les développeurs de Kolpin</translation>
     </message>
     <message>
         <source>Board</source>
@@ -798,7 +798,7 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     </message>
     <message>
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
-        <translation>Montre les meilleurs scores et retient une partie en cours. Touche : Ctrl+H</translation>
+        <translation>Montre les meilleurs scores et met en pause la partie en cours. Touche : Ctrl+H</translation>
     </message>
 </context>
 <context>
@@ -863,8 +863,8 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Taille</translation>
     </message>
     <message>
-        <source>Music during a pause (P)</source>
-        <translation>Musique pendant la pause (P)</translation>
+        <source>Music plays on when P pauses</source>
+        <translation>Musique continue quand P met en pause</translation>
     </message>
     <message>
         <source>Sound effects</source>

@@ -35,7 +35,7 @@ every game starts at stage 1, and every hundred removed tiles raise the
 stage. Level 1 starts on an empty board, level n with n rows of tiles, and
 from level 3 on the piece falls as fast as at stage n - 1 from level 1.
 </source>
-        <translation>Inizia da sceglie il tabellone e il ritmo con cui parte la partita, non la
+        <translation>Livello iniziale sceglie il tabellone e il ritmo con cui parte la partita, non la
 fase: ogni partita comincia dalla fase 1, e ogni cento tessere eliminate si
 sale di fase. Il livello 1 parte da un tabellone vuoto, il livello n con n file
 di tessere, e dal livello 3 il pezzo cade veloce come nella fase n - 1 dal
@@ -103,7 +103,7 @@ riprende.
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>La partita va in pausa quando un altro programma prende il fuoco (%1
+        <translation>La partita va in pausa quando un altro programma prende il focus (%1
 riprende); il menu lo disattiva. Le impostazioni si trovano in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -197,7 +197,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Music on or off</source>
-        <translation>Musica sì o no</translation>
+        <translation>Attiva/disattiva musica</translation>
     </message>
     <message>
         <source>Pause and resume</source>
@@ -411,11 +411,11 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
     </message>
     <message>
         <source>Congratulation! You entered the hall of Fame. Please enter your name.</source>
-        <translation>Complimenti! Sei entrato in classifica. Scrivi il tuo nome.</translation>
+        <translation>Complimenti! Sei in classifica. Scrivi il tuo nome.</translation>
     </message>
     <message>
         <source>Do you wish to erase the High Score record?</source>
-        <translation>Vuoi cancellare la classifica dei record?</translation>
+        <translation>Vuoi cancellare la classifica?</translation>
     </message>
     <message>
         <source>Reset High Score</source>
@@ -497,19 +497,19 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>Still Water &lt;Kolpin team&gt;</source>
-        <translation>Acqua quieta &lt;squadra di Kolpin&gt;</translation>
+        <translation>Acqua quieta &lt;team di Kolpin&gt;</translation>
     </message>
     <message>
         <source>Paper Lanterns &lt;Kolpin team&gt;</source>
-        <translation>Lanterne di carta &lt;squadra di Kolpin&gt;</translation>
+        <translation>Lanterne di carta &lt;team di Kolpin&gt;</translation>
     </message>
     <message>
         <source>Falling Petals &lt;Kolpin team&gt;</source>
-        <translation>Pioggia di petali &lt;squadra di Kolpin&gt;</translation>
+        <translation>Pioggia di petali &lt;team di Kolpin&gt;</translation>
     </message>
     <message>
         <source>Rising Tide &lt;Kolpin team&gt;</source>
-        <translation>Alta marea &lt;squadra di Kolpin&gt;</translation>
+        <translation>Alta marea &lt;team di Kolpin&gt;</translation>
     </message>
     <message>
         <source>No Name</source>
@@ -559,7 +559,7 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
-        <translation>&lt;b&gt;Inizia da&lt;/b&gt; sceglie il tabellone e il ritmo della prima fase, non la fase: ogni partita comincia dalla fase 1. Il livello 1 parte da un tabellone vuoto; dal 2 in poi il livello n parte con n file di tessere, e dal livello 3 il pezzo cade veloce come nella fase n&amp;nbsp;&amp;minus;&amp;nbsp;1 di una partita dal livello 1.</translation>
+        <translation>&lt;b&gt;Livello iniziale&lt;/b&gt; sceglie il tabellone e il ritmo della prima fase, non la fase: ogni partita comincia dalla fase 1. Il livello 1 parte da un tabellone vuoto; dal 2 in poi il livello n parte con n file di tessere, e dal livello 3 il pezzo cade veloce come nella fase n&amp;nbsp;&amp;minus;&amp;nbsp;1 di una partita dal livello 1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -675,7 +675,7 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
-        <translation>Musica: quattro brani originali della squadra di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
+        <translation>Musica: quattro brani originali della team di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
     </message>
     <message>
         <source>music on or off (the sound effects stay as they are)</source>
@@ -686,8 +686,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>I tasti agiscono finché restano premuti; un tasto tenuto premuto si ripete ogni otto turni di gioco. Un clic destro sulla finestra apre il menu: musica, volume, musica durante la pausa, effetti sonori, pausa se assente, dimensione, schermo intero, questa pagina e Informazioni.</translation>
     </message>
     <message>
-        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music during a pause (P)&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
-        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all&apos;inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica durante la pausa (P)&lt;/b&gt; è spuntato (all&apos;inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
+        <source>While &lt;b&gt;Pause when away&lt;/b&gt; is ticked (it is at first), a game pauses when another program takes the keyboard, and its music fades out until &lt;b&gt;Enter&lt;/b&gt; resumes it. While &lt;b&gt;Music plays on when P pauses&lt;/b&gt; is ticked (it is at first), the music plays on while &lt;b&gt;P&lt;/b&gt; pauses the game.</source>
+        <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all&apos;inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica continua in pausa con P&lt;/b&gt; è spuntato (all&apos;inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
@@ -703,7 +703,7 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
-        <translation>la classifica, come Hi Score / Pause</translation>
+        <translation>la classifica, come «Record / Pausa»</translation>
     </message>
     <message>
         <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
@@ -761,7 +761,7 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>Start at :</source>
-        <translation>Inizia da :</translation>
+        <translation>Livello iniziale:</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -773,11 +773,11 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>Kolpin Ver %1  by the Kolpin developers</source>
-        <translation>Kolpin Ver %1  degli sviluppatori di Kolpin</translation>
+        <translation>Kolpin %1 – degli sviluppatori di Kolpin</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Campo</translation>
+        <translation>Tabellone</translation>
     </message>
     <message>
         <source>Score</source>
@@ -862,8 +862,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Dimensione</translation>
     </message>
     <message>
-        <source>Music during a pause (P)</source>
-        <translation>Musica durante la pausa (P)</translation>
+        <source>Music plays on when P pauses</source>
+        <translation>Musica continua in pausa con P</translation>
     </message>
     <message>
         <source>Sound effects</source>

@@ -116,7 +116,7 @@ void hold_key(Main_Form& form, Qt::Key key, int from_ms, int for_ms) {
 }
 
 // The music in a pause: held (faded to silence) for a pause from the focus going away, and
-// for P only when "Music during a pause (P)" is off; Enter brings it back to full.
+// for P only when "Music plays on when P pauses" is off; Enter brings it back to full.
 struct MusicInPauseCase {
     const char* name;
     bool away;            // the pause comes from another program taking the focus, else from P

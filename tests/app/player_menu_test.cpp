@@ -125,11 +125,12 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items,
-                  QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
-                               "Pause when away", "Size", "Fullscreen (F11)", "&Controls\u2026",
-                               "Hall of Fame (Ctrl+H)", "How to play (F1)", "About Kolpin"}));
-        EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Music during a pause (P)",
+        EXPECT_EQ(
+            seen.items,
+            QStringList({"Music (M)", "Volume", "Music plays on when P pauses", "Sound effects",
+                         "Pause when away", "Size", "Fullscreen (F11)", "&Controls\u2026",
+                         "Hall of Fame (Ctrl+H)", "How to play (F1)", "About Kolpin"}));
+        EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Music plays on when P pauses",
                                              "Sound effects", "Pause when away"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
@@ -374,9 +375,10 @@ TEST_F(PlayerMenuTest, HelpWindowHoldsTheGameAndNamesTheKeysAndFiles) {
     });
     ASSERT_TRUE(run_event_loop(20000));
     EXPECT_EQ(title, QStringLiteral("How to play"));
-    for (const char* words : {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1",
-                              "M", "Pause when away", "Music during a pause (P)", "Sound effects",
-                              "wave of a chain", "every game starts at stage 1", "kolpin.ini"}) {
+    for (const char* words :
+         {"ten times the square", "stage-clear piece", "Ctrl+N", "Ctrl+Q", "F1", "M",
+          "Pause when away", "Music plays on when P pauses", "Sound effects", "wave of a chain",
+          "every game starts at stage 1", "kolpin.ini"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(folder.path()) + QStringLiteral("/HoF.dat")));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The music in a pause, on the real sound path: it fades to silence when another program takes
 # the focus and the game pauses, and comes back after Enter; P keeps it playing, unless
-# "Music during a pause (P)" is off, when P silences it too.
+# "Music plays on when P pauses" is off, when P silences it too.
 # Usage: pause_music_test.sh KOLPIN (the built game, with its pictures and tracks beside it).
 set -euo pipefail
 

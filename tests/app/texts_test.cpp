@@ -1,0 +1,104 @@
+// The texts a player reads in every language: the pause word after a landing, and message
+// boxes wide enough for their titles.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/language.h"
+#include "app/main_form.h"
+#include "core/game_text.h"
+#include "tests/support/window_rig.h"
+
+namespace kolpin::test {
+namespace {
+
+// The English, then the languages shipped.
+QStringList every_language() {
+    return QStringList{QStringLiteral("en")} + shipped_languages();
+}
+
+class TextsTest : public testing::TestWithParam<QString> {
+  protected:
+    void SetUp() override {
+        if (GetParam() != QStringLiteral("en")) {
+            ASSERT_TRUE(use_language(QLocale(GetParam()))) << GetParam().toStdString();
+        }
+    }
+    void TearDown() override { use_language(QLocale(QLocale::English)); }
+};
+
+// A pause that came during a landing is shown by the status drawing, as P's is by the keys:
+// both in the player's word.
+TEST_P(TextsTest, APausedLandingShowsThePauseWordOfTheLanguage) {
+    const std::map<QString, QString> word = {
+        {"en", "PAUSE"}, {"de", "PAUSE"}, {"fr", "PAUSE"}, {"es", "PAUSA"}, {"it", "PAUSA"}};
+    ASSERT_EQ(word.count(GetParam()), 1u) << "a language with no pause word in this table";
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    form.game().state.pause_flag = flag_true;
+    form.game().display_status();
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Score_lbl"))->text(), word.at(GetParam()));
+}
+
+// Opens a message box through open() and gives its width and the width its title needs.
+struct BoxWidths {
+    int box = 0;
+    int title = 0;
+};
+BoxWidths widths_of_box(const std::function<void()>& open) {
+    BoxWidths seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || seen.box != 0) {
+            return;
+        }
+        seen = {box->width(), QFontMetrics(box->font()).horizontalAdvance(box->windowTitle())};
+        box->done(0);
+    });
+    poll.start();
+    after(0, [&] {
+        open();
+        QCoreApplication::exit(0);
+    });
+    EXPECT_TRUE(run_event_loop(10000));
+    return seen;
+}
+
+// A window manager puts its icon and buttons beside the title: the box leaves them 120
+// pixels, and is never narrower than 260.
+TEST_P(TextsTest, MessageBoxesAreWideEnoughForTheirTitles) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    Platform& platform = form.platform();
+    const struct {
+        std::string text, title;
+        MessageButtons buttons;
+    } boxes[] = {
+        {platform.text(game_text::lost), "", MessageButtons::Ok},
+        {platform.text(game_text::reset_question), platform.text(game_text::reset_title),
+         MessageButtons::YesNo},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.text);
+        const BoxWidths seen =
+            widths_of_box([&] { platform.message_box(b.text, b.buttons, b.title); });
+        EXPECT_GT(seen.title, 0);
+        EXPECT_GE(seen.box, 260);
+        EXPECT_GE(seen.box, seen.title + 120);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsTest, testing::ValuesIn(every_language()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+
+}  // namespace
+}  // namespace kolpin::test
