@@ -39,6 +39,8 @@ const QColor cyan(0, 255, 255);
 // "Next" in the fallback sans-serif face needs 27 pixels; at 25 its t lost two columns. The
 // caption reaches to the inside of its dotted frame instead, which it never crosses.
 constexpr int next_caption_width = 31;
+// How long the note on a size chosen during a game stays, in milliseconds.
+constexpr int size_note_ms = 4000;
 
 void set_colours(QWidget* widget, const QColor& text, const QColor& background) {
     QPalette palette = widget->palette();
@@ -220,6 +222,7 @@ void Main_Form::build_controls() {
 
     auto* logo = new QLabel(form);
     logo->setObjectName(QStringLiteral("Picture1"));
+    logo->setAccessibleName(tr("Kolpin logo"));
     logo->setGeometry(312, 8, 97, 105);
     logo->setPixmap(QPixmap::fromImage(
         picture_for(form, QString::fromStdString(platform_.program_folder() + "/logo.png"))));
@@ -282,6 +285,7 @@ void Main_Form::build_controls() {
     hi_score->setAccessibleDescription(
         tr("Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
+    size_note_ = make_size_note(controls.area_pic);
 
     platform_.attach(controls);
 }
@@ -325,6 +329,7 @@ void Main_Form::Start_Btn_Click() {
     show_cursor_for_game();
     game_.Start_Btn_Click();
     running_ = false;
+    size_note_->hide();
     start_hint_->show();
     show_cursor_for_game();
     // A size chosen during the game is taken now, at the start screen.
@@ -390,6 +395,12 @@ void Main_Form::window_choices_changed() {
     restart_wanted_ = next_zoom_ != current_zoom();
     if (!running_) {
         restart_if_wanted();
+        return;
+    }
+    // The game goes on at its size: the player is told at once when the new one comes.
+    size_note_->setVisible(restart_wanted_);
+    if (restart_wanted_) {
+        QTimer::singleShot(size_note_ms, size_note_, [note = size_note_] { note->hide(); });
     }
 }
 

@@ -77,6 +77,8 @@ class Main_Form : public QWidget {
     QLabel* stage_lbl_ = nullptr;
     // The start screen's hint over the empty board, hidden while a game runs.
     QLabel* start_hint_ = nullptr;
+    // Shown for a few seconds when a size is chosen during a game.
+    QLabel* size_note_ = nullptr;
     // Holds every control at its place; the window itself is only larger in fullscreen.
     QWidget* content_ = nullptr;
     bool fullscreen_ = false;

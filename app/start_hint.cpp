@@ -1,4 +1,5 @@
-// The start screen's hint, drawn over the empty board in a dim grey that the tiles never use.
+// The start screen's hint and the size note, drawn over the board in a dim grey that the tiles
+// never use.
 #include "app/start_hint.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,16 @@ QLabel* make_start_hint(QWidget* board) {
     palette.setColor(QPalette::WindowText, QColor(150, 150, 150));
     hint->setPalette(palette);
     return hint;
+}
+
+QLabel* make_size_note(QWidget* board) {
+    QLabel* note = make_start_hint(board);
+    note->setObjectName(QStringLiteral("Size_Note"));
+    note->setText(
+        QCoreApplication::translate("StartHint", "The new size is taken when this game ends."));
+    note->setGeometry(4, 8, board->width() - 8, 50);
+    note->hide();
+    return note;
 }
 
 }  // namespace kolpin

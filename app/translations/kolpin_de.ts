@@ -799,6 +799,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Zeigt die Bestenliste und hält ein laufendes Spiel an. Taste: Strg+H</translation>
     </message>
+    <message>
+        <source>Kolpin logo</source>
+        <translation>Kolpin-Logo</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -921,6 +925,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Rechtsklick: Menü  ·  F1: Spielanleitung  ·  Strg+N: Start</translation>
+    </message>
+    <message>
+        <source>The new size is taken when this game ends.</source>
+        <translation>Die neue Größe gilt, sobald dieses Spiel endet.</translation>
     </message>
 </context>
 </TS>

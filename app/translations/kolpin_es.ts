@@ -798,6 +798,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Muestra los récords y detiene la partida en curso. Tecla: Ctrl+H</translation>
     </message>
+    <message>
+        <source>Kolpin logo</source>
+        <translation>Logotipo de Kolpin</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -920,6 +924,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic derecho: menú  ·  F1: cómo jugar  ·  Ctrl+N: jugar</translation>
+    </message>
+    <message>
+        <source>The new size is taken when this game ends.</source>
+        <translation>El nuevo tamaño se aplica al terminar esta partida.</translation>
     </message>
 </context>
 </TS>

@@ -704,7 +704,7 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     </message>
     <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
-        <translation>les meilleurs scores, comme « Scores / Pause »</translation>
+        <translation>les meilleurs scores, comme «&#xa0;Scores / Pause&#xa0;»</translation>
     </message>
     <message>
         <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
@@ -799,6 +799,10 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     <message>
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Montre les meilleurs scores et met en pause la partie en cours. Touche : Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Kolpin logo</source>
+        <translation>Logo de Kolpin</translation>
     </message>
 </context>
 <context>
@@ -922,6 +926,10 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic droit : menu  ·  F1 : comment jouer  ·  Ctrl+N : jouer</translation>
+    </message>
+    <message>
+        <source>The new size is taken when this game ends.</source>
+        <translation>La nouvelle taille s&apos;applique à la fin de cette partie.</translation>
     </message>
 </context>
 </TS>

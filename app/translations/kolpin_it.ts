@@ -799,6 +799,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Mostra la classifica e ferma la partita in corso. Tasto: Ctrl+H</translation>
     </message>
+    <message>
+        <source>Kolpin logo</source>
+        <translation>Logo di Kolpin</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -921,6 +925,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic destro: menu  ·  F1: come si gioca  ·  Ctrl+N: gioca</translation>
+    </message>
+    <message>
+        <source>The new size is taken when this game ends.</source>
+        <translation>La nuova dimensione si applica alla fine di questa partita.</translation>
     </message>
 </context>
 </TS>

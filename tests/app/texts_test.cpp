@@ -1,7 +1,8 @@
-// The texts a player reads in every language: the pause word after a landing, and message
-// boxes wide enough for their titles.
+// The texts a player reads in every language: the pause word after a landing, message boxes
+// wide enough for their titles, the logo's name and the size note.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -93,6 +94,30 @@ TEST_P(TextsTest, MessageBoxesAreWideEnoughForTheirTitles) {
         EXPECT_GE(seen.box, 260);
         EXPECT_GE(seen.box, seen.title + 120);
     }
+}
+
+// The logo is named, and the size note is in the player's language and fits the board.
+TEST_P(TextsTest, TheLogoIsNamedAndTheSizeNoteIsTranslatedAndFits) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    auto* logo = form.findChild<QLabel*>(QStringLiteral("Picture1"));
+    ASSERT_NE(logo, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(logo);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->text(QAccessible::Name).contains(QStringLiteral("Kolpin")))
+        << read->text(QAccessible::Name).toStdString();
+    EXPECT_NE(read->text(QAccessible::Name), QStringLiteral("Kolpin"));
+
+    auto* note = form.findChild<QLabel*>(QStringLiteral("Size_Note"));
+    ASSERT_NE(note, nullptr);
+    const QString english = QStringLiteral("The new size is taken when this game ends.");
+    EXPECT_EQ(note->text() == english, GetParam() == QStringLiteral("en"))
+        << note->text().toStdString();
+    const QRect needed =
+        QFontMetrics(note->font())
+            .boundingRect(note->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, note->text());
+    EXPECT_TRUE(note->contentsRect().contains(needed)) << note->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsTest, testing::ValuesIn(every_language()),

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSettings>
 
 #include "app/main_form.h"
@@ -95,8 +96,8 @@ TEST_F(WindowChoicesTest, ANewSizeAtTheStartScreenRemakesTheWindowAtOnce) {
     EXPECT_FALSE(form.platform().ending());
 }
 
-// Chosen during a game, the size waits: the game plays on to its end, its score is entered,
-// and only at the start screen is the window made again.
+// Chosen during a game, the size waits, and a line on the board says so: the game plays on
+// to its end, its score is entered, and only at the start screen is the window made again.
 TEST_F(WindowChoicesTest, ASizeChosenDuringAGameWaitsForItsEnd) {
     ProgramFolder folder;
     Main_Form form(folder.path());
@@ -106,10 +107,17 @@ TEST_F(WindowChoicesTest, ASizeChosenDuringAGameWaitsForItsEnd) {
     form.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(5);
     bool running_after_choice = false;
     bool wanted_during_game = false;
+    bool note_before = true, note_after_choice = false;
+    QString note_text;
+    auto* note = form.findChild<QLabel*>(QStringLiteral("Size_Note"));
+    ASSERT_NE(note, nullptr);
     after(200, [&] {
+        note_before = note->isVisible();
         action(form, "Size_200")->trigger();
         running_after_choice = form.game_running();
         wanted_during_game = form.restart_wanted();
+        note_after_choice = note->isVisible();
+        note_text = note->text();
     });
     bool exited_in_game = true;
     after(0, [&] {
@@ -120,6 +128,11 @@ TEST_F(WindowChoicesTest, ASizeChosenDuringAGameWaitsForItsEnd) {
     EXPECT_FALSE(exited_in_game);  // the loop ended after the game, not inside it
     EXPECT_TRUE(running_after_choice);
     EXPECT_TRUE(wanted_during_game);
+    // Said at once on the board, and gone at the start screen.
+    EXPECT_FALSE(note_before);
+    EXPECT_TRUE(note_after_choice);
+    EXPECT_EQ(note_text, QStringLiteral("The new size is taken when this game ends."));
+    EXPECT_FALSE(note->isVisible());
     ASSERT_EQ(answers.seen.size(), 2u);  // the lost game and the name prompt
     QFile hof(folder.file(QStringLiteral("HoF.dat")));
     ASSERT_TRUE(hof.open(QIODevice::ReadOnly));
