@@ -386,6 +386,14 @@ void Main_Form::resizeEvent(QResizeEvent* event) {
     if (content_) {
         const QSize room = size() - content_->size();
         content_->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+        // Under a Wayland compositor the opaque children (the board, the preview, the lines)
+        // of a window made fullscreen stayed blank until next drawn, a queued update not
+        // reaching the new buffer: they are painted again at once, once the resize is done.
+        QTimer::singleShot(0, content_, [content = content_] {
+            for (QWidget* child : content->findChildren<QWidget*>()) {
+                child->repaint();
+            }
+        });
     }
 }
 

@@ -2,8 +2,9 @@
 # Under a real Wayland compositor (weston, nested in a private Xvfb that gives it a keyboard),
 # with Qt's Wayland platform and no X display for the game: the main window maps with the app id
 # of the desktop entry, Ctrl+N starts a game, another client taking the focus pauses it until
-# Enter, Ctrl+Q ends the program.
-# Usage: wayland_test.sh APP_FOLDER [PICTURE]   PICTURE: where to keep a shot of the running game.
+# Enter, F11 shows it fullscreen with the preview drawn, Ctrl+Q ends the program.
+# Usage: wayland_test.sh APP_FOLDER [PICTURE]   PICTURE: where to keep a shot of the running game;
+# FULLSCREEN_PICTURE, if set, where to keep the shot taken right after F11.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
@@ -103,6 +104,16 @@ shot "$work/back-1.png"; sleep 1; shot "$work/back-2.png"
 same "$work/back-1.png" "$work/back-2.png" || fail "the game went on before Enter"
 hold_key Return 0.3
 wait_for 4 screen_moves "$work/back-2.png" || fail "Enter did not resume the game"
+
+# F11 during the game: fullscreen, the window at the centre of the 640 x 540 output (its
+# content at 113, 43), the preview drawn at once, not only when the next piece comes.
+hold_key F11 0.2
+preview_drawn() {
+    shot "$work/fullscreen.png"
+    [ "$(convert "$work/fullscreen.png" -crop 30x94+425+243 +repage -format '%[fx:maxima]' info:)" != 0 ]
+}
+wait_for 2 preview_drawn || fail "after F11 the preview is blank"
+[ -z "${FULLSCREEN_PICTURE:-}" ] || cp "$work/fullscreen.png" "$FULLSCREEN_PICTURE"
 
 hold_key ctrl+q 0.3
 wait_for 10 game_ended || fail "Ctrl+Q did not end the program"
