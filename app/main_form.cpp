@@ -237,8 +237,8 @@ void Main_Form::build_controls() {
     auto* shape = new DottedOutline(green, form);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(308, 176, 37, 121);
-    make_label(form, "Label2", QRect(312, 184, next_caption_width, 17), tr("Next"), green, false,
-               Qt::AlignLeft | Qt::AlignVCenter);
+    controls.next_caption = make_label(form, "Label2", QRect(312, 184, next_caption_width, 17),
+                                       tr("Next"), green, false, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Next_Pic" + std::to_string(i);
         controls.next_pic[size_t(i)] =

@@ -26,6 +26,24 @@ inline constexpr const char* no_name = KOLPIN_TEXT("Game", "No Name");
 inline constexpr const char* picture_sets[] = {
     KOLPIN_TEXT("Game", "Fruit"), KOLPIN_TEXT("Game", "Biscuit"), KOLPIN_TEXT("Game", "Flower"),
     KOLPIN_TEXT("Game", "Vegetable"), KOLPIN_TEXT("Game", "Jewelry")};
+// The tiles of each picture set, in the order of the strip's cells: the preview tells them.
+inline constexpr const char* tile_names[][6] = {
+    {KOLPIN_TEXT("Game", "cherries"), KOLPIN_TEXT("Game", "banana"), KOLPIN_TEXT("Game", "grapes"),
+     KOLPIN_TEXT("Game", "watermelon"), KOLPIN_TEXT("Game", "orange"), KOLPIN_TEXT("Game", "pear")},
+    {KOLPIN_TEXT("Game", "chip cookie"), KOLPIN_TEXT("Game", "cracker"),
+     KOLPIN_TEXT("Game", "iced heart"), KOLPIN_TEXT("Game", "iced star"),
+     KOLPIN_TEXT("Game", "gingerbread man"), KOLPIN_TEXT("Game", "iced ring")},
+    {KOLPIN_TEXT("Game", "tulip"), KOLPIN_TEXT("Game", "daisy"),
+     KOLPIN_TEXT("Game", "forget-me-not"), KOLPIN_TEXT("Game", "bluebell"),
+     KOLPIN_TEXT("Game", "rose"), KOLPIN_TEXT("Game", "lily")},
+    {KOLPIN_TEXT("Game", "tomato"), KOLPIN_TEXT("Game", "carrot"), KOLPIN_TEXT("Game", "aubergine"),
+     KOLPIN_TEXT("Game", "corn cob"), KOLPIN_TEXT("Game", "broccoli"),
+     KOLPIN_TEXT("Game", "garlic")},
+    {KOLPIN_TEXT("Game", "ruby heart"), KOLPIN_TEXT("Game", "topaz triangle"),
+     KOLPIN_TEXT("Game", "sapphire square"), KOLPIN_TEXT("Game", "emerald"),
+     KOLPIN_TEXT("Game", "amethyst drop"), KOLPIN_TEXT("Game", "pearl")}};
+// The preview as read aloud; %1, %2, %3: its tiles from the top.
+inline constexpr const char* next_tiles = KOLPIN_TEXT("Game", "Next: %1, %2, %3");
 // %1: the start level.
 inline constexpr const char* level = KOLPIN_TEXT("Game", "Level %1");
 // %1: the file's path.

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
@@ -285,6 +286,10 @@ void QtPlatform::copy_cell(Picture target, int16_t x, int16_t y, int16_t source_
     sprite_.copy_cell(to->image(), QPoint(x, y), source_x);
     // Like any persistent image, it shows at the next paint; refresh shows it at once.
     to->update(x, y, cell_pixels, cell_pixels);
+    if (target >= Picture::Next_Pic0 && target <= Picture::Next_Pic2) {
+        next_kinds_[size_t(int(target) - int(Picture::Next_Pic0))] = source_x / cell_pixels;
+        tell_next_tiles();
+    }
 }
 
 void QtPlatform::clear_surface(Picture target) {
@@ -292,6 +297,35 @@ void QtPlatform::clear_surface(Picture target) {
         to->image().fill(Qt::black);
         to->update();
     }
+    if (target >= Picture::Next_Pic0 && target <= Picture::Next_Pic2) {
+        next_kinds_[size_t(int(target) - int(Picture::Next_Pic0))] = -1;
+        tell_next_tiles();
+    }
+}
+
+void QtPlatform::tell_next_tiles() {
+    QLabel* caption = controls_.next_caption;
+    if (!caption) {
+        return;
+    }
+    constexpr int sets = int(std::size(game_text::tile_names));
+    constexpr int kinds = int(std::size(game_text::tile_names[0]));
+    std::string told = text(game_text::next_tiles);
+    for (size_t i = 0; i < next_kinds_.size(); ++i) {
+        const int kind = next_kinds_[i];
+        if (kind < 0 || kind >= kinds || picture_set_ < 0 || picture_set_ >= sets) {
+            // Until all three are drawn the caption reads as its text alone.
+            caption->setAccessibleName(QString());
+            return;
+        }
+        const std::string name = text(game_text::tile_names[picture_set_][kind]);
+        controls_.next_pic[i]->setAccessibleName(QString::fromStdString(name));
+        const std::string place = "%" + std::to_string(i + 1);
+        if (const auto at = told.find(place); at != std::string::npos) {
+            told.replace(at, place.size(), name);
+        }
+    }
+    caption->setAccessibleName(QString::fromStdString(told));
 }
 
 void QtPlatform::refresh(Picture target) {
@@ -384,7 +418,17 @@ bool QtPlatform::load_picture(const std::string& path) {
     // A strip too small for its seven cells, or cut short, is refused like a missing one. Its
     // twin is read only for surfaces that draw it: they keep the scale they were made at.
     const bool sharp = !controls_.area_pic || controls_.area_pic->image().devicePixelRatio() == 2;
-    return sprite_.load(QString::fromStdString(path), sharp);
+    if (!sprite_.load(QString::fromStdString(path), sharp)) {
+        return false;
+    }
+    // The set's number is the last digit of the file's name (sprite01.gif is the first).
+    const QString name = QString::fromStdString(path).section(QLatin1Char('/'), -1);
+    static const QRegularExpression numbered(QStringLiteral("(\\d)\\.gif$"));
+    if (const auto found = numbered.match(name); found.hasMatch()) {
+        picture_set_ = found.captured(1).toInt() - 1;
+        tell_next_tiles();
+    }
+    return true;
 }
 
 MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons buttons,

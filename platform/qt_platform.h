@@ -62,6 +62,8 @@ struct QtControls {
     PictureSurface* area_pic = nullptr;
     std::array<PictureSurface*, 3> block_pic{};
     std::array<PictureSurface*, 3> next_pic{};
+    // The preview's caption, which reads the preview's tiles on the accessibility bus.
+    QLabel* next_caption = nullptr;
     QLabel* score_lbl = nullptr;
     QLabel* stage_lbl = nullptr;
     QLabel* remove_lbl = nullptr;
@@ -169,11 +171,17 @@ class QtPlatform : public QObject, public Platform {
     void step_fade();
     // The media service is muted by the switch, or by a hold once its fade has ended.
     void apply_music_output();
+    // Names the preview's tiles for the accessibility bus, once all three are drawn.
+    void tell_next_tiles();
 
     std::string program_folder_;
     bool installed_ = false;
     QtControls controls_;
     SpriteStrip sprite_;
+    // The picture set the strip was read from (0 for the first), and the kind each preview
+    // place shows (-1: none).
+    int picture_set_ = 0;
+    std::array<int, 3> next_kinds_{-1, -1, -1};
     QElapsedTimer clock_;
     // The two latest tick readings: when they are equal the caller is waiting for the
     // clock to move, and the pump blocks until it does.

@@ -515,6 +515,130 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>No Name</source>
         <translation>Kein Name</translation>
     </message>
+    <message>
+        <source>cherries</source>
+        <translation>Kirschen</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>Trauben</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>Wassermelone</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>Birne</translation>
+    </message>
+    <message>
+        <source>chip cookie</source>
+        <translation>Schokokeks</translation>
+    </message>
+    <message>
+        <source>cracker</source>
+        <translation>Cracker</translation>
+    </message>
+    <message>
+        <source>iced heart</source>
+        <translation>Zuckerherz</translation>
+    </message>
+    <message>
+        <source>iced star</source>
+        <translation>Zuckerstern</translation>
+    </message>
+    <message>
+        <source>gingerbread man</source>
+        <translation>Lebkuchenmann</translation>
+    </message>
+    <message>
+        <source>iced ring</source>
+        <translation>Zuckerring</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>Tulpe</translation>
+    </message>
+    <message>
+        <source>daisy</source>
+        <translation>Gänseblümchen</translation>
+    </message>
+    <message>
+        <source>forget-me-not</source>
+        <translation>Vergissmeinnicht</translation>
+    </message>
+    <message>
+        <source>bluebell</source>
+        <translation>Glockenblume</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>lily</source>
+        <translation>Lilie</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>Karotte</translation>
+    </message>
+    <message>
+        <source>aubergine</source>
+        <translation>Aubergine</translation>
+    </message>
+    <message>
+        <source>corn cob</source>
+        <translation>Maiskolben</translation>
+    </message>
+    <message>
+        <source>broccoli</source>
+        <translation>Brokkoli</translation>
+    </message>
+    <message>
+        <source>garlic</source>
+        <translation>Knoblauch</translation>
+    </message>
+    <message>
+        <source>ruby heart</source>
+        <translation>Rubinherz</translation>
+    </message>
+    <message>
+        <source>topaz triangle</source>
+        <translation>Topasdreieck</translation>
+    </message>
+    <message>
+        <source>sapphire square</source>
+        <translation>Saphirquadrat</translation>
+    </message>
+    <message>
+        <source>emerald</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>amethyst drop</source>
+        <translation>Amethysttropfen</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>Perle</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <translation>Als Nächstes: %1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>

@@ -514,6 +514,130 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>No Name</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerezas</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>plátano</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uvas</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>sandía</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>pera</translation>
+    </message>
+    <message>
+        <source>chip cookie</source>
+        <translation>galleta con pepitas</translation>
+    </message>
+    <message>
+        <source>cracker</source>
+        <translation>galleta salada</translation>
+    </message>
+    <message>
+        <source>iced heart</source>
+        <translation>corazón glaseado</translation>
+    </message>
+    <message>
+        <source>iced star</source>
+        <translation>estrella glaseada</translation>
+    </message>
+    <message>
+        <source>gingerbread man</source>
+        <translation>hombre de jengibre</translation>
+    </message>
+    <message>
+        <source>iced ring</source>
+        <translation>rosquilla glaseada</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipán</translation>
+    </message>
+    <message>
+        <source>daisy</source>
+        <translation>margarita</translation>
+    </message>
+    <message>
+        <source>forget-me-not</source>
+        <translation>nomeolvides</translation>
+    </message>
+    <message>
+        <source>bluebell</source>
+        <translation>campanilla</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>lily</source>
+        <translation>lirio</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>tomate</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>zanahoria</translation>
+    </message>
+    <message>
+        <source>aubergine</source>
+        <translation>berenjena</translation>
+    </message>
+    <message>
+        <source>corn cob</source>
+        <translation>mazorca</translation>
+    </message>
+    <message>
+        <source>broccoli</source>
+        <translation>brócoli</translation>
+    </message>
+    <message>
+        <source>garlic</source>
+        <translation>ajo</translation>
+    </message>
+    <message>
+        <source>ruby heart</source>
+        <translation>corazón de rubí</translation>
+    </message>
+    <message>
+        <source>topaz triangle</source>
+        <translation>triángulo de topacio</translation>
+    </message>
+    <message>
+        <source>sapphire square</source>
+        <translation>cuadrado de zafiro</translation>
+    </message>
+    <message>
+        <source>emerald</source>
+        <translation>esmeralda</translation>
+    </message>
+    <message>
+        <source>amethyst drop</source>
+        <translation>gota de amatista</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>perla</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <translation>Siguientes: %1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>

@@ -516,6 +516,130 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <source>No Name</source>
         <translation>Sans nom</translation>
     </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerises</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banane</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>raisin</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>pastèque</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>poire</translation>
+    </message>
+    <message>
+        <source>chip cookie</source>
+        <translation>cookie</translation>
+    </message>
+    <message>
+        <source>cracker</source>
+        <translation>biscuit salé</translation>
+    </message>
+    <message>
+        <source>iced heart</source>
+        <translation>cœur glacé</translation>
+    </message>
+    <message>
+        <source>iced star</source>
+        <translation>étoile glacée</translation>
+    </message>
+    <message>
+        <source>gingerbread man</source>
+        <translation>bonhomme en pain d&apos;épice</translation>
+    </message>
+    <message>
+        <source>iced ring</source>
+        <translation>anneau glacé</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipe</translation>
+    </message>
+    <message>
+        <source>daisy</source>
+        <translation>marguerite</translation>
+    </message>
+    <message>
+        <source>forget-me-not</source>
+        <translation>myosotis</translation>
+    </message>
+    <message>
+        <source>bluebell</source>
+        <translation>jacinthe des bois</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>lily</source>
+        <translation>lys</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>tomate</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>carotte</translation>
+    </message>
+    <message>
+        <source>aubergine</source>
+        <translation>aubergine</translation>
+    </message>
+    <message>
+        <source>corn cob</source>
+        <translation>épi de maïs</translation>
+    </message>
+    <message>
+        <source>broccoli</source>
+        <translation>brocoli</translation>
+    </message>
+    <message>
+        <source>garlic</source>
+        <translation>ail</translation>
+    </message>
+    <message>
+        <source>ruby heart</source>
+        <translation>cœur de rubis</translation>
+    </message>
+    <message>
+        <source>topaz triangle</source>
+        <translation>triangle de topaze</translation>
+    </message>
+    <message>
+        <source>sapphire square</source>
+        <translation>carré de saphir</translation>
+    </message>
+    <message>
+        <source>emerald</source>
+        <translation>émeraude</translation>
+    </message>
+    <message>
+        <source>amethyst drop</source>
+        <translation>goutte d&apos;améthyste</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>perle</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <translation>Suivantes : %1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>

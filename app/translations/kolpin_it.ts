@@ -515,6 +515,130 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>No Name</source>
         <translation>Senza nome</translation>
     </message>
+    <message>
+        <source>cherries</source>
+        <translation>ciliegie</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banana</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uva</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>anguria</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancia</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>pera</translation>
+    </message>
+    <message>
+        <source>chip cookie</source>
+        <translation>biscotto con gocce</translation>
+    </message>
+    <message>
+        <source>cracker</source>
+        <translation>cracker</translation>
+    </message>
+    <message>
+        <source>iced heart</source>
+        <translation>cuore glassato</translation>
+    </message>
+    <message>
+        <source>iced star</source>
+        <translation>stella glassata</translation>
+    </message>
+    <message>
+        <source>gingerbread man</source>
+        <translation>omino di pan di zenzero</translation>
+    </message>
+    <message>
+        <source>iced ring</source>
+        <translation>ciambella glassata</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipano</translation>
+    </message>
+    <message>
+        <source>daisy</source>
+        <translation>margherita</translation>
+    </message>
+    <message>
+        <source>forget-me-not</source>
+        <translation>nontiscordardimé</translation>
+    </message>
+    <message>
+        <source>bluebell</source>
+        <translation>campanula</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>lily</source>
+        <translation>giglio</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>pomodoro</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>carota</translation>
+    </message>
+    <message>
+        <source>aubergine</source>
+        <translation>melanzana</translation>
+    </message>
+    <message>
+        <source>corn cob</source>
+        <translation>pannocchia</translation>
+    </message>
+    <message>
+        <source>broccoli</source>
+        <translation>broccolo</translation>
+    </message>
+    <message>
+        <source>garlic</source>
+        <translation>aglio</translation>
+    </message>
+    <message>
+        <source>ruby heart</source>
+        <translation>cuore di rubino</translation>
+    </message>
+    <message>
+        <source>topaz triangle</source>
+        <translation>triangolo di topazio</translation>
+    </message>
+    <message>
+        <source>sapphire square</source>
+        <translation>quadrato di zaffiro</translation>
+    </message>
+    <message>
+        <source>emerald</source>
+        <translation>smeraldo</translation>
+    </message>
+    <message>
+        <source>amethyst drop</source>
+        <translation>goccia di ametista</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>perla</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2, %3</source>
+        <translation>Prossimi: %1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>

@@ -7,10 +7,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSet>
 #include <QTimer>
 
 #include "app/language.h"
 #include "app/main_form.h"
+#include "core/game_state.h"
 #include "core/game_text.h"
 #include "tests/support/window_rig.h"
 
@@ -20,6 +22,11 @@ namespace {
 // The English, then the languages shipped.
 QStringList every_language() {
     return QStringList{QStringLiteral("en")} + shipped_languages();
+}
+
+QString accessible_name(QWidget* widget) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+    return read ? read->text(QAccessible::Name) : QString();
 }
 
 class TextsTest : public testing::TestWithParam<QString> {
@@ -103,11 +110,9 @@ TEST_P(TextsTest, TheLogoIsNamedAndTheSizeNoteIsTranslatedAndFits) {
     form.show();
     auto* logo = form.findChild<QLabel*>(QStringLiteral("Picture1"));
     ASSERT_NE(logo, nullptr);
-    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(logo);
-    ASSERT_NE(read, nullptr);
-    EXPECT_TRUE(read->text(QAccessible::Name).contains(QStringLiteral("Kolpin")))
-        << read->text(QAccessible::Name).toStdString();
-    EXPECT_NE(read->text(QAccessible::Name), QStringLiteral("Kolpin"));
+    const QString logo_name = accessible_name(logo);
+    EXPECT_TRUE(logo_name.contains(QStringLiteral("Kolpin"))) << logo_name.toStdString();
+    EXPECT_NE(logo_name, QStringLiteral("Kolpin"));
 
     auto* note = form.findChild<QLabel*>(QStringLiteral("Size_Note"));
     ASSERT_NE(note, nullptr);
@@ -118,6 +123,50 @@ TEST_P(TextsTest, TheLogoIsNamedAndTheSizeNoteIsTranslatedAndFits) {
         QFontMetrics(note->font())
             .boundingRect(note->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, note->text());
     EXPECT_TRUE(note->contentsRect().contains(needed)) << note->text().toStdString();
+}
+
+// The preview tells its three tiles, from the top, in the player's language, by the picture
+// set drawn; cleared, it reads as its caption alone.
+TEST_P(TextsTest, ThePreviewTellsItsTiles) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    Platform& platform = form.platform();
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(caption, nullptr);
+    const QString alone = accessible_name(caption);
+    EXPECT_EQ(alone, caption->text());
+    const struct {
+        int set;
+        int kinds[3];
+        const char* english;
+    } cases[] = {
+        {1, {4, 5, 1}, "Next: orange, pear, banana"},
+        {5, {5, 0, 0}, "Next: pearl, ruby heart, ruby heart"},
+        {3, {3, 2, 1}, "Next: bluebell, forget-me-not, daisy"},
+    };
+    QSet<QString> told;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_TRUE(platform.load_picture(folder.path() + "/Images/sprite0" +
+                                          std::to_string(c.set) + ".gif"));
+        for (int i = 0; i < 3; ++i) {
+            platform.copy_cell(Picture(int(Picture::Next_Pic0) + i), 0, 0,
+                               int16_t(c.kinds[i] * cell_pixels));
+        }
+        const QString name = accessible_name(caption);
+        if (GetParam() == QStringLiteral("en")) {
+            EXPECT_EQ(name, QString::fromLatin1(c.english));
+        } else {
+            EXPECT_NE(name, QString::fromLatin1(c.english));
+        }
+        EXPECT_FALSE(name.contains(QLatin1Char('%'))) << name.toStdString();
+        EXPECT_EQ(name.count(QStringLiteral(", ")), 2) << name.toStdString();
+        told.insert(name);
+    }
+    EXPECT_EQ(told.size(), 3);  // each preview reads differently
+    platform.clear_surface(Picture::Next_Pic1);
+    EXPECT_EQ(accessible_name(caption), alone);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsTest, testing::ValuesIn(every_language()),
