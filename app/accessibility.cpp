@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QVariant>
 
 #include "hall_of_fame/hi_frm.h"
@@ -69,6 +70,39 @@ class HallWindow : public QAccessibleWidget {
     Hi_Frm* form_;
 };
 
+// The main window: its controls, and the game's menu while it is open. Qt leaves a popup
+// out of both its parent's children and the application's windows, so a reader walking the
+// tree would never meet the menu.
+class MainWindow : public QAccessibleWidget {
+  public:
+    explicit MainWindow(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (open_menu() ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index == own) {
+            QMenu* menu = open_menu();
+            return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+        }
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        QMenu* menu = open_menu();
+        if (child && menu && child->object() == menu) {
+            return QAccessibleWidget::childCount();
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+  private:
+    QMenu* open_menu() const {
+        auto* menu =
+            widget()->findChild<QMenu*>(QStringLiteral("Player_Menu"), Qt::FindDirectChildrenOnly);
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
+};
+
 Hi_Frm* hall_window_of(QObject* object) {
     return object ? dynamic_cast<Hi_Frm*>(object) : nullptr;
 }
@@ -80,7 +114,7 @@ QAccessibleInterface* kolpin_accessible(const QString& class_name, QObject* obje
     auto* widget = static_cast<QWidget*>(object);
     if (class_name == QLatin1String("QWidget") && widget->isWindow() &&
         widget->objectName() == QLatin1String("Main_Form")) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new MainWindow(widget);
     }
     if (class_name == QLatin1String("QDialog")) {
         if (Hi_Frm* form = hall_window_of(object)) {

@@ -12,6 +12,7 @@
 
 #include "app/language.h"
 #include "app/main_form.h"
+#include "app/player_menu.h"
 #include "core/game_state.h"
 #include "core/game_text.h"
 #include "tests/support/window_rig.h"
@@ -173,6 +174,62 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsTest, testing::ValuesIn(every_langu
                          [](const testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });
+
+// The names of the children of an accessible node, and the roles beside them.
+struct Children {
+    QStringList names;
+    QList<QAccessible::Role> roles;
+};
+Children children_of(QAccessibleInterface* node) {
+    Children seen;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            seen.names << child->text(QAccessible::Name);
+            seen.roles << child->role();
+            EXPECT_EQ(node->indexOfChild(child), i);
+            // A popup names the application as its parent, as Qt gives every window.
+            if (child->role() != QAccessible::PopupMenu) {
+                EXPECT_EQ(child->parent() ? child->parent()->object() : nullptr, node->object())
+                    << child->text(QAccessible::Name).toStdString();
+            }
+        }
+    }
+    return seen;
+}
+
+// While the game's menu is open (a right click, Shift+F10) a screen reader walking from the
+// main window finds it with its items; closed, it is gone from the tree.
+TEST(AccessibleMenuTest, TheOpenMenuIsAChildOfTheMainWindow) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    const Children before = children_of(window);
+    EXPECT_FALSE(before.roles.contains(QAccessible::PopupMenu));
+    Children open, items;
+    after(0, [&] {
+        form.menu().open_at(form.mapToGlobal(QPoint(150, 200)));
+        QCoreApplication::exit(0);
+    });
+    after(100, [&] {
+        open = children_of(window);
+        const int at = int(open.roles.indexOf(QAccessible::PopupMenu));
+        if (at >= 0) {
+            items = children_of(window->child(at));
+        }
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            menu->close();
+        }
+    });
+    ASSERT_TRUE(run_event_loop(5000));
+    EXPECT_EQ(open.names.size(), before.names.size() + 1);
+    EXPECT_TRUE(open.roles.contains(QAccessible::PopupMenu));
+    EXPECT_TRUE(items.names.contains(QStringLiteral("Music (M)")))
+        << items.names.join(", ").toStdString();
+    EXPECT_TRUE(items.names.contains(QStringLiteral("How to play (F1)")));
+    EXPECT_EQ(children_of(window).names, before.names);
+}
 
 }  // namespace
 }  // namespace kolpin::test
