@@ -799,7 +799,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
-        <translation>Musik: vier eigene Stücke des Kolpin-Teams, gespielt mit FluidSynth und der General-MIDI-Soundfont des Systems.</translation>
+        <translation>Musik: vier eigene Musikstücke des Kolpin-Teams, gespielt mit FluidSynth und der General-MIDI-Soundfont des Systems.</translation>
     </message>
     <message>
         <source>music on or off (the sound effects stay as they are)</source>

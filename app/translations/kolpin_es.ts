@@ -682,7 +682,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>&lt;b&gt;Start at&lt;/b&gt; chooses the board and the pace of the first stage, not the stage: every game starts at stage 1. Level 1 starts on an empty board; level n from 2 on starts with n rows of tiles, and from level 3 on the piece falls as fast as at stage n&amp;nbsp;&amp;minus;&amp;nbsp;1 of a game from level 1.</source>
-        <translation>&lt;b&gt;Empezar&lt;/b&gt; elige el tablero y el ritmo de la primera fase, no la fase: toda partida empieza en la fase 1. El nivel 1 empieza con el tablero vacío; a partir del 2, el nivel n empieza con n filas de fichas, y desde el nivel 3 la pieza cae tan deprisa como en la fase n&amp;nbsp;&amp;minus;&amp;nbsp;1 de una partida desde el nivel 1.</translation>
+        <translation>&lt;b&gt;Nivel inicial&lt;/b&gt; elige el tablero y el ritmo de la primera fase, no la fase: toda partida empieza en la fase 1. El nivel 1 empieza con el tablero vacío; a partir del 2, el nivel n empieza con n filas de fichas, y desde el nivel 3 la pieza cae tan deprisa como en la fase n&amp;nbsp;&amp;minus;&amp;nbsp;1 de una partida desde el nivel 1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -722,7 +722,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>resume after a pause</source>
-        <translation>seguir tras una pausa</translation>
+        <translation>reanudar tras una pausa</translation>
     </message>
     <message>
         <source>quit the game and the program</source>

@@ -799,7 +799,7 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>Music: four original pieces by the Kolpin team, played through FluidSynth with the system&apos;s General MIDI soundfont.</source>
-        <translation>Musica: quattro brani originali della team di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
+        <translation>Musica: quattro brani originali del team di Kolpin, suonati con FluidSynth e il banco di suoni General MIDI del sistema.</translation>
     </message>
     <message>
         <source>music on or off (the sound effects stay as they are)</source>
