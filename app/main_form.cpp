@@ -286,6 +286,9 @@ void Main_Form::build_controls() {
         tr("Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
     size_note_ = make_size_note(controls.area_pic);
+    size_note_timer_ = new QTimer(this);
+    size_note_timer_->setSingleShot(true);
+    connect(size_note_timer_, &QTimer::timeout, size_note_, &QWidget::hide);
 
     platform_.attach(controls);
 }
@@ -408,7 +411,8 @@ void Main_Form::window_choices_changed() {
     // The game goes on at its size: the player is told at once when the new one comes.
     size_note_->setVisible(restart_wanted_);
     if (restart_wanted_) {
-        QTimer::singleShot(size_note_ms, size_note_, [note = size_note_] { note->hide(); });
+        // A second choice keeps the note its whole time.
+        size_note_timer_->start(size_note_ms);
     }
 }
 

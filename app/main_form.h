@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTimer;
 class QPushButton;
 
 namespace kolpin {
@@ -79,6 +80,7 @@ class Main_Form : public QWidget {
     QLabel* start_hint_ = nullptr;
     // Shown for a few seconds when a size is chosen during a game.
     QLabel* size_note_ = nullptr;
+    QTimer* size_note_timer_ = nullptr;
     // Holds every control at its place; the window itself is only larger in fullscreen.
     QWidget* content_ = nullptr;
     bool fullscreen_ = false;
