@@ -400,7 +400,7 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini)
     </message>
     <message>
         <source>“%1”: no button</source>
-        <translation>„%1“: keine Taste</translation>
+        <translation>„%1“: kein Knopf</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
-        <translation>&lt;b&gt;Steuerung&lt;/b&gt; im Menü lässt dich die Tasten des Spiels wählen, und die Knöpfe eines Gamepads. Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke Stick verschiebt das Stück und drückt es nach unten, die untere Taste (A) tauscht die Steine durch, Start hält an und spielt weiter. Auf dem Startbildschirm beendet die Taste zum Beenden das Programm.</translation>
+        <translation>&lt;b&gt;Steuerung&lt;/b&gt; im Menü lässt dich die Tasten des Spiels wählen, und die Knöpfe eines Gamepads. Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke Stick verschiebt das Stück und drückt es nach unten, der untere Knopf (A) rotiert die Steine, Start hält an und spielt weiter. Auf dem Startbildschirm beendet der Knopf zum Beenden das Programm.</translation>
     </message>
 </context>
 <context>
