@@ -28,8 +28,15 @@ done
 
 desktop="$prefix/share/applications/org.kolpin.Kolpin.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
-    fail "AppStream metainfo does not validate"
+# The game has no homepage and names none rather than a made-up one; AppStream 1.0 (Debian 13)
+# warns of a desktop application without one, and that warning alone is let pass.
+if ! appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" \
+    >"$work/appstream.log" 2>&1; then
+    cat "$work/appstream.log"
+    grep -q '^[EW]: ' "$work/appstream.log" &&
+        ! grep '^[EW]: ' "$work/appstream.log" | grep -qv ': url-homepage-missing$' ||
+        fail "AppStream metainfo does not validate"
+fi
 grep -qx 'Exec=kolpin' "$desktop" || fail "the desktop entry does not run the installed command"
 # The desktop entry and the AppStream file speak every language the game does.
 metainfo="$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml"
