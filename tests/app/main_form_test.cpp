@@ -93,7 +93,8 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
 TEST(MainFormTest, WindowPiecesFontsAndOptions) {
     ProgramFolder folder;
     Main_Form form(folder.path());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver ") + QLatin1String(kolpin::game_version) +
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver ") +
+                                      QLatin1String(kolpin::game_version) +
                                       QStringLiteral("  by the Kolpin developers"));
     // Releases count up the third number; the caption keeps the game's own version.
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver 2.20  by the Kolpin developers"));
