@@ -441,10 +441,7 @@ void Main_Form::tell_set_aside(const TakenGame& taken) {
 }
 
 void Main_Form::keep_game(const GameState& state) {
-    KeptGame kept{state, kept_options_, platform_.random_state()};
-    // It comes back as it stood before the close: not ending.
-    kept.state.stop_game = flag_false;
-    kept.state.quit_app = flag_false;
+    const KeptGame kept = kept_game_of(state, kept_options_, platform_.random_state());
     const int error = save_kept_game(files_, platform_.data_folder(), kept);
     if (error != 0) {
         // The program is ending: a line on standard error, no window to hold the end.

@@ -162,6 +162,14 @@ bool in(float value, float least, float most) {
 
 }  // namespace
 
+KeptGame kept_game_of(const GameState& state, const KeptOptions& options,
+                      const RandomState& random) {
+    KeptGame kept{state, options, random};
+    kept.state.stop_game = flag_false;
+    kept.state.quit_app = flag_false;
+    return kept;
+}
+
 std::string encode_kept_game(const KeptGame& game) {
     std::string body;
     Writer writer{body};

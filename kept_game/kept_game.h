@@ -53,6 +53,11 @@ enum class KeptGameProblem : int16_t {
     oversized,     // larger than kept_game_largest_file
 };
 
+// The game as it is kept from a state that a close, Q or a signal has just ended: as it stood
+// before that end, so it comes back running.
+KeptGame kept_game_of(const GameState& state, const KeptOptions& options,
+                      const RandomState& random);
+
 std::string encode_kept_game(const KeptGame& game);
 // On none, game holds the decoded game, every value one a running game can hold.
 KeptGameProblem decode_kept_game(std::string_view bytes, KeptGame& game);
