@@ -393,7 +393,10 @@ void Main_Form::bring_back_kept_game() {
     platform_.set_list_index(Control::List1, kept_options_.picture_index);
     platform_.set_list_index(Control::Combo1, kept_options_.level_index);
     if (auto* rolling = findChild<QCheckBox*>(QStringLiteral("Check1"))) {
-        rolling->setCheckState(Qt::CheckState(kept_options_.rolling));
+        // The check box's value as the game reads it: 0 clear, 1 ticked, 2 greyed.
+        rolling->setCheckState(kept_options_.rolling == 1   ? Qt::Checked
+                               : kept_options_.rolling == 2 ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked);
     }
     if (!game_.show_kept_game()) {
         // Without its pictures it cannot be shown; the player has been told.

@@ -2,22 +2,24 @@
 # A game in a real X window closed by the close box, by Ctrl+Q and by SIGTERM comes back at
 # the next start as it stood: the board and the counters equal in pictures, SCORE saying PAUSE,
 # the kept file used once; Enter carries it on.
-# Usage: kept_game_window_test.sh APP_FOLDER [PICTURE_FOLDER]
-#   PICTURE_FOLDER: where the pictures of each start screen with a kept game are kept.
+# Usage: kept_game_window_test.sh APP_FOLDER [PICTURE_FOLDER [LANGUAGE]]
+#   PICTURE_FOLDER: where the picture of each start screen with a kept game is copied, as
+#   kept-game-WAY.png; LANGUAGE: the desktop's language the game runs in (English if none).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
-require_tools xdotool import compare convert python3
+require_tools xdotool import compare convert
 
 cp -r "$1" "$work/app"
 rm -f "$work/app/HoF.dat" "$work/app"/BGM*.mid
 pictures="${2:-}"
+language=(LANGUAGE="${3:-en}")
 kept="$work/data/kolpin/kept-game"
 
 start_xvfb
 
 # What a window manager's close box does: WM_DELETE_WINDOW sent to the window.
 close_box() {
-    python3 - "$1" <<'PY'
+    /usr/bin/python3 - "$1" <<'PY'
 import sys
 from Xlib import X, display
 from Xlib.protocol import event
@@ -43,18 +45,19 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 for way in close_box ctrl_q sigterm; do
     rm -f "$kept"
-    start_game
+    start_game "${language[@]}"
     window="$(main_window)"
     click_start
     xdotool windowfocus --sync "$window"
-    # A piece well into the board, then P: the board stands still for its picture.
-    hold_key Down 1.5
+    # Two pieces landed and a third well into the board, then P: the board stands still for
+    # its picture.
+    hold_key Down 3.9
     hold_key p 0.3
     sleep 0.5
     import -window "$window" "$work/$way-before.png"
     case "$way" in
     close_box) close_box "$window" ;;
-    ctrl_q) xdotool key --window "$window" ctrl+q ;;
+    ctrl_q) xdotool key ctrl+q ;;
     sigterm) kill -TERM "$game_pid" ;;
     esac
     wait_for 20 game_ended || fail "$way: the game did not end"
@@ -63,7 +66,7 @@ for way in close_box ctrl_q sigterm; do
     [ "$status" -eq 0 ] || fail "$way: the game ended with status $status"
     [ -f "$kept" ] || fail "$way: no kept game in the data folder"
 
-    start_game
+    start_game "${language[@]}"
     window="$(main_window)"
     sleep 1
     [ ! -e "$kept" ] || fail "$way: the kept file is still there after it came back"
