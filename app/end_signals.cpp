@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
 
 namespace kolpin {
 
@@ -61,8 +62,11 @@ EndSignals::EndSignals(std::function<void()> end, QObject* parent)
 }
 
 EndSignals::~EndSignals() {
-    // Between two windows (a new zoom) a signal waits in the pipe for the next one; after
-    // the last, the program is ending anyway.
+    // With no window to serve them, the signals end the program as they do without a handler;
+    // one that came in the meantime waits in the pipe for the next window (a new zoom).
+    for (const int number : end_signal_numbers) {
+        ::signal(number, SIG_DFL);
+    }
     signal_pending = 0;
 }
 
