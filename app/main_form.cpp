@@ -10,11 +10,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -426,9 +426,8 @@ void Main_Form::tell_set_aside(const TakenGame& taken) {
             break;
         case KeptGameProblem::none:
             reason = taken.error == link_not_followed ? tr("it is a symbolic link")
-                     : taken.error == EISDIR
-                         ? tr("it is a folder")
-                         : QString::fromStdString(describe_error(taken.error));
+                     : taken.error == EISDIR          ? tr("it is a folder")
+                                             : QString::fromStdString(describe_error(taken.error));
             break;
     }
     const QString file =
@@ -437,8 +436,7 @@ void Main_Form::tell_set_aside(const TakenGame& taken) {
         taken.moved
             ? tr("The game kept in %1 cannot be carried on: %2. It has been moved to %3.")
                   .arg(file, reason,
-                       QString::fromStdString(platform_.data_folder() + "/" +
-                                              set_aside_file_name))
+                       QString::fromStdString(platform_.data_folder() + "/" + set_aside_file_name))
             : tr("The game kept in %1 cannot be carried on: %2.").arg(file, reason);
     platform_.message_box(text.toStdString(), MessageButtons::Ok, "");
 }

@@ -44,10 +44,11 @@ void show_kept_hint(QLabel* hint, bool kept, const QString& resume_key) {
         hint->setAutoFillBackground(false);
         return;
     }
-    hint->setText(QCoreApplication::translate(
-                      "StartHint", "%1: carry on the kept game  \u00b7  Start Game or Ctrl+N: "
-                                   "a new game")
-                      .arg(resume_key));
+    hint->setText(
+        QCoreApplication::translate("StartHint",
+                                    "%1: carry on the kept game  \u00b7  Start Game or Ctrl+N: "
+                                    "a new game")
+            .arg(resume_key));
     // The top two rows, where a new piece only passes: the rest of the board shows as kept.
     hint->setGeometry(0, 0, hint->parentWidget()->width(), 2 * 30);
     QPalette palette = hint->palette();

@@ -27,8 +27,8 @@ bool Game::show_kept_game() {
 }
 
 void Game::resume_kept_game() {
-    for (const Control control : {Control::List1, Control::Combo1, Control::Start_Btn,
-                                  Control::Check1}) {
+    for (const Control control :
+         {Control::List1, Control::Combo1, Control::Start_Btn, Control::Check1}) {
         platform.set_enabled(control, false);
     }
     // As Enter after P: the score comes back and the next turn is the one the close cut off.

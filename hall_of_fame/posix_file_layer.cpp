@@ -245,8 +245,8 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
     return 0;
 }
 
-int PosixFileLayer::read_file_at_most(const FilePlace& place, std::size_t limit,
-                                      std::string& bytes, FileId& id) {
+int PosixFileLayer::read_file_at_most(const FilePlace& place, std::size_t limit, std::string& bytes,
+                                      FileId& id) {
     bytes.clear();
     id = FileId();
     // Looked at before anything is read: a huge file costs neither the time nor the memory.

@@ -120,7 +120,8 @@ struct Block {
 // The writer only reads the fields; fields() is written once for all three visitors.
 template <auto member>
 constexpr Block block(std::string_view tag) {
-    return {tag, [](const KeptGame& game, Writer& w) { fields(const_cast<KeptGame&>(game).*member, w); },
+    return {tag,
+            [](const KeptGame& game, Writer& w) { fields(const_cast<KeptGame&>(game).*member, w); },
             [](KeptGame& game, Reader& r) { fields(game.*member, r); },
             [] {
                 KeptGame game;
@@ -192,9 +193,8 @@ KeptGameProblem decode_kept_game(std::string_view bytes, KeptGame& game) {
         return KeptGameProblem::oversized;
     }
     if (bytes.size() < magic.size() || bytes.substr(0, magic.size()) != magic) {
-        return bytes.size() < magic.size() && magic.starts_with(bytes)
-                   ? KeptGameProblem::truncated
-                   : KeptGameProblem::foreign;
+        return bytes.size() < magic.size() && magic.starts_with(bytes) ? KeptGameProblem::truncated
+                                                                       : KeptGameProblem::foreign;
     }
     if (bytes.size() < header_size) {
         return KeptGameProblem::truncated;
@@ -263,8 +263,8 @@ KeptGameProblem decode_kept_game(std::string_view bytes, KeptGame& game) {
 }
 
 bool playable(const GameState& s) {
-    for (const int16_t flag : {s.stop_game, s.quit_app, s.pause_flag, s.stage_up, s.dropped,
-                               s.matched, s.rolling}) {
+    for (const int16_t flag :
+         {s.stop_game, s.quit_app, s.pause_flag, s.stage_up, s.dropped, s.matched, s.rolling}) {
         if (!is_flag(flag)) {
             return false;
         }
@@ -285,8 +285,7 @@ bool playable(const GameState& s) {
     // The piece stands on the board's grid, its bottom cell at most on the floor.
     if (s.block_x < 0 || s.block_x > (board_columns - 1) * cell_pixels ||
         s.block_x % cell_pixels != 0 || s.block_y < spawn_y ||
-        s.block_y > (board_rows - piece_cells) * cell_pixels ||
-        s.block_y % cell_pixels != 0) {
+        s.block_y > (board_rows - piece_cells) * cell_pixels || s.block_y % cell_pixels != 0) {
         return false;
     }
     // The stage-clear piece falls exactly while stage_up is set; every other piece is kinds.

@@ -21,7 +21,6 @@
 #include <string_view>
 
 #include "core/game_state.h"
-
 #include "platform/random_kind.h"
 
 namespace kolpin {

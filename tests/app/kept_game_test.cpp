@@ -2,8 +2,8 @@
 // Enter carries it on, Start Game drops it; the setting off, a lost game and a damaged file.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>

@@ -128,8 +128,8 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         EXPECT_EQ(seen.items,
                   QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
                                "Pause when away", "Keep a game when Kolpin closes", "Size",
-                               "Fullscreen (F11)", "&Controls\u2026",
-                               "Hall of Fame (Ctrl+H)", "How to play (F1)", "About Kolpin"}));
+                               "Fullscreen (F11)", "&Controls\u2026", "Hall of Fame (Ctrl+H)",
+                               "How to play (F1)", "About Kolpin"}));
         EXPECT_EQ(seen.checked,
                   QStringList({"Music (M)", "Music during a pause (P)", "Sound effects",
                                "Pause when away", "Keep a game when Kolpin closes"}));

@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::create_symlink(folder / "nothing", f);
                 },
                 KeptGameProblem::none, link_not_followed},
-        BadFile{"a_folder",
-                [](const fs::path& f, const fs::path&) { fs::create_directory(f); },
+        BadFile{"a_folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); },
                 KeptGameProblem::none, EISDIR},
         BadFile{"oversized",
                 [](const fs::path& f, const fs::path&) {

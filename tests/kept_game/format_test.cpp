@@ -194,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                    fix_checksum(b);
                },
                KeptGameProblem::damaged},
-        Damage{"oversized",
-               [](std::string& b) { b.resize(kept_game_largest_file + 1, '\0'); },
+        Damage{"oversized", [](std::string& b) { b.resize(kept_game_largest_file + 1, '\0'); },
                KeptGameProblem::oversized},
         Damage{"block_missing",
                [](std::string& b) {
@@ -237,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         unplayable("track_five", [](GameState& s) { s.bgm_no = 5; }),
         unplayable("picture_set_zero", [](GameState& s) { s.pic_no = 0; }),
         unplayable("stage_zero", [](GameState& s) { s.stage = 0; }),
-        unplayable("score_not_a_number", [](GameState& s) { s.score = std::numeric_limits<float>::quiet_NaN(); }),
+        unplayable("score_not_a_number",
+                   [](GameState& s) { s.score = std::numeric_limits<float>::quiet_NaN(); }),
         unplayable("fall_delay_zero", [](GameState& s) { s.fall_delay = 0.0f; })),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 

@@ -2,8 +2,8 @@
 // game that never stopped: the same drawings, texts, media commands, sounds, state and table.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -253,19 +253,29 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, KeptRoundTrip,
     ::testing::Values(
         // Level 1, the third piece falling, several landings and draws to come.
-        Moment{"mid_fall", 0, empty_board(), 0, {},
+        Moment{"mid_fall",
+               0,
+               empty_board(),
+               0,
+               {},
                nullptr,
                [](const GameRig& rig) { return rig.turns == 250; },
                false},
         // The first wave of a chain on screen: the close waits for the landing to end; the
         // game is lost later, and enters the table.
-        Moment{"during_a_wave", 5, chain_board, 0,
+        Moment{"during_a_wave",
+               5,
+               chain_board,
+               0,
                {{0, 5, 5}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {1, 1, 1}, {5, 4, 3}},
                nullptr,
                [](const GameRig& rig) { return !marked_drawings(rig.platform).empty(); },
                false},
         // Three 0s on the floor make the hundredth tile: the stage-clear piece falls.
-        Moment{"stage_clear_piece_falling", 0, on_floor({"...00....."}), 99,
+        Moment{"stage_clear_piece_falling",
+               0,
+               on_floor({"...00....."}),
+               99,
                {{1, 2, 0}},
                nullptr,
                [](const GameRig& rig) {
@@ -273,7 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
                },
                false},
         // Stage 9 at its pace, on a high board: lost within the turns compared.
-        Moment{"stage_nine", 0, high_board, 40, {},
+        Moment{"stage_nine",
+               0,
+               high_board,
+               40,
+               {},
                [](GameState& state) {
                    state.stage = 9;
                    state.score = 80000.0f;
