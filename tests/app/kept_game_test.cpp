@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,19 @@ TEST_F(KeptGameWindow, AKeptGameLeftWaitingIsKeptAgainWhenTheWindowCloses) {
     ASSERT_TRUE(again.kept_game_waiting());
     EXPECT_EQ(std::memcmp(again.game().state.area, closed.area, sizeof closed.area), 0);
     EXPECT_EQ(again.game().state.block_y, closed.block_y);
+}
+
+// SIGTERM (a logout, a shutdown) takes the close box's path: the turn ends, the game is kept.
+TEST_F(KeptGameWindow, SigtermDuringAGameKeepsIt) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    after(0, [&] { form.Start_Btn_Click(); });
+    after(300, [&] { ::raise(SIGTERM); });
+    ASSERT_TRUE(run_event_loop(10000)) << "the signal ended the program";
+    EXPECT_TRUE(form.isHidden());
+    EXPECT_FALSE(form.game_running());
+    EXPECT_TRUE(fs::exists(kept_file(form)));
 }
 
 TEST_F(KeptGameWindow, WithTheSettingOffAClosedGameIsGone) {

@@ -161,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::create_symlink(folder / "nothing", f);
                 },
                 KeptGameProblem::none, link_not_followed},
+        // A pipe of that name must not hold the start waiting for a writer.
+        BadFile{"a_pipe",
+                [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+                KeptGameProblem::none, EINVAL},
         BadFile{"a_folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); },
                 KeptGameProblem::none, EISDIR},
         BadFile{"oversized",
