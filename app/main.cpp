@@ -7,6 +7,7 @@
 #include "app/controls.h"
 #include "app/language.h"
 #include "app/main_form.h"
+#include "app/plugin_folders.h"
 #include "app/settings.h"
 #include "app/window_size.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         if (argc <= 1) {
             return kolpin::CommandLine{};
         }
+        kolpin::keep_plugins_to_trusted_folders();
         const QCoreApplication texts(argc, argv);
         kolpin::use_language();
         // The help names the keys as the player set them.
@@ -53,7 +55,11 @@ int main(int argc, char** argv) {
     }
     bool screen_checked = false;
     for (;;) {
+        // Plugins only from Qt's own folders: never from the program's folder, where another
+        // user may have put one if the folder is shared.
+        kolpin::keep_plugins_to_trusted_folders();
         QApplication application(argc, argv);
+        kolpin::check_plugin_folders();
         // The main window ends the program when it closes (see Main_Form::closeEvent).
         QApplication::setQuitOnLastWindowClosed(false);
         // Names the desktop entry, so a dock or task bar shows its name and icon for the window.

@@ -24,6 +24,17 @@ std::string describe_error(int error) {
     if (error == table_busy) {
         return "another copy of Kolpin is saving it and did not finish in time";
     }
+    if (error == file_too_large) {
+        return "it is far larger than a Hall of Fame file, so it is taken as damaged";
+    }
+    if (error == lock_not_trusted) {
+        return "the lock file beside it (.HoF.dat.lock) is not a plain file of yours, so it "
+               "is not trusted";
+    }
+    if (error == file_not_trusted) {
+        return "it has more than one name in a folder other users may change, so it is not "
+               "read";
+    }
     return std::strerror(error);
 }
 
@@ -31,7 +42,9 @@ FilePlace::FilePlace(FilePlace&& other) noexcept
     : folder(std::exchange(other.folder, -1)),
       folder_id(other.folder_id),
       folder_path(std::move(other.folder_path)),
-      name(std::move(other.name)) {}
+      name(std::move(other.name)),
+      shared_folder(other.shared_folder),
+      start_folder_shared(other.start_folder_shared) {}
 
 FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
     if (this != &other) {
@@ -42,6 +55,8 @@ FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
         folder_id = other.folder_id;
         folder_path = std::move(other.folder_path);
         name = std::move(other.name);
+        shared_folder = other.shared_folder;
+        start_folder_shared = other.start_folder_shared;
     }
     return *this;
 }
@@ -147,16 +162,20 @@ int open_search_only(int folder, const char* name, int flags = 0) {
     return fd;
 }
 
-}  // namespace
 
-int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
-    place = FilePlace();
-    std::string folder_path = parent_folder(path);
-    Descriptor folder(open_search_only(AT_FDCWD, folder_path.c_str()));
-    if (folder.get() < 0) {
-        return errno;
-    }
-    std::deque<std::string> rest{file_name_of(path)};
+// Someone other than this user or the superuser may change the folder's entries.
+bool shared(const struct stat& folder) {
+    return !trusted_owner(folder.st_uid) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The walk from the folder held open to the file named name, following only links nobody
+// else could have placed or changed.
+int walk_to_place(Descriptor& folder, std::string folder_path, const std::string& first,
+                  FilePlace& place) {
+    // Told even when the walk fails.
+    struct stat start = {};
+    place.start_folder_shared = ::fstat(folder.get(), &start) != 0 || shared(start);
+    std::deque<std::string> rest{first};
     int hops = 0;
     std::string final_name;
     for (;;) {
@@ -256,7 +275,29 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
     place.folder_id = id_of(folder_info);
     place.folder_path = folder_path;
     place.name = final_name;
+    place.shared_folder = shared(folder_info);
     return 0;
+}
+
+}  // namespace
+
+int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
+    place = FilePlace();
+    Descriptor folder(open_search_only(AT_FDCWD, parent_folder(path).c_str()));
+    if (folder.get() < 0) {
+        return errno;
+    }
+    return walk_to_place(folder, parent_folder(path), file_name_of(path), place);
+}
+
+int PosixFileLayer::open_place_at(int base, const std::string& folder_path,
+                                  const std::string& name, FilePlace& place) {
+    place = FilePlace();
+    Descriptor folder(open_search_only(base, "."));
+    if (folder.get() < 0) {
+        return errno;
+    }
+    return walk_to_place(folder, folder_path, name, place);
 }
 
 }  // namespace kolpin

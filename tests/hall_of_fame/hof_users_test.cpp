@@ -193,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The player's own links: followed where nobody else can change them.
         LinkCase{"PlayersOwnInTheirOwnFolder", player, player, 0755, player, "scores/HoF.dat",
                  true},
-        LinkCase{"PlayersOwnInAStickySharedFolder", 0, 0, 01777, player, "scores/HoF.dat", true},
+        // A game folder others may write is never saved into, even through the player's link.
+        LinkCase{"PlayersOwnInAStickySharedFolder", 0, 0, 01777, player, "scores/HoF.dat", false},
         LinkCase{"PlayersOwnInAWorldWritableFolder", 0, 0, 0777, player, "scores/HoF.dat", false},
         LinkCase{"PlayersOwnToAFileNotYetMade", player, player, 0755, player, "scores/none.dat",
                  false},
@@ -333,8 +334,9 @@ TEST_F(TwoUsers, AUserWhoMayOnlyReadTheTableCannotHoldTheSavesUp) {
               record("Pat", bits::fifty) + record("Old", bits::ten));
 }
 
-// The superuser replacing a user's file gives it back to its owner without the set-user and
-// set-group bits, as the system would on a change of owner.
+// The superuser replacing a user's file (in a folder of the superuser's: one of a user's own is
+// that user's to change) gives it back to its owner without the set-user and set-group bits,
+// as the system would on a change of owner.
 TEST_F(TwoUsers, TheSuperuserReplacingAFileKeepsItsOwnerButNotItsSetUserOrSetGroupBit) {
     struct Case {
         mode_t before;
@@ -343,7 +345,7 @@ TEST_F(TwoUsers, TheSuperuserReplacingAFileKeepsItsOwnerButNotItsSetUserOrSetGro
     for (const Case c :
          {Case{06755, 0755}, Case{04640, 0640}, Case{02664, 0664}, Case{0640, 0640}}) {
         SCOPED_TRACE(c.before);
-        const std::string game = game_folder("game", player, player, 0755);
+        const std::string game = game_folder("game", 0, 0, 0755);
         const std::string table = game + "/HoF.dat";
         write_bytes(table, table_of("Old", bits::ten));
         own(table, player, c.before);
