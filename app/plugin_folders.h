@@ -1,4 +1,5 @@
-// Qt's plugin folders: its own installed ones, never the program's folder or one another user may change.
+// Qt's plugin folders: its own installed ones, never the program's folder or one another user may
+// change.
 #pragma once
 
 namespace kolpin {

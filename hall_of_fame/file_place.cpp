@@ -162,7 +162,6 @@ int open_search_only(int folder, const char* name, int flags = 0) {
     return fd;
 }
 
-
 // Someone other than this user or the superuser may change the folder's entries.
 bool shared(const struct stat& folder) {
     return !trusted_owner(folder.st_uid) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
@@ -290,8 +289,8 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
     return walk_to_place(folder, parent_folder(path), file_name_of(path), place);
 }
 
-int PosixFileLayer::open_place_at(int base, const std::string& folder_path,
-                                  const std::string& name, FilePlace& place) {
+int PosixFileLayer::open_place_at(int base, const std::string& folder_path, const std::string& name,
+                                  FilePlace& place) {
     place = FilePlace();
     Descriptor folder(open_search_only(base, "."));
     if (folder.get() < 0) {

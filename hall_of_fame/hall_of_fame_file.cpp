@@ -174,9 +174,8 @@ std::string HallOfFame::find_place() {
                      "Kolpin: other users may change the game's folder %s: no plugin is loaded "
                      "from it, and the Hall of Fame is kept in %s\n",
                      program.c_str(), data.c_str());
-        show_message(
-            game_text::fill_in(platform_.text(game_text::hall_shared_folder), program) +
-            game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
+        show_message(game_text::fill_in(platform_.text(game_text::hall_shared_folder), program) +
+                     game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
     }
 
     save_folder_ = data;
@@ -314,9 +313,9 @@ void HallOfFame::keep_unsaved(const hof_record*& entry, int error) {
     if (!busy_said_) {
         busy_said_ = true;
         show_message(error == table_busy ? platform_.text(game_text::hall_busy)
-                                         : platform_.text(game_text::hall_unsaved) +
-                                               save_folder_ + file_name + ": " + reason(error) +
-                                               "\n" + platform_.text(game_text::hall_session_only));
+                                         : platform_.text(game_text::hall_unsaved) + save_folder_ +
+                                               file_name + ": " + reason(error) + "\n" +
+                                               platform_.text(game_text::hall_session_only));
     }
 }
 
@@ -462,8 +461,7 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
 
 void HallOfFame::save_before_closing() {
     // A close that arrives while a save waits for the lock leaves it to that save.
-    if ((pending_.empty() && !pending_table_) || memory_only_ || save_folder_.empty() ||
-        saving_) {
+    if ((pending_.empty() && !pending_table_) || memory_only_ || save_folder_.empty() || saving_) {
         return;
     }
     const hof_record* none = nullptr;
