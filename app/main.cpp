@@ -10,6 +10,7 @@
 #include "app/plugin_folders.h"
 #include "app/settings.h"
 #include "app/window_size.h"
+#include "platform/program_place.h"
 
 int main(int argc, char** argv) {
     // Read before any window exists, so --help and --version work without a display; an
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
                                   ? settings.fit_zoom()
                                   : choice / 100.0);
     }
+    // The program's folder, found and held open now, before anything could be swapped on
+    // its way.
+    kolpin::find_program_place();
     bool screen_checked = false;
     for (;;) {
         // Plugins only from Qt's own folders: never from the program's folder, where another
