@@ -1,5 +1,7 @@
 // FilePlace, and the walk that finds HoF.dat's place without following a link someone else set.
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 #include "hall_of_fame/file_layer.h"
 
 namespace kolpin {
+
+using group_entry = struct group;
 
 std::string describe_error(int error) {
     if (error == link_not_followed) {
@@ -162,9 +166,33 @@ int open_search_only(int folder, const char* name, int flags = 0) {
     return fd;
 }
 
+// Whether group is this user's own: named after the user, with nobody else listed in it (the
+// group a user is given alone, where a folder's group write bit lets in no one else).
+bool own_group(gid_t group) {
+    static gid_t checked = gid_t(-1);
+    static bool own = false;
+    if (group != checked) {
+        checked = group;
+        own = false;
+        const passwd* user = ::getpwuid(::geteuid());
+        const std::string user_name = user != nullptr ? user->pw_name : "";
+        const group_entry* entry = ::getgrgid(group);
+        if (entry != nullptr && !user_name.empty() && user_name == entry->gr_name) {
+            own = true;
+            for (char** member = entry->gr_mem; *member != nullptr; ++member) {
+                own = own && user_name == *member;
+            }
+        }
+    }
+    return own;
+}
+
 // Someone other than this user or the superuser may change the folder's entries.
 bool shared(const struct stat& folder) {
-    return !trusted_owner(folder.st_uid) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (!trusted_owner(folder.st_uid) || (folder.st_mode & S_IWOTH) != 0) {
+        return true;
+    }
+    return (folder.st_mode & S_IWGRP) != 0 && !own_group(folder.st_gid);
 }
 
 // The walk from the folder held open to the file named name, following only links nobody

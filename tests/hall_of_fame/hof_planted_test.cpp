@@ -6,6 +6,7 @@
 // (fs.protected_hardlinks=1), the superuser makes it for them: the file the player's game
 // finds is the same either way.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -302,6 +303,34 @@ TEST_F(TwoUsers, AGameFolderSwappedForALinkWhileTheGameRunsIsNotFollowed) {
     EXPECT_FALSE(fs::exists(home() + "/HoF.dat")) << "a table was made in the player's home";
     EXPECT_EQ(read_bytes(parent + "/moved/HoF.dat").substr(0, 48),
               record("Pat", bits::fifty) + record("Old", bits::ten));
+}
+
+// A group write bit lets another user in only when someone else is in the group: the group a
+// user is given alone (named after them, nobody else listed) keeps the folder theirs. The
+// superuser plays here, whose own group is "root".
+TEST_F(TwoUsers, AFolderOpenOnlyToThePlayersOwnGroupStaysThePlayers) {
+    const group* root_group = ::getgrgid(0);
+    if (root_group == nullptr || std::string(root_group->gr_name) != "root" ||
+        root_group->gr_mem[0] != nullptr) {
+        GTEST_SKIP() << "this system's group 0 is not the superuser's alone";
+    }
+    struct Case {
+        const char* label;
+        gid_t group;
+        bool kept_there;
+    };
+    for (const Case c :
+         {Case{"the player's own group", 0, true}, Case{"a group of two users", family, false}}) {
+        SCOPED_TRACE(c.label);
+        const std::string game = game_folder("game", 0, c.group, 02775);
+        write_bytes(game + "/HoF.dat", table_of("Old", bits::ten));
+        EXPECT_EQ(play_a_session(game, data_folder()), c.kept_there ? 0 : 1);
+        EXPECT_EQ(read_bytes(game + "/HoF.dat"),
+                  c.kept_there ? table_of("Sam", bits::thirty) : table_of("Old", bits::ten));
+        EXPECT_EQ(fs::exists(data_folder() + "/HoF.dat"), !c.kept_there);
+        fs::remove_all(game);
+        fs::remove_all(home() + "/data");
+    }
 }
 
 }  // namespace
