@@ -346,12 +346,14 @@ int look_at_existing_lock(const FilePlace& place, const std::string& name) {
     holder.l_type = F_WRLCK;
     holder.l_whence = SEEK_SET;
     int result = table_busy;
-    if (::fcntl(fd, F_OFD_GETLK, &holder) == 0 && holder.l_type == F_RDLCK) {
-        // Only a reader holds it, and no saver takes a read lock: it holds no save up.
-        remove_if_same(place, name, fd);
-        result = -1;
-    } else if (::fcntl(fd, F_OFD_GETLK, &holder) == 0 && holder.l_type == F_UNLCK) {
-        result = -1;  // let go meanwhile: the next look takes it
+    if (::fcntl(fd, F_OFD_GETLK, &holder) == 0) {
+        if (holder.l_type == F_RDLCK) {
+            // Only a reader holds it, and no saver takes a read lock: it holds no save up.
+            remove_if_same(place, name, fd);
+            result = -1;
+        } else if (holder.l_type == F_UNLCK) {
+            result = -1;  // let go meanwhile: the next look takes it
+        }
     }
     ::close(fd);
     return result;
