@@ -221,9 +221,8 @@ void Main_Form::build_controls() {
     auto* logo = new QLabel(form);
     logo->setObjectName(QStringLiteral("Picture1"));
     logo->setGeometry(312, 8, 97, 105);
-    logo->setPixmap(QPixmap::fromImage(picture_for(
-        form, QString::fromStdString(
-                  platform_.through_program_folder(platform_.program_folder() + "/logo.png")))));
+    logo->setPixmap(QPixmap::fromImage(
+        picture_for(form, QString::fromStdString(platform_.program_folder() + "/logo.png"))));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     make_label(form, "Label1_0", QRect(312, 120, 97, 25), tr("SCORE"), green, true, centred);
@@ -290,9 +289,8 @@ void Main_Form::build_controls() {
 void Main_Form::load_icon() {
     // The sizes are built into the program; an icons folder beside it may add more.
     QIcon icon;
-    for (const QString& place :
-         {QStringLiteral(":/icons"), QString::fromStdString(platform_.through_program_folder(
-                                         platform_.program_folder() + "/icons"))}) {
+    for (const QString& place : {QStringLiteral(":/icons"),
+                                 QString::fromStdString(platform_.program_folder() + "/icons")}) {
         const QDir folder(place);
         // Matched by hand: a wildcard filter would bring in the regular expression library.
         for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) {

@@ -76,8 +76,8 @@ class HallOfFame {
     // Puts entry in the place of the tenth and sorts, when its score is not below the tenth.
     void enter(const hof_record& entry);
     // Enters entry (then null) in the table shown and keeps it for the next save, or marks
-    // the whole table for it; says once why (error: table_busy or lock_not_trusted).
-    void keep_unsaved(const hof_record*& entry, int error);
+    // the whole table for it; says once why (error: table_busy or lock_not_trusted, in folder).
+    void keep_unsaved(const hof_record*& entry, int error, const std::string& folder);
     // As the program ends, one more try for what another copy kept from the file, with no
     // window left to serve while waiting or to show a message in.
     void save_unsaved_at_the_end();

@@ -254,7 +254,7 @@ void HallOfFame::save(const hof_record* entry) {
     if (error == table_busy || (error == lock_not_trusted && save_folder_ == data)) {
         // A lock file that cannot be trusted holds the saves as a busy one would, never
         // letting them go on unlocked; the next save tries again.
-        keep_unsaved(entry, error);
+        keep_unsaved(entry, error, save_folder_);
         return;
     }
     failures.emplace_back(save_folder_, error);
@@ -282,7 +282,7 @@ void HallOfFame::save(const hof_record* entry) {
             return;
         }
         if (data_error == table_busy || data_error == lock_not_trusted) {
-            keep_unsaved(entry, data_error);
+            keep_unsaved(entry, data_error, data);
             pending_table_ = true;  // the whole table moves at the next save
             return;
         }
@@ -302,7 +302,7 @@ void HallOfFame::save(const hof_record* entry) {
     show_message(text + platform_.text(game_text::hall_session_only));
 }
 
-void HallOfFame::keep_unsaved(const hof_record*& entry, int error) {
+void HallOfFame::keep_unsaved(const hof_record*& entry, int error, const std::string& folder) {
     if (entry != nullptr) {
         enter(*entry);
         pending_.push_back(*entry);
@@ -312,10 +312,10 @@ void HallOfFame::keep_unsaved(const hof_record*& entry, int error) {
     }
     if (!busy_said_) {
         busy_said_ = true;
-        show_message(error == table_busy ? platform_.text(game_text::hall_busy)
-                                         : platform_.text(game_text::hall_unsaved) + save_folder_ +
-                                               file_name + ": " + reason(error) + "\n" +
-                                               platform_.text(game_text::hall_session_only));
+        show_message(error == table_busy
+                         ? platform_.text(game_text::hall_busy)
+                         : platform_.text(game_text::hall_unsaved) + folder + file_name + ": " +
+                               reason(error) + "\n" + platform_.text(game_text::hall_session_only));
     }
 }
 

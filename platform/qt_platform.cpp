@@ -53,15 +53,6 @@ QtPlatform::QtPlatform(std::string program_folder)
         program_descriptor_ = hold_folder(program_folder_);
         own_program_descriptor_ = program_descriptor_ >= 0;
     }
-    // The game's files are opened through the folder held open, by its name under /proc: the
-    // folder found at the start, whatever its path leads to later.
-    held_folder_ = program_folder_;
-    if (program_descriptor_ >= 0) {
-        const std::string held = "/proc/self/fd/" + std::to_string(program_descriptor_);
-        if (::access(held.c_str(), X_OK) == 0) {
-            held_folder_ = held;
-        }
-    }
     clock_.start();
     step_timer_.setSingleShot(true);
     step_timer_.setTimerType(Qt::PreciseTimer);
@@ -80,7 +71,7 @@ QtPlatform::QtPlatform(std::string program_folder)
                 });
     }
 #ifdef KOLPIN_HAVE_MEDIA
-    media_ = std::make_unique<MediaService>(held_folder_);
+    media_ = std::make_unique<MediaService>(program_folder_);
 #endif
     const QByteArray log_path = qgetenv("KOLPIN_TURN_LOG");
     if (!log_path.isEmpty()) {
@@ -396,16 +387,7 @@ bool QtPlatform::load_picture(const std::string& path) {
     // A strip too small for its seven cells, or cut short, is refused like a missing one. Its
     // twin is read only for surfaces that draw it: they keep the scale they were made at.
     const bool sharp = !controls_.area_pic || controls_.area_pic->image().devicePixelRatio() == 2;
-    return sprite_.load(QString::fromStdString(through_program_folder(path)), sharp);
-}
-
-std::string QtPlatform::through_program_folder(const std::string& path) const {
-    if (held_folder_ != program_folder_ && path.size() > program_folder_.size() &&
-        path.compare(0, program_folder_.size(), program_folder_) == 0 &&
-        path[program_folder_.size()] == '/') {
-        return held_folder_ + path.substr(program_folder_.size());
-    }
-    return path;
+    return sprite_.load(QString::fromStdString(path), sharp);
 }
 
 MessageAnswer QtPlatform::message_box(const std::string& text, MessageButtons buttons,
@@ -572,7 +554,7 @@ void QtPlatform::prepare_sounds() {
         for (int step = 1; step <= 6; ++step) {
             names.push_back("wave" + std::to_string(step));
         }
-        effects_ = std::make_unique<SoundEffects>(held_folder_ + "/sounds", names);
+        effects_ = std::make_unique<SoundEffects>(program_folder_ + "/sounds", names);
     }
     effects_->start();
 #endif

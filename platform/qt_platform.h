@@ -133,9 +133,6 @@ class QtPlatform : public QObject, public Platform {
     int16_t random_kind() override;
     std::string program_folder() override { return program_folder_; }
     int program_folder_descriptor() override { return program_descriptor_; }
-    // A path in program_folder() as one through the folder held open since the start; any
-    // other path as it is.
-    std::string through_program_folder(const std::string& path) const;
     bool installed() override { return installed_; }
     std::string data_folder() override;
     void end_program() override;
@@ -178,7 +175,6 @@ class QtPlatform : public QObject, public Platform {
     bool installed_ = false;
     int program_descriptor_ = -1;
     bool own_program_descriptor_ = false;  // opened for a folder given at construction
-    std::string held_folder_;              // the program folder through its descriptor, or its path
     QtControls controls_;
     SpriteStrip sprite_;
     QElapsedTimer clock_;

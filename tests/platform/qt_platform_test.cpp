@@ -1,7 +1,7 @@
 // QtPlatform: stepped clock, held-key record, cell copy, picture loads and dialog answers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -115,19 +115,16 @@ TEST(QtPlatformTest, FailedPictureLoadKeepsTheStripItHeld) {
     EXPECT_EQ(platform.sprite(), held);
 }
 
-// The program folder is held from the start: a folder put in its place later (another user's
-// swap on its path, say) is never where the game's files are read from.
-TEST(QtPlatformTest, PicturesAreReadFromTheFolderHeldSinceTheStart) {
+// The program folder is held open from the start, for the Hall of Fame to reach through it.
+TEST(QtPlatformTest, HoldsTheProgramFolderOpen) {
     ProgramFolder folder;
-    const QString path = QString::fromStdString(folder.path());
     QtPlatform platform(folder.path());
-    EXPECT_GE(platform.program_folder_descriptor(), 0);
-    ASSERT_TRUE(QDir().rename(path, path + QStringLiteral("-moved")));
-    ASSERT_TRUE(QDir().mkdir(path));  // in its place: a folder without pictures
-    EXPECT_TRUE(platform.load_picture(folder.path() + "/Images/sprite01.gif"));
-    EXPECT_EQ(platform.through_program_folder("/elsewhere/x.gif"), "/elsewhere/x.gif");
-    ASSERT_TRUE(QDir().rmdir(path));
-    ASSERT_TRUE(QDir().rename(path + QStringLiteral("-moved"), path));
+    struct stat held = {};
+    struct stat named = {};
+    ASSERT_EQ(::fstat(platform.program_folder_descriptor(), &held), 0);
+    ASSERT_EQ(::stat(folder.path().c_str(), &named), 0);
+    EXPECT_EQ(held.st_dev, named.st_dev);
+    EXPECT_EQ(held.st_ino, named.st_ino);
 }
 
 TEST(QtPlatformTest, BlockPicsMoveInBoardPixelsAndClipAtTheBoard) {
