@@ -19,6 +19,7 @@
 #include "app/accessibility.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
+#include "app/notice_line.h"
 #include "app/start_hint.h"
 #include "app/window_size.h"
 #include "hall_of_fame/hi_frm.h"
@@ -282,6 +283,7 @@ void Main_Form::build_controls() {
     hi_score->setAccessibleDescription(
         tr("Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
+    notice_line_ = new NoticeLine(controls.area_pic);
 
     platform_.attach(controls);
 }
@@ -320,12 +322,14 @@ void Main_Form::Start_Btn_Click() {
     }
     running_ = true;
     start_hint_->hide();
+    notice_line_->hold(true);
     // Loaded now, so the first landing's sound is not kept waiting for them.
     platform_.prepare_sounds();
     show_cursor_for_game();
     game_.Start_Btn_Click();
     running_ = false;
     start_hint_->show();
+    notice_line_->hold(false);
     show_cursor_for_game();
     // A size chosen during the game is taken now, at the start screen.
     if (!platform_.ending()) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/local_files.h"
+#include "platform/notices.h"
 #include "platform/sdl_library.h"
 
 namespace kolpin {
@@ -50,12 +51,36 @@ bool pad_may_be_attached(const std::string& input_folder) {
     for (const std::string& name : folder_entries(input_folder)) {
         // The kernel names a joystick's own node jsN. An event node the player may read is a
         // pad's (keyboards and mice are left to the display server), or one SDL can read anyway.
-        if (name.starts_with("js") || (name.starts_with("event") &&
-                                       ::access((input_folder + "/" + name).c_str(), R_OK) == 0)) {
+        const bool joystick = name.starts_with("js");
+        if (!joystick && !name.starts_with("event")) {
+            continue;
+        }
+        // Only a device node is a pad: anything else of such a name (a pipe, a file) would keep
+        // SDL's look through the folder waiting in its open, or read nothing.
+        const std::string path = input_folder + "/" + name;
+        struct stat node {};
+        if (::stat(path.c_str(), &node) != 0 || !S_ISCHR(node.st_mode)) {
+            continue;
+        }
+        if (joystick || ::access(path.c_str(), R_OK) == 0) {
             return true;
         }
     }
     return false;
+}
+
+std::string not_a_device_node(const std::string& input_folder) {
+    for (const std::string& name : folder_entries(input_folder)) {
+        if (!name.starts_with("js") && !name.starts_with("event")) {
+            continue;
+        }
+        const std::string path = input_folder + "/" + name;
+        struct stat node {};
+        if (::stat(path.c_str(), &node) == 0 && !S_ISCHR(node.st_mode)) {
+            return path;
+        }
+    }
+    return {};
 }
 
 PadButtons default_pad_buttons() {
@@ -115,10 +140,24 @@ Gamepad::~Gamepad() {
     sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
 }
 
-bool Gamepad::start() {
+bool Gamepad::start(bool pad_seen) {
     tried_ = true;
+    // SDL opens every node of a pad's name in the device folder, and waits in that open on the
+    // caller's thread for as long as the other end of a pipe likes: with such an intruder
+    // there, SDL is not started at all.
+    if (const std::string intruder = not_a_device_node(input_folder_); !intruder.empty()) {
+        say_once(NoticeKind::pad_folder, intruder,
+                 "Gamepads are not read: " + intruder + " is no device node");
+        return false;
+    }
     sdl_ = sdl_library();
     if (sdl_ == nullptr) {
+        // The player may never open the Controls page to read why the pad does nothing.
+        if (pad_seen) {
+            const std::string missing = sdl_library_missing();
+            say_once(NoticeKind::pad_library, missing,
+                     "A gamepad is plugged in but cannot be read: " + missing);
+        }
         return false;
     }
     // SDL must leave the program's signals alone, and read pads whatever window has the focus:
@@ -137,7 +176,7 @@ bool Gamepad::start() {
 }
 
 bool Gamepad::available() {
-    return started_ || (!tried_ && start());
+    return started_ || (!tried_ && start(pad_may_be_attached(input_folder_)));
 }
 
 void Gamepad::open_pad(int device_index) {
@@ -203,7 +242,7 @@ void Gamepad::poll() {
         if (sdl_in_process_ < 0) {
             sdl_in_process_ = sdl_joysticks_started() ? 1 : 0;
         }
-        if (tried_ || (sdl_in_process_ == 0 && !pad_may_have_come()) || !start()) {
+        if (tried_ || (sdl_in_process_ == 0 && !pad_may_have_come()) || !start(true)) {
             return;
         }
     }
@@ -266,7 +305,7 @@ Gamepad::~Gamepad() = default;
 bool Gamepad::pad_may_have_come() {
     return false;
 }
-bool Gamepad::start() {
+bool Gamepad::start(bool) {
     tried_ = true;
     return false;
 }
