@@ -17,9 +17,9 @@
 #include <QTimer>
 
 #include "app/accessibility.h"
+#include "app/notice_line.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
-#include "app/notice_line.h"
 #include "app/start_hint.h"
 #include "app/window_size.h"
 #include "hall_of_fame/hi_frm.h"

@@ -15,28 +15,29 @@ namespace {
 QString notice_text(const Notice& notice) {
     const QString detail = QString::fromStdString(notice.detail);
     switch (notice.kind) {
-    case NoticeKind::settings_too_large:
-        return QCoreApplication::translate("NoticeLine",
-                                           "The settings file was unreadable or too large and "
-                                           "is read as the defaults: %1")
-            .arg(detail);
-    case NoticeKind::music_library:
-        return QCoreApplication::translate("NoticeLine", "Music is off: %1").arg(detail);
-    case NoticeKind::music_soundfont:
-        return QCoreApplication::translate("NoticeLine", "Music is off: no soundfont found");
-    case NoticeKind::effects_library:
-        return QCoreApplication::translate("NoticeLine", "Sound effects are off: %1").arg(detail);
-    case NoticeKind::pad_library:
-        return QCoreApplication::translate("NoticeLine",
-                                           "A gamepad is plugged in but cannot be read: %1")
-            .arg(detail);
-    case NoticeKind::pad_folder:
-        return QCoreApplication::translate("NoticeLine",
-                                           "Gamepads are not read: %1 is no device node")
-            .arg(detail);
-    case NoticeKind::effect_refused:
-        return QCoreApplication::translate("NoticeLine", "A sound effect is not played: %1")
-            .arg(detail);
+        case NoticeKind::settings_too_large:
+            return QCoreApplication::translate("NoticeLine",
+                                               "The settings file was unreadable or too large and "
+                                               "is read as the defaults: %1")
+                .arg(detail);
+        case NoticeKind::music_library:
+            return QCoreApplication::translate("NoticeLine", "Music is off: %1").arg(detail);
+        case NoticeKind::music_soundfont:
+            return QCoreApplication::translate("NoticeLine", "Music is off: no soundfont found");
+        case NoticeKind::effects_library:
+            return QCoreApplication::translate("NoticeLine", "Sound effects are off: %1")
+                .arg(detail);
+        case NoticeKind::pad_library:
+            return QCoreApplication::translate("NoticeLine",
+                                               "A gamepad is plugged in but cannot be read: %1")
+                .arg(detail);
+        case NoticeKind::pad_folder:
+            return QCoreApplication::translate("NoticeLine",
+                                               "Gamepads are not read: %1 is no device node")
+                .arg(detail);
+        case NoticeKind::effect_refused:
+            return QCoreApplication::translate("NoticeLine", "A sound effect is not played: %1")
+                .arg(detail);
     }
     return QString::fromStdString(notice.line);
 }

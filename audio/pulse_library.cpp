@@ -50,11 +50,11 @@ bool load_pulse_library() {
 // Hidden: the program keeps these names to itself. Exported, they would also answer the
 // calls of any other library in the process that links libpulse (FluidSynth's output through
 // libpulse-simple, SDL), and a forwarder resolving itself never returns.
-#define KOLPIN_FORWARD(result, name, parameters, arguments)                                   \
-    static const kolpin::NeededFunction needed_##name{#name};                                 \
-    extern "C" __attribute__((visibility("hidden"))) result name parameters {                 \
-        return reinterpret_cast<result(*) parameters>(kolpin::pulse_functions().at(needed_##name.index)) \
-            arguments;                                                                        \
+#define KOLPIN_FORWARD(result, name, parameters, arguments)                   \
+    static const kolpin::NeededFunction needed_##name{#name};                 \
+    extern "C" __attribute__((visibility("hidden"))) result name parameters { \
+        return reinterpret_cast<result(*) parameters>(                        \
+            kolpin::pulse_functions().at(needed_##name.index)) arguments;     \
     }
 
 KOLPIN_FORWARD(pa_threaded_mainloop*, pa_threaded_mainloop_new, (void), ())

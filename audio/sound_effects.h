@@ -20,8 +20,16 @@ struct MonoSound {
     uint32_t rate = 0;
     std::vector<int16_t> samples;
 };
-// False for a missing file or any other format.
+// False for a missing file, any other format, or a sound the effects do not play (see
+// read_effect).
 bool read_mono_wav(const std::string& path, MonoSound& sound);
+// The same from the file's bytes, whatever its length.
+bool read_mono_wav(const std::vector<char>& file, MonoSound& sound);
+
+enum class SoundReading { read, missing, not_a_sound, too_long };
+// Reads an effect: a file beyond 2 seconds (or a rate outside 8 to 96 kHz) is refused, and a
+// file far beyond that is not read whole.
+SoundReading read_effect(const std::string& path, MonoSound& sound);
 
 class SoundEffects {
   public:

@@ -10,13 +10,13 @@ namespace kolpin {
 
 // What a notice is about; the window words each kind in the player's language.
 enum class NoticeKind {
-    settings_too_large,   // detail: the settings file
-    music_library,        // detail: the library and what it lacks ("libx.so not found")
-    music_soundfont,      // detail: the soundfonts looked for
-    effects_library,      // detail: as for music_library
-    pad_library,          // detail: as for music_library
-    pad_folder,           // detail: the entry of the device folder that is no device node
-    effect_refused,       // detail: the sound file
+    settings_too_large,  // detail: the settings file
+    music_library,       // detail: the library and what it lacks ("libx.so not found")
+    music_soundfont,     // detail: the soundfonts looked for
+    effects_library,     // detail: as for music_library
+    pad_library,         // detail: as for music_library
+    pad_folder,          // detail: the entry of the device folder that is no device node
+    effect_refused,      // detail: the sound file
 };
 
 struct Notice {
