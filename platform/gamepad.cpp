@@ -103,15 +103,22 @@ int Gamepad::button_of(const char* name) {
 
 Gamepad::Gamepad(std::string input_folder) : input_folder_(std::move(input_folder)) {}
 
-bool Gamepad::pad_may_have_come() {
+bool Gamepad::folder_changed() {
     struct stat folder {};
     if (::stat(input_folder_.c_str(), &folder) != 0) {
         return false;
     }
     // One look at the folder a poll: its time changes when a node is added or taken away.
     const int64_t changed = int64_t(folder.st_mtim.tv_sec) * 1'000'000'000 + folder.st_mtim.tv_nsec;
-    if (changed != folder_changed_ns_) {
-        folder_changed_ns_ = changed;
+    if (changed == folder_changed_ns_) {
+        return false;
+    }
+    folder_changed_ns_ = changed;
+    return true;
+}
+
+bool Gamepad::pad_may_have_come() {
+    if (folder_changed()) {
         settle_left_ = settle_polls;
     }
     if (settle_left_ == 0) {
@@ -131,13 +138,20 @@ void Gamepad::set_buttons(const PadButtons& buttons) {
 #ifdef KOLPIN_HAVE_GAMEPAD
 
 Gamepad::~Gamepad() {
+    stop();
+}
+
+void Gamepad::stop() {
     if (!started_) {
         return;
     }
     for (void* pad : pads_) {
         sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
     }
+    pads_.clear();
+    held_.clear();
     sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+    started_ = false;
 }
 
 bool Gamepad::start(bool pad_seen) {
@@ -246,6 +260,13 @@ void Gamepad::poll() {
             return;
         }
     }
+    // SDL looks at each node added to the device folder from its next pump on: one planted
+    // there that is no device node turns the pads off before SDL could wait in its open.
+    if (folder_changed() && !not_a_device_node(input_folder_).empty()) {
+        stop();
+        start(true);
+        return;
+    }
     // One pump reads the pads and the plugging; of its events only the plugging matters, the
     // rest is read from the pads' state below.
     sdl_->SDL_PumpEvents();
@@ -302,6 +323,7 @@ void Gamepad::poll() {
 #else
 
 Gamepad::~Gamepad() = default;
+void Gamepad::stop() {}
 bool Gamepad::pad_may_have_come() {
     return false;
 }

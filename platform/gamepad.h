@@ -75,6 +75,10 @@ class Gamepad {
     // Whether SDL should be opened now: the device folder changed lately and holds a node a
     // pad may be read through.
     bool pad_may_have_come();
+    // Whether the device folder's time changed since the last look.
+    bool folder_changed();
+    // Closes the pads and SDL's joystick part.
+    void stop();
     void open_pad(int device_index);
     void close_pad(int32_t instance_id);
     bool button_held(int button) const;

@@ -50,10 +50,18 @@ TEST(PadWithoutSdl, APluggedPadIsSaidOnceAndNoPadIsSilence) {
 
 #else
 
+// What the child plants in its /dev/input: a pipe named like an event node, alone, beside a
+// device node, or after SDL has started on the device node.
+enum class Planted { pipe, pipe_and_device, pipe_after_start };
+
+bool make_device_node(const char* path) {
+    return ::mknod(path, S_IFCHR | 0666, makedev(1, 3)) == 0 || ::symlink("/dev/null", path) == 0;
+}
+
 // Runs in a child with a private mount namespace and a fresh tmpfs over /dev/input holding
-// the given nodes: polls a gamepad there and asks whether pads can be read, as the window
-// does. Exit 0 when that returned, 77 when the machine allows no such namespace.
-[[noreturn]] void look_through_planted_input(bool with_device) {
+// the planted nodes: polls a gamepad there and asks whether pads can be read, as the window
+// does. Exit 0 when that returned as it should, 77 when the machine allows no such namespace.
+[[noreturn]] void look_through_planted_input(Planted planted) {
     if (::unshare(CLONE_NEWNS) != 0 ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         _exit(77);
@@ -62,26 +70,37 @@ TEST(PadWithoutSdl, APluggedPadIsSaidOnceAndNoPadIsSilence) {
     if (::mount("tmpfs", "/dev/input", "tmpfs", 0, "mode=755") != 0) {
         _exit(77);
     }
-    if (::mkfifo("/dev/input/event0", 0666) != 0) {
+    if (planted != Planted::pipe && !make_device_node("/dev/input/event1")) {
         _exit(3);
     }
-    if (with_device && ::mknod("/dev/input/event1", S_IFCHR | 0666, makedev(1, 3)) != 0 &&
-        ::symlink("/dev/null", "/dev/input/event1") != 0) {
+    if (planted != Planted::pipe_after_start && ::mkfifo("/dev/input/event0", 0666) != 0) {
         _exit(3);
     }
     Gamepad gamepad;
     for (int poll = 0; poll < 12; ++poll) gamepad.poll();
+    if (planted == Planted::pipe_after_start) {
+        // SDL started on the device node; then the pipe comes.
+        if (!gamepad.available()) {
+            _exit(5);
+        }
+        if (::mkfifo("/dev/input/event0", 0666) != 0) {
+            _exit(3);
+        }
+        for (int poll = 0; poll < 12; ++poll) gamepad.poll();
+    }
     const bool available = gamepad.available();
     gamepad.poll();
     _exit(available ? 4 : 0);
 }
 
 TEST(PadDeviceFolder, APipeNamedLikeAnEventNodeNeverKeepsTheCallerWaiting) {
-    for (const bool with_device : {false, true}) {
+    for (const Planted planted :
+         {Planted::pipe, Planted::pipe_and_device, Planted::pipe_after_start}) {
+        const int which = int(planted);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            look_through_planted_input(with_device);
+            look_through_planted_input(planted);
         }
         int status = 0;
         pid_t ended = 0;
@@ -93,16 +112,16 @@ TEST(PadDeviceFolder, APipeNamedLikeAnEventNodeNeverKeepsTheCallerWaiting) {
         if (ended == 0) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            ADD_FAILURE() << "the look waited in the open of the pipe (with a device node: "
-                          << with_device << ")";
+            ADD_FAILURE() << "the look waited in the open of the pipe (case " << which << ")";
             continue;
         }
         ASSERT_TRUE(WIFEXITED(status));
         if (WEXITSTATUS(status) == 77) {
             GTEST_SKIP() << "no private mount namespace on this machine";
         }
-        // 4: SDL was started over the pipe; 3: the nodes could not be made.
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "with a device node: " << with_device;
+        // 4: SDL was left on over the pipe; 5: SDL did not start on the device node alone;
+        // 3: the nodes could not be made.
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "case " << which;
     }
 }
 
