@@ -1,6 +1,7 @@
 // main(): the command line, then the application and its main window, made again at a
 // new zoom when the player changes the size at the start screen.
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
     bool screen_checked = false;
     for (;;) {
         QApplication application(argc, argv);
+        // Qt's pixmap cache keeps the name of every picture it was given for the life of the
+        // process, even once the picture is gone: each window made again adds some 50 names
+        // (the style's pictures and the icon's sizes carry the new palette's and icon's serial
+        // numbers), 2 KiB a change of the size. Our few controls draw as fast without it.
+        QPixmapCache::setCacheLimit(0);
         // The main window ends the program when it closes (see Main_Form::closeEvent).
         QApplication::setQuitOnLastWindowClosed(false);
         // Names the desktop entry, so a dock or task bar shows its name and icon for the window.

@@ -40,6 +40,22 @@ FunctionTable& fluid_functions() {
     return table;
 }
 
+// libinstpatch counts its users: FluidSynth initialises it with each synthesizer and closes it
+// with it, and each first initialisation registers its GObject properties anew, which GLib never
+// gives back (some 2 KiB a press of M). Initialised once more here, and never closed, it stays
+// initialised, and FluidSynth's calls only count. Under holds_mutex.
+void hold_instpatch() {
+    static bool held = false;
+    const char* library = libraries_kept[0];
+    if (held || !library_loaded(library))
+        return;
+    held = true;
+    std::atomic<void*> init{};
+    const LibraryOpening opening = open_library(library, {"ipatch_init"}, &init);
+    if (opening.handle != nullptr)
+        reinterpret_cast<void (*)()>(init.load())();
+}
+
 std::mutex holds_mutex;
 std::weak_ptr<void> current_hold;
 
@@ -88,6 +104,7 @@ std::shared_ptr<void> hold_fluid_library() {
         return nullptr;
     }
     for (const char* kept : libraries_kept) keep_library_loaded(kept);
+    hold_instpatch();
     std::shared_ptr<void> held(opening.handle, [](void* library) {
         const std::lock_guard unload_lock(holds_mutex);
         close_library(library);
