@@ -83,6 +83,13 @@ KOLPIN_FORWARD(pa_operation*, pa_context_play_sample,
                (pa_context * c, const char* name, const char* dev, pa_volume_t volume,
                 pa_context_success_cb_t cb, void* userdata),
                (c, name, dev, volume, cb, userdata))
+KOLPIN_FORWARD(pa_operation*, pa_context_play_sample_with_proplist,
+               (pa_context * c, const char* name, const char* dev, pa_volume_t volume,
+                const pa_proplist* proplist, pa_context_play_sample_cb_t cb, void* userdata),
+               (c, name, dev, volume, proplist, cb, userdata))
+KOLPIN_FORWARD(pa_operation*, pa_context_kill_sink_input,
+               (pa_context * c, uint32_t idx, pa_context_success_cb_t cb, void* userdata),
+               (c, idx, cb, userdata))
 KOLPIN_FORWARD(pa_operation*, pa_context_remove_sample,
                (pa_context * c, const char* name, pa_context_success_cb_t cb, void* userdata),
                (c, name, cb, userdata))

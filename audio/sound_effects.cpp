@@ -33,6 +33,9 @@ uint16_t little16(const unsigned char* p) {
 constexpr auto removal_deadline = std::chrono::milliseconds(200);
 constexpr auto removal_step = std::chrono::milliseconds(2);
 
+// The playbacks kept to end at the program's end: more than two seconds of our sounds start.
+constexpr size_t most_playing = 32;
+
 // The longest effect played, in seconds: ours last a second at most. A longer one would sound
 // on from the server's cache after the game has ended, for as long as it lasts.
 constexpr uint32_t longest_effect_seconds = 2;
@@ -216,6 +219,16 @@ void SoundEffects::stream_changed(pa_stream* stream, void* data) {
     upload->stream = nullptr;
 }
 
+void SoundEffects::started(pa_context*, uint32_t index, void* self) {
+    if (index == PA_INVALID_INDEX)
+        return;
+    // Only the latest can still sound: no effect lasts longer than two seconds.
+    std::vector<uint32_t>& playing = static_cast<SoundEffects*>(self)->playing_;
+    if (playing.size() == most_playing)
+        playing.erase(playing.begin());
+    playing.push_back(index);
+}
+
 std::vector<std::string> SoundEffects::uploaded() const {
     if (loop_ == nullptr)
         return {};
@@ -236,8 +249,9 @@ void SoundEffects::play(const std::string& name, double level) {
     pa_threaded_mainloop_lock(loop_);
     if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY &&
         std::find(uploaded_.begin(), uploaded_.end(), name) != uploaded_.end()) {
-        if (pa_operation* op = pa_context_play_sample(context_, cache_name(name).c_str(), nullptr,
-                                                      volume, nullptr, nullptr))
+        if (pa_operation* op =
+                pa_context_play_sample_with_proplist(context_, cache_name(name).c_str(), nullptr,
+                                                     volume, nullptr, &SoundEffects::started, this))
             pa_operation_unref(op);
     }
     pa_threaded_mainloop_unlock(loop_);
@@ -250,9 +264,14 @@ void SoundEffects::stop() {
     // A connection not begun by now is not begun at all.
     ending_ = true;
     if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY) {
-        // The cache outlives the connection: the sounds are taken out of it again, as far
-        // as the server answers by the deadline.
+        // The cache and the server's playbacks outlive the connection: the sounds still
+        // playing are ended and taken out of the cache, as far as the server answers by the
+        // deadline.
         std::vector<pa_operation*> removals;
+        for (const uint32_t index : playing_) {
+            if (pa_operation* op = pa_context_kill_sink_input(context_, index, nullptr, nullptr))
+                removals.push_back(op);
+        }
         for (const std::string& name : uploaded_) {
             if (pa_operation* op =
                     pa_context_remove_sample(context_, cache_name(name).c_str(), nullptr, nullptr))
@@ -291,6 +310,7 @@ void SoundEffects::stop() {
     context_ = nullptr;
     loop_ = nullptr;
     uploaded_.clear();
+    playing_.clear();
 }
 
 }  // namespace kolpin

@@ -55,6 +55,7 @@ class SoundEffects {
     static void begin(pa_mainloop_api* api, pa_defer_event* event, void* self);
     static void context_changed(pa_context* context, void* self);
     static void stream_changed(pa_stream* stream, void* upload);
+    static void started(pa_context* context, uint32_t index, void* self);
     void upload_all();
     std::string cache_name(const std::string& name) const;
     void stop();
@@ -70,6 +71,9 @@ class SoundEffects {
     pa_context* context_ = nullptr;
     std::vector<std::unique_ptr<Upload>> uploads_;
     std::vector<std::string> uploaded_;
+    // The server's playbacks of the latest sounds, ended at the program's end: a sound the
+    // server plays on its own would go on after the game.
+    std::vector<uint32_t> playing_;
 };
 
 }  // namespace kolpin
