@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Memory growth: resident memory of the game before and after long loops of what a player may
-# repeat without end, on the start screen of a private Xvfb:
+# repeat without end, in a private Xvfb:
 #   size   F11 pressed SIZE_SWITCHES times (200), each press making the window again at the
 #          other size (the application is made anew in the same process);
+#   switch M pressed MUSIC_PRESSES times (500) on the start screen, no sound server: the switch
+#          and its settings written at each press;
 #   music  M pressed MUSIC_PRESSES times (500) in a paused game whose music plays into a
 #          private PulseAudio null sink, so every press stops or starts the synthesizer.
 # Each loop reads VmRSS after its first WARM_UP (10) rounds and after its last, and prints both
@@ -50,6 +52,20 @@ sleep 1
 size_after="$(rss_kib)"
 stop_process "$game_pid"
 
+# The switch alone: M on the start screen with no sound server (each press changes and writes
+# the settings), a press every 0.05 s.
+printf '[window]\nsize=100\nfullscreen=false\n[music]\non=true\n' >"$work/config/kolpin/kolpin.ini"
+start_game
+xdotool windowfocus --sync "$(main_window)"
+for ((n = 1; n <= presses; n++)); do
+    xdotool key m
+    sleep 0.05
+    [ "$n" = "$warm_up" ] && { sleep 1; switch_before="$(rss_kib)"; }
+done
+sleep 1
+switch_after="$(rss_kib)"
+stop_process "$game_pid"
+
 # The music: M in a running game, a press every 0.1 s.
 printf '[window]\nsize=100\nfullscreen=false\n[music]\non=true\n' >"$work/config/kolpin/kolpin.ini"
 start_game_with_sound
@@ -61,7 +77,8 @@ sleep 1
 for ((n = 1; n <= presses; n++)); do
     xdotool key m
     sleep 0.1
-    [ "$n" = "$warm_up" ] && { sleep 1; music_before="$(rss_kib)"; }
+    # Read as at the end, once the stream and the presets it loads have settled.
+    [ "$n" = "$warm_up" ] && { sleep 3; music_before="$(rss_kib)"; }
 done
 # Ends with the music on or off, as the count leaves it, once its stream has settled.
 sleep 3
@@ -69,4 +86,5 @@ music_after="$(rss_kib)"
 stop_process "$game_pid"
 
 report size "$switches" "$size_before" "$size_after"
+report switch "$presses" "$switch_before" "$switch_after"
 report music "$presses" "$music_before" "$music_after"
