@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
     for (;;) {
         QApplication application(argc, argv);
         // Qt's pixmap cache keeps the name of every picture it was given for the life of the
-        // process, even once the picture is gone: each window made again adds some 50 names
+        // process, even once the picture is gone: each window made again adds dozens of names
         // (the style's pictures and the icon's sizes carry the new palette's and icon's serial
-        // numbers), 2 KiB a change of the size. Our few controls draw as fast without it.
+        // numbers), some kilobytes a change of the size. An insert that does not fit takes its
+        // name out again; our few controls draw as fast without the cache.
         QPixmapCache::setCacheLimit(0);
         // The main window ends the program when it closes (see Main_Form::closeEvent).
         QApplication::setQuitOnLastWindowClosed(false);
