@@ -50,7 +50,7 @@ NoticeLine::NoticeLine(QWidget* board) : QLabel(board) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWordWrap(true);
     setFixedWidth(board->width() - 8);
-    move(4, 8);
+    move_below(0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(200, 170, 90));
@@ -79,6 +79,10 @@ void NoticeLine::add(const Notice& notice) {
     setText(text().isEmpty() ? line : text() + QLatin1Char('\n') + line);
     adjustSize();
     setVisible(!held_);
+}
+
+void NoticeLine::move_below(int top) {
+    move(4, top + 8);
 }
 
 void NoticeLine::hold(bool held) {

@@ -16,6 +16,8 @@ class NoticeLine : public QLabel {
     // Held while a game runs, so nothing covers the board; a notice said meanwhile shows after.
     void hold(bool held);
     void add(const Notice& notice);
+    // Places the line under `top`, the lowest board pixel something else shows at the top.
+    void move_below(int top);
 
   private:
     bool held_ = false;
