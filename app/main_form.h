@@ -17,11 +17,12 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QTimer;
 class QPushButton;
+class QTimer;
 
 namespace kolpin {
 
+class NoticeLine;
 class PlayerMenu;
 class Settings;
 
@@ -100,6 +101,7 @@ class Main_Form : public QWidget {
     // Shown for a few seconds when a size is chosen during a game.
     QLabel* size_note_ = nullptr;
     QTimer* size_note_timer_ = nullptr;
+    NoticeLine* notice_line_ = nullptr;
     // Holds every control at its place; the window itself is only larger in fullscreen.
     QWidget* content_ = nullptr;
     bool fullscreen_ = false;
