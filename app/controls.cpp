@@ -4,7 +4,7 @@
 #include <QKeySequence>
 
 #include "app/settings.h"
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/game_actions.h"
-#include "platform/gamepad.h"
+#include "qt_platform/gamepad.h"
 
 namespace kolpin {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/player_controls.h"
-#include "platform/gamepad.h"
+#include "qt_platform/gamepad.h"
 
 namespace kolpin {
 

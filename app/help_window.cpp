@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/controls.h"
-#include "audio/track_credits.h"
+#include "core/track_credits.h"
 #include "kolpin_version.h"
 
 namespace kolpin {

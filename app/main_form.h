@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "kolpin_version.h"
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 class QCheckBox;
 class QComboBox;

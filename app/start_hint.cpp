@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 #include "tests/support/temp_folder.h"
 
 int main(int argc, char** argv) {

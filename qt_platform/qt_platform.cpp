@@ -1,5 +1,5 @@
 // QtPlatform: the game's services over Qt 6 widgets, images, event loops and dialogs.
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "core/game_text.h"
-#include "platform/program_place.h"
+#include "qt_platform/program_place.h"
 
 #ifdef KOLPIN_HAVE_MEDIA
 #include "audio/media_service.h"

@@ -14,7 +14,7 @@
 
 #include "app/main_form.h"
 #include "gif_file.h"
-#include "platform/sprite_strip.h"
+#include "qt_platform/sprite_strip.h"
 #include "tests/support/picture_compare.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_rig.h"

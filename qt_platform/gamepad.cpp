@@ -1,5 +1,5 @@
 // Gamepad: the pads SDL's controller database knows, read once a poll into held game codes.
-#include "platform/gamepad.h"
+#include "qt_platform/gamepad.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/local_files.h"
-#include "platform/sdl_library.h"
+#include "qt_platform/sdl_library.h"
 
 namespace kolpin {
 

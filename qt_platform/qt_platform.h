@@ -15,10 +15,10 @@
 #include <string>
 
 #include "platform/game_actions.h"
-#include "platform/gamepad.h"
 #include "platform/platform.h"
 #include "platform/random_kind.h"
-#include "platform/sprite_strip.h"
+#include "qt_platform/gamepad.h"
+#include "qt_platform/sprite_strip.h"
 
 class QCheckBox;
 class QComboBox;

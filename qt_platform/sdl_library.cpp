@@ -1,5 +1,5 @@
 // SDL2 opened at run time: the functions the gamepad calls, found once by name.
-#include "platform/sdl_library.h"
+#include "qt_platform/sdl_library.h"
 
 #ifdef KOLPIN_HAVE_GAMEPAD
 #include <dlfcn.h>
@@ -20,7 +20,7 @@ bool resolve_all(void* handle, SdlLibrary& sdl) {
 #define KOLPIN_SDL_FUNCTION(name)                                          \
     sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(handle, #name)); \
     all = all && sdl.name != nullptr;
-#include "platform/sdl_functions.inc"
+#include "qt_platform/sdl_functions.inc"
 #undef KOLPIN_SDL_FUNCTION
     return all;
 }
