@@ -146,30 +146,6 @@ void QtPlatform::pump_events() {
     wait_just_ended_ = true;
 }
 
-int16_t QtPlatform::virtual_key(int qt_key) {
-    switch (qt_key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return vk::Return;
-        case Qt::Key_Left:
-            return vk::Left;
-        case Qt::Key_Up:
-            return vk::Up;
-        case Qt::Key_Right:
-            return vk::Right;
-        case Qt::Key_Down:
-            return vk::Down;
-        default:
-            break;
-    }
-    // Letters and digits have the same codes in both.
-    if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) ||
-        (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) {
-        return int16_t(qt_key);
-    }
-    return 0;
-}
-
 std::array<int, game_action_count> QtPlatform::default_game_keys() {
     return {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
             Qt::Key_Q,    Qt::Key_P,     Qt::Key_Return};

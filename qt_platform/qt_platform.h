@@ -139,9 +139,6 @@ class QtPlatform : public QObject, public Platform {
     void pause_changed(bool paused) override;
     void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) override;
 
-    // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
-    static int16_t virtual_key(int qt_key);
-
     // The key that holds an action (a Qt key code, Enter and Return as one); the defaults are
     // the arrows, Q, P and Enter. A key no action has holds nothing.
     void set_game_key(GameAction action, int qt_key);

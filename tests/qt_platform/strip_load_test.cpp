@@ -76,6 +76,10 @@ struct DamagedStrip {
     qsizetype keep_bytes;  // the real strip cut to this many bytes (negative: from the end)
 };
 
+void PrintTo(const DamagedStrip& c, std::ostream* out) {
+    *out << c.what;
+}
+
 // Each of them reads, today, as a strip of empty cells or a piece of one; the cut ones are
 // read by Qt as partial pictures without an error.
 const DamagedStrip damaged_strips[] = {
