@@ -8,6 +8,7 @@
 
 #include "app/controls_page.h"
 #include "app/game_window.h"
+#include "app/program_keys.h"
 #include "app/settings.h"
 #include "game/game.h"
 #include "qt_platform/qt_platform.h"
@@ -36,14 +37,14 @@ PlayerControls::PlayerControls(GameWindow& form, Settings& settings, QAction& mu
       choices_(read_controls(settings)) {
     QWidget& window = form_.widget();
     hall_of_fame_ = window_action(window, "Hall_Of_Fame_Action", tr("Hall of Fame (Ctrl+H)"));
-    hall_of_fame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    hall_of_fame_->setShortcuts(program_shortcuts(ProgramAction::hall_of_fame));
     connect(hall_of_fame_, &QAction::triggered, this, [this] { show_hall_of_fame(); });
 
     controls_ = window_action(window, "Controls_Action", tr("&Controls\u2026"));
     connect(controls_, &QAction::triggered, this, [this] { show_page(); });
 
     QAction* menu_key = window_action(window, "Menu_Key_Action", tr("Menu"));
-    menu_key->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menu_key->setShortcuts(program_shortcuts(ProgramAction::menu));
     connect(menu_key, &QAction::triggered, this, [this] { open_menu_from_keyboard(); });
 
     // The pause button of a pad pauses a running game and resumes a paused one.

@@ -11,6 +11,7 @@
 #include "app/game_window.h"
 #include "app/help_window.h"
 #include "app/player_controls.h"
+#include "app/program_keys.h"
 #include "app/settings.h"
 #include "app/window_size.h"
 #include "game/game.h"
@@ -33,10 +34,10 @@ PlayerMenu::PlayerMenu(GameWindow& form, const QWidget& start_button, Settings& 
     // The keys act while the main window has the keyboard; in a dialog of ours they are
     // the dialog's (an M typed into the name prompt is a letter of the name).
     QAction* start = add_action("Start_Action", tr("Start game"));
-    start->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    start->setShortcuts(program_shortcuts(ProgramAction::start));
     connect(start, &QAction::triggered, this, [this] { start_game(); });
     QAction* quit_action = add_action("Quit_Action", tr("Quit"));
-    quit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit_action->setShortcuts(program_shortcuts(ProgramAction::quit));
     connect(quit_action, &QAction::triggered, this, [this] { quit(); });
 
     music_ = add_action("Music_Action", tr("Music (M)"));
@@ -88,11 +89,11 @@ PlayerMenu::PlayerMenu(GameWindow& form, const QWidget& start_button, Settings& 
     fullscreen_ = add_action("Fullscreen_Action", tr("Fullscreen (F11)"));
     fullscreen_->setCheckable(true);
     fullscreen_->setChecked(settings_.fullscreen());
-    fullscreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    fullscreen_->setShortcuts(program_shortcuts(ProgramAction::fullscreen));
     connect(fullscreen_, &QAction::triggered, this, [this](bool on) { set_fullscreen(on); });
     // Escape leaves fullscreen at the start screen; during a game the keys are the game's.
     QAction* leave = add_action("Leave_Fullscreen_Action", QString());
-    leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    leave->setShortcuts(program_shortcuts(ProgramAction::leave_fullscreen));
     connect(leave, &QAction::triggered, this, [this] {
         if (form_.fullscreen() && !form_.game_running()) {
             set_fullscreen(false);
@@ -100,7 +101,7 @@ PlayerMenu::PlayerMenu(GameWindow& form, const QWidget& start_button, Settings& 
     });
 
     help_ = add_action("Help_Action", tr("How to play (F1)"));
-    help_->setShortcut(QKeySequence(Qt::Key_F1));
+    help_->setShortcuts(program_shortcuts(ProgramAction::help));
     connect(help_, &QAction::triggered, this, [this] { show_help(); });
     about_ = add_action("About_Action", tr("About Kolpin"));
     connect(about_, &QAction::triggered, this, [this] { show_about(); });

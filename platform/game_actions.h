@@ -8,14 +8,27 @@
 
 namespace kolpin {
 
-// In the order the game tests its keys.
-enum class GameAction : int16_t { move_left, move_right, cycle, push_down, quit, pause, resume };
-inline constexpr int game_action_count = 7;
+// The one list of the game's actions, in the order the game tests its keys, each with the key
+// code its poll asks about: whatever input holds an action holds this code in the record of
+// held keys. GameAction, the Controls page's KeyAction and action_key are made from it; the
+// texts, default keys and buttons of each action are in qt_platform/action_table.h.
+#define KOLPIN_GAME_ACTIONS(X) \
+    X(move_left, vk::Left)     \
+    X(move_right, vk::Right)   \
+    X(cycle, vk::Up)           \
+    X(push_down, vk::Down)     \
+    X(quit, vk::Q)             \
+    X(pause, vk::P)            \
+    X(resume, vk::Return)
 
-// The key code the game's poll asks about for each action: whatever input holds an action
-// holds this code in the record of held keys.
-inline constexpr std::array<int16_t, game_action_count> action_key = {
-    vk::Left, vk::Right, vk::Up, vk::Down, vk::Q, vk::P, vk::Return};
+#define KOLPIN_ACTION_NAME(name, code) name,
+#define KOLPIN_ACTION_CODE(name, code) code,
+
+enum class GameAction : int16_t { KOLPIN_GAME_ACTIONS(KOLPIN_ACTION_NAME) };
+
+inline constexpr std::array action_key =
+    std::to_array<int16_t>({KOLPIN_GAME_ACTIONS(KOLPIN_ACTION_CODE)});
+inline constexpr int game_action_count = int(action_key.size());
 
 inline int16_t key_of(GameAction action) {
     return action_key[size_t(action)];

@@ -31,12 +31,6 @@ constexpr const char* button_names[Gamepad::button_count] = {"a",
                                                              "dpleft",
                                                              "dpright"};
 
-constexpr int button_a = 0;
-constexpr int button_start = 6;
-constexpr int button_dpad_down = 12;
-constexpr int button_dpad_left = 13;
-constexpr int button_dpad_right = 14;
-
 // A third of the stick's travel: a resting stick, or one that drifts a little, holds nothing.
 constexpr int stick_dead_zone = 32767 / 3;
 
@@ -59,8 +53,11 @@ bool pad_may_be_attached(const std::string& input_folder) {
 }
 
 PadButtons default_pad_buttons() {
-    return {button_dpad_left, button_dpad_right, button_a,
-            button_dpad_down, button_start,      no_pad_button};
+    PadButtons buttons{};
+    for (const PadActionRow& row : pad_actions) {
+        buttons[size_t(row.action)] = row.default_button;
+    }
+    return buttons;
 }
 
 const char* Gamepad::button_name(int button) {

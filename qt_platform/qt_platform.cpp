@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "core/game_text.h"
+#include "qt_platform/action_table.h"
 #include "qt_platform/program_place.h"
 
 #ifdef KOLPIN_HAVE_MEDIA
@@ -147,8 +148,11 @@ void QtPlatform::pump_events() {
 }
 
 std::array<int, game_action_count> QtPlatform::default_game_keys() {
-    return {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
-            Qt::Key_Q,    Qt::Key_P,     Qt::Key_Return};
+    std::array<int, game_action_count> keys{};
+    for (int i = 0; i < game_action_count; ++i) {
+        keys[size_t(i)] = key_action_row(KeyAction(i)).default_key;
+    }
+    return keys;
 }
 
 void QtPlatform::set_game_key(GameAction action, int qt_key) {

@@ -1,0 +1,118 @@
+// The table of what the player can hold with a key or a pad button: each action's settings
+// entry, name, default key or button and line of help. The Controls page, the settings, the
+// help page, the Qt platform's default keys and the gamepad's default buttons are made from it.
+#pragma once
+
+#include <QCoreApplication>
+#include <Qt>
+#include <array>
+#include <cstdint>
+
+#include "platform/game_actions.h"
+
+namespace kolpin {
+
+// The game's actions in GameAction's order, then the music switch, which is the program's own
+// key but may be moved to free M.
+enum class KeyAction : int16_t { KOLPIN_GAME_ACTIONS(KOLPIN_ACTION_NAME) music };
+inline constexpr int key_action_count = game_action_count + 1;
+
+struct KeyActionRow {
+    KeyAction action;
+    const char* entry;  // in the settings file
+    const char* name;   // on the Controls page, translated as ControlTexts
+    int default_key;    // a Qt key code, Return for either Enter
+    // What the help page says the key does, translated as HelpWindow; none: it shares the
+    // line of the action above it.
+    const char* help;
+};
+
+// In the order the Controls page and the help list them.
+inline constexpr KeyActionRow key_actions[] = {
+    {KeyAction::move_left, "controls/move_left", QT_TRANSLATE_NOOP("ControlTexts", "Move left"),
+     Qt::Key_Left, QT_TRANSLATE_NOOP("HelpWindow", "move the piece one column")},
+    {KeyAction::move_right, "controls/move_right", QT_TRANSLATE_NOOP("ControlTexts", "Move right"),
+     Qt::Key_Right, nullptr},
+    {KeyAction::cycle, "controls/cycle", QT_TRANSLATE_NOOP("ControlTexts", "Cycle the tiles"),
+     Qt::Key_Up, QT_TRANSLATE_NOOP("HelpWindow", "cycle the three tiles of the piece")},
+    {KeyAction::push_down, "controls/push_down", QT_TRANSLATE_NOOP("ControlTexts", "Push down"),
+     Qt::Key_Down, QT_TRANSLATE_NOOP("HelpWindow", "push the piece one row down")},
+    {KeyAction::pause, "controls/pause", QT_TRANSLATE_NOOP("ControlTexts", "Pause"), Qt::Key_P,
+     QT_TRANSLATE_NOOP("HelpWindow", "pause")},
+    {KeyAction::resume, "controls/resume", QT_TRANSLATE_NOOP("ControlTexts", "Resume"),
+     Qt::Key_Return, QT_TRANSLATE_NOOP("HelpWindow", "resume after a pause")},
+    {KeyAction::quit, "controls/quit", QT_TRANSLATE_NOOP("ControlTexts", "Quit"), Qt::Key_Q,
+     QT_TRANSLATE_NOOP("HelpWindow", "quit the game and the program")},
+    {KeyAction::music, "controls/music", QT_TRANSLATE_NOOP("ControlTexts", "Music on or off"),
+     Qt::Key_M,
+     QT_TRANSLATE_NOOP("HelpWindow", "music on or off (the sound effects stay as they are)")},
+};
+
+// What a pad can hold. The left stick always moves and pushes like the d-pad; the buttons are
+// the player's choice. Pause and resume share one button: it pauses a running game and
+// resumes a paused one.
+enum class PadAction : int16_t { move_left, move_right, cycle, push_down, pause_resume, quit };
+inline constexpr int pad_action_count = 6;
+
+// The buttons of the controller database's standard layout (SDL_GameControllerButton).
+namespace pad_button {
+inline constexpr int none = -1;
+inline constexpr int a = 0;
+inline constexpr int start = 6;
+inline constexpr int dpad_down = 12;
+inline constexpr int dpad_left = 13;
+inline constexpr int dpad_right = 14;
+}  // namespace pad_button
+
+struct PadActionRow {
+    PadAction action;
+    const char* entry;  // in the settings file
+    const char* name;   // on the Controls page, translated as ControlTexts
+    int default_button;
+};
+
+// In PadAction's order.
+inline constexpr PadActionRow pad_actions[] = {
+    {PadAction::move_left, "gamepad/move_left", QT_TRANSLATE_NOOP("ControlTexts", "Move left"),
+     pad_button::dpad_left},
+    {PadAction::move_right, "gamepad/move_right", QT_TRANSLATE_NOOP("ControlTexts", "Move right"),
+     pad_button::dpad_right},
+    {PadAction::cycle, "gamepad/cycle", QT_TRANSLATE_NOOP("ControlTexts", "Cycle the tiles"),
+     pad_button::a},
+    {PadAction::push_down, "gamepad/push_down", QT_TRANSLATE_NOOP("ControlTexts", "Push down"),
+     pad_button::dpad_down},
+    {PadAction::pause_resume, "gamepad/pause_resume",
+     QT_TRANSLATE_NOOP("ControlTexts", "Pause and resume"), pad_button::start},
+    {PadAction::quit, "gamepad/quit", QT_TRANSLATE_NOOP("ControlTexts", "Quit"), pad_button::none},
+};
+
+// Every action has exactly one row.
+constexpr bool each_action_once() {
+    bool key_seen[key_action_count] = {};
+    for (const KeyActionRow& row : key_actions) {
+        if (key_seen[int(row.action)]) {
+            return false;
+        }
+        key_seen[int(row.action)] = true;
+    }
+    for (int i = 0; i < pad_action_count; ++i) {
+        if (pad_actions[i].action != PadAction(i)) {
+            return false;
+        }
+    }
+    return std::size(key_actions) == size_t(key_action_count) &&
+           std::size(pad_actions) == size_t(pad_action_count);
+}
+static_assert(each_action_once(), "one row an action, pads in PadAction's order");
+
+// The row of a key action.
+constexpr const KeyActionRow& key_action_row(KeyAction action) {
+    for (const KeyActionRow& row : key_actions) {
+        if (row.action == action) {
+            return row;
+        }
+    }
+    return key_actions[0];
+}
+
+}  // namespace kolpin
