@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/game_text.h"
 #include "platform/game_actions.h"
 
 namespace kolpin {
@@ -27,26 +28,16 @@ struct KeyActionRow {
     const char* help;
 };
 
-// In the order the Controls page and the help list them.
+// In the order the Controls page and the help list them: the game's actions, then the music.
+#define KOLPIN_ACTION_ROW(action, key, code, entry, qt_key, name, help) \
+    {KeyAction::action, entry, name, Qt::qt_key, help},
 inline constexpr KeyActionRow key_actions[] = {
-    {KeyAction::move_left, "controls/move_left", QT_TRANSLATE_NOOP("ControlTexts", "Move left"),
-     Qt::Key_Left, QT_TRANSLATE_NOOP("HelpWindow", "move the piece one column")},
-    {KeyAction::move_right, "controls/move_right", QT_TRANSLATE_NOOP("ControlTexts", "Move right"),
-     Qt::Key_Right, nullptr},
-    {KeyAction::cycle, "controls/cycle", QT_TRANSLATE_NOOP("ControlTexts", "Cycle the tiles"),
-     Qt::Key_Up, QT_TRANSLATE_NOOP("HelpWindow", "cycle the three tiles of the piece")},
-    {KeyAction::push_down, "controls/push_down", QT_TRANSLATE_NOOP("ControlTexts", "Push down"),
-     Qt::Key_Down, QT_TRANSLATE_NOOP("HelpWindow", "push the piece one row down")},
-    {KeyAction::pause, "controls/pause", QT_TRANSLATE_NOOP("ControlTexts", "Pause"), Qt::Key_P,
-     QT_TRANSLATE_NOOP("HelpWindow", "pause")},
-    {KeyAction::resume, "controls/resume", QT_TRANSLATE_NOOP("ControlTexts", "Resume"),
-     Qt::Key_Return, QT_TRANSLATE_NOOP("HelpWindow", "resume after a pause")},
-    {KeyAction::quit, "controls/quit", QT_TRANSLATE_NOOP("ControlTexts", "Quit"), Qt::Key_Q,
-     QT_TRANSLATE_NOOP("HelpWindow", "quit the game and the program")},
-    {KeyAction::music, "controls/music", QT_TRANSLATE_NOOP("ControlTexts", "Music on or off"),
-     Qt::Key_M,
-     QT_TRANSLATE_NOOP("HelpWindow", "music on or off (the sound effects stay as they are)")},
+    KOLPIN_GAME_ACTIONS(KOLPIN_ACTION_ROW){
+        KeyAction::music, "controls/music", QT_TRANSLATE_NOOP("ControlTexts", "Music on or off"),
+        Qt::Key_M,
+        QT_TRANSLATE_NOOP("HelpWindow", "music on or off (the sound effects stay as they are)")},
 };
+#undef KOLPIN_ACTION_ROW
 
 // What a pad can hold. The left stick always moves and pushes like the d-pad; the buttons are
 // the player's choice. Pause and resume share one button: it pauses a running game and
