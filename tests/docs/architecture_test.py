@@ -18,8 +18,9 @@ PLANTED = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--plant" else Non
 # What counts as the code a name must stand in.
 CODE_ENDINGS = (".cpp", ".h", ".inc", ".in", ".cmake", ".sh", ".py", ".json", ".txt", ".awk")
 SKIPPED_FOLDERS = {".git", "node_modules"}
-# Files the program makes or meets at run time, named on the page but never in the tree.
-RUN_TIME_NAMES = {"HoF.dat", ".HoF.dat.lock", "kolpin.ini", "kolpin_version.h"}
+# Files the build makes, or the program makes or meets at run time: named on the page, never
+# in the source tree.
+MADE_NAMES = {"HoF.dat", ".HoF.dat.lock", "kolpin.ini", "kolpin_version.h", "kolpin.substvars"}
 # The folders of the include listing, bottom up, as the page prints them.
 LISTING_START = "<!-- include listing -->"
 
@@ -39,7 +40,8 @@ def tree_files():
 FILES = tree_files()
 CODE = {}
 for path in FILES:
-    if path.endswith(CODE_ENDINGS) or os.path.basename(path) == "CMakeLists.txt":
+    if (path.endswith(CODE_ENDINGS) or os.path.basename(path) == "CMakeLists.txt" or
+            path.startswith("debian/") or path.startswith("scripts/")):
         if path.startswith("docs/") or path.startswith("tests/docs/"):
             continue
         try:
@@ -133,7 +135,7 @@ def faults():
     prose = re.sub(r"```.*?```", "", text, flags=re.S)
     for token in re.findall(r"`([^`\n]+)`", prose):
         token = token.strip()
-        if " " in token or "$" in token or token.startswith("/") or token in RUN_TIME_NAMES:
+        if " " in token or "$" in token or token.startswith("/") or os.path.basename(token) in MADE_NAMES:
             continue  # a command, a path of the player's machine, a file made at run time
         if re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*::[A-Za-z_~][A-Za-z0-9_]*", token):
             owner, member = token.split("::")
