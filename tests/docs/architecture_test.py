@@ -221,7 +221,9 @@ def main():
     for problem in problems:
         print("FAIL " + problem)
     if problems:
-        print("docs/ARCHITECTURE.md: %d statements do not hold" % len(problems))
+        print("docs/ARCHITECTURE.md: %d %s" %
+              (len(problems), "statement does not hold" if len(problems) == 1 else
+               "statements do not hold"))
         return 1
     print("docs/ARCHITECTURE.md holds")
     return 0
