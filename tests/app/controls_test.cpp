@@ -35,7 +35,12 @@ using test::run_event_loop;
 
 class ControlsTest : public test::DefaultSettingsTest {
   protected:
-    static QSettings file() { return test::settings_file(); }
+    // The settings file as a new run would read it, once the changes made have been written:
+    // the writer's thread may still hold the last ones.
+    static QSettings file() {
+        EXPECT_TRUE(Settings::settle_all());
+        return test::settings_file();
+    }
 };
 
 // The keys of a left-handed player: WASD and its neighbours.
