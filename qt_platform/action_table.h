@@ -10,6 +10,7 @@
 
 #include "core/game_text.h"
 #include "platform/game_actions.h"
+#include "qt_platform/pad_actions.h"
 
 namespace kolpin {
 
@@ -38,44 +39,6 @@ inline constexpr KeyActionRow key_actions[] = {
         QT_TRANSLATE_NOOP("HelpWindow", "music on or off (the sound effects stay as they are)")},
 };
 #undef KOLPIN_ACTION_ROW
-
-// What a pad can hold. The left stick always moves and pushes like the d-pad; the buttons are
-// the player's choice. Pause and resume share one button: it pauses a running game and
-// resumes a paused one.
-enum class PadAction : int16_t { move_left, move_right, cycle, push_down, pause_resume, quit };
-inline constexpr int pad_action_count = 6;
-
-// The buttons of the controller database's standard layout (SDL_GameControllerButton).
-namespace pad_button {
-inline constexpr int none = -1;
-inline constexpr int a = 0;
-inline constexpr int start = 6;
-inline constexpr int dpad_down = 12;
-inline constexpr int dpad_left = 13;
-inline constexpr int dpad_right = 14;
-}  // namespace pad_button
-
-struct PadActionRow {
-    PadAction action;
-    const char* entry;  // in the settings file
-    const char* name;   // on the Controls page, translated as ControlTexts
-    int default_button;
-};
-
-// In PadAction's order.
-inline constexpr PadActionRow pad_actions[] = {
-    {PadAction::move_left, "gamepad/move_left", QT_TRANSLATE_NOOP("ControlTexts", "Move left"),
-     pad_button::dpad_left},
-    {PadAction::move_right, "gamepad/move_right", QT_TRANSLATE_NOOP("ControlTexts", "Move right"),
-     pad_button::dpad_right},
-    {PadAction::cycle, "gamepad/cycle", QT_TRANSLATE_NOOP("ControlTexts", "Cycle the tiles"),
-     pad_button::a},
-    {PadAction::push_down, "gamepad/push_down", QT_TRANSLATE_NOOP("ControlTexts", "Push down"),
-     pad_button::dpad_down},
-    {PadAction::pause_resume, "gamepad/pause_resume",
-     QT_TRANSLATE_NOOP("ControlTexts", "Pause and resume"), pad_button::start},
-    {PadAction::quit, "gamepad/quit", QT_TRANSLATE_NOOP("ControlTexts", "Quit"), pad_button::none},
-};
 
 // Every action has exactly one row.
 constexpr bool each_action_once() {

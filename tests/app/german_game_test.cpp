@@ -186,7 +186,16 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     EXPECT_EQ(modals, 4);  // the Hall of Fame, How to play, the lost game, the name prompt
 
     ASSERT_FALSE(seen.isEmpty());
-    for (const QString& text : seen) {
+    // The help page names the settings and data folders, which are the test's temporary ones:
+    // their random names may hold any letters, so they are not read as words.
+    const QStringList folders = {qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                 qEnvironmentVariable("XDG_DATA_HOME")};
+    for (QString text : seen) {
+        for (const QString& folder : folders) {
+            if (!folder.isEmpty()) {
+                text.remove(folder);
+            }
+        }
         const QSet<QString> left = words_of(text).intersect(english);
         EXPECT_TRUE(left.isEmpty())
             << text.toStdString() << " holds English: "
