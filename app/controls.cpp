@@ -182,6 +182,8 @@ QString ControlTexts::key_refusal(const KeyChoices& keys, KeyAction action, int 
                 return tr("Ctrl+Q quits the program: choose another key.");
             case Qt::Key_H:
                 return tr("Ctrl+H opens the Hall of Fame: choose another key.");
+            case Qt::Key_I:
+                return tr("Ctrl+I opens the Statistics: choose another key.");
             default:
                 break;
         }

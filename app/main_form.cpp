@@ -17,11 +17,13 @@
 #include <QTimer>
 
 #include "app/accessibility.h"
+#include "app/chain_label.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
 #include "app/start_hint.h"
 #include "app/window_size.h"
 #include "hall_of_fame/hi_frm.h"
+#include "stats/record_text.h"
 
 namespace kolpin {
 
@@ -160,7 +162,8 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       platform_(std::move(program_folder)),
       hall_(platform_),
-      game_(platform_, hall_) {
+      game_(platform_, hall_),
+      record_(platform_, record_files_) {
     setObjectName(QStringLiteral("Main_Form"));
     install_accessibility();
     // main_form_caption in English.
@@ -181,6 +184,8 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
 
     game_.Form_Load();
     settings_ = std::make_unique<Settings>();
+    record_.on_chain = [this](int16_t waves) { show_chain(waves); };
+    game_.watcher = &record_;
     menu_ = new PlayerMenu(*this, *settings_, no_music);
 }
 
@@ -282,6 +287,7 @@ void Main_Form::build_controls() {
     hi_score->setAccessibleDescription(
         tr("Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
+    chain_lbl_ = make_chain_label(controls.area_pic);
 
     platform_.attach(controls);
 }
@@ -391,6 +397,18 @@ void Main_Form::restart_if_wanted() {
     // Only at the start screen: nothing of a game is lost, the Hall of Fame is saved.
     hide();
     QCoreApplication::exit(0);
+}
+
+void Main_Form::show_chain(int16_t waves) {
+    if (waves < 2 || !settings_ || !settings_->show_chains()) {
+        chain_lbl_->hide();
+        return;
+    }
+    chain_lbl_->setText(QString::fromStdString(
+        game_text::fill_in(platform_.text(record_text::chain), std::to_string(waves))));
+    chain_lbl_->setAccessibleName(chain_lbl_->text());
+    chain_lbl_->show();
+    chain_lbl_->raise();
 }
 
 void Main_Form::Command1_Click() {

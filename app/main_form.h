@@ -10,6 +10,7 @@
 #include "hall_of_fame/hall_of_fame.h"
 #include "kolpin_version.h"
 #include "platform/qt_platform.h"
+#include "stats/record_keeper.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,11 @@ class Main_Form : public QWidget {
     Game& game() { return game_; }
     QtPlatform& platform() { return platform_; }
     HallOfFame& hall() { return hall_; }
+    // The player's record of games, written at each game's end.
+    RecordKeeper& record() { return record_; }
+    // "Chain N" beside the board while a chain of two waves or more runs (and the setting
+    // wants it); 0 hides it.
+    void show_chain(int16_t waves);
     PlayerMenu& menu() { return *menu_; }
     Settings& settings() { return *settings_; }
     bool game_running() const { return running_; }
@@ -72,6 +78,9 @@ class Main_Form : public QWidget {
     QtPlatform platform_;
     HallOfFame hall_;
     Game game_;
+    PosixFileLayer record_files_;
+    RecordKeeper record_;
+    QLabel* chain_lbl_ = nullptr;
     bool running_ = false;
     QLabel* stage_lbl_ = nullptr;
     // The start screen's hint over the empty board, hidden while a game runs.

@@ -39,6 +39,9 @@ class PlayerMenu : public QObject {
     void set_fullscreen(bool on);
     void show_help();
     void show_about();
+    void set_show_chains(bool on);
+    // The Statistics window, made now and gone when it closes; during a game it holds the game.
+    void show_statistics();
     // The keys and pad buttons as the player set them.
     PlayerControls& controls() { return *controls_; }
 
@@ -58,6 +61,8 @@ class PlayerMenu : public QObject {
     QAction* effects_ = nullptr;
     QActionGroup* size_ = nullptr;
     QAction* fullscreen_ = nullptr;
+    QAction* show_chains_ = nullptr;
+    QAction* statistics_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -36,8 +36,11 @@ class Game {
 
     // Waves, gravity and chains (waves.cpp)
     void check_area();
-    // One wave of a landing counted: its tiles, the chain it makes (tally.chain).
-    void count_wave(int16_t tiles);
+    // A wave of the landing is marked: the chain grows by one (tally.chain), told at once
+    // so it shows while the marks do.
+    void begin_wave();
+    // The tiles a wave removed, counted once it is gone.
+    void count_wave_tiles(int16_t tiles);
     void delete_pair();
     void check_drop_block();
 

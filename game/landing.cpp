@@ -65,6 +65,8 @@ void Game::fill_area() {
             platform.move_block_pic(i, state.block_x, hidden_top);
         }
         delete_stage_up();
+        // The sweep is the first wave of the landing; the chain it sets off follows it.
+        begin_wave();
         display_area();
         wait_time(wave_wait_ms);
         const int16_t removed_before = state.removed;
@@ -73,8 +75,7 @@ void Game::fill_area() {
         platform.play_sound(Sound::sweep, swept, 0);
         ++tally.sweeps;
         tally.sweep_tiles += swept;
-        // The sweep is the first wave of the landing; the chain it sets off follows it.
-        count_wave(swept);
+        count_wave_tiles(swept);
         check_drop_block();
         check_area();
         end_chain();
