@@ -116,7 +116,8 @@ void ScoreChart::paintEvent(QPaintEvent*) {
             const int x0 = plot.left() + 1 + int(i * slot);
             const int x1 = plot.left() + 1 + int((i + 1) * slot);
             const int gap = x1 - x0 >= 4 ? 1 : 0;
-            const int y = y_of(scores_[size_t(i)]);
+            // A game without a point still shows, as a bar two pixels high.
+            const int y = std::min(y_of(scores_[size_t(i)]), plot.bottom() - 2);
             painter.fillRect(QRect(QPoint(x0, y), QPoint(x1 - 1 - gap, plot.bottom() - 1)),
                              bar_colour);
         }
@@ -149,6 +150,9 @@ void ScoreChart::paintEvent(QPaintEvent*) {
 
 QString StatsWindow::played_time(int64_t seconds) {
     const int64_t minutes = seconds / 60;
+    if (minutes < 60) {
+        return tr("%1 min %2 s").arg(minutes).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
     return tr("%1 h %2 min").arg(number(minutes / 60)).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 

@@ -1109,5 +1109,9 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
 </context>
 </TS>

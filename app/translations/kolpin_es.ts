@@ -1109,5 +1109,9 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
 </context>
 </TS>

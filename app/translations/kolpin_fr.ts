@@ -1111,5 +1111,9 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
 </context>
 </TS>

@@ -1110,5 +1110,9 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
 </context>
 </TS>

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ChartAtZoom, ::testing::Values(1, 2),
 TEST_F(StatsWindowTest, AnEmptyRecordSaysSo) {
     StatsWindow window(RecordSummary{}, 0, QStringLiteral("/tmp/games.csv"));
     EXPECT_EQ(value(window, "Games_Value"), QStringLiteral("0"));
-    EXPECT_EQ(value(window, "Time_Value"), QStringLiteral("0 h 00 min"));
+    EXPECT_EQ(value(window, "Time_Value"), QStringLiteral("0 min 00 s"));
     EXPECT_EQ(window.chart()->accessibleName(), QStringLiteral("Scores of the last games"));
 }
 
