@@ -11,6 +11,9 @@ namespace kolpin {
 namespace {
 
 constexpr size_t record_columns = 15;
+// The largest figure a line may hold: far above any game's, and small enough that the sums of
+// millions of lines stay inside 64 bits.
+constexpr int64_t most_count = int64_t(1) << 40;
 
 std::vector<std::string> split_fields(const std::string& line) {
     std::vector<std::string> fields(1);
@@ -57,8 +60,6 @@ void fold_into(GameEntry& folded, const GameEntry& game) {
     folded.seconds += game.seconds;
 }
 
-constexpr int64_t most_count = int64_t(1) << 53;
-
 }  // namespace
 
 GameEntry entry_of_game(const std::string& when, int16_t start_level, int16_t rolling_flag,
@@ -70,7 +71,7 @@ GameEntry entry_of_game(const std::string& when, int16_t start_level, int16_t ro
     entry.rolling = rolling_flag != 0;
     entry.lost = tally.lost;
     // Scores are whole numbers while the float holds them exactly.
-    entry.score = int64_t(std::llround(double(score)));
+    entry.score = int64_t(std::llround(std::clamp(double(score), 0.0, double(most_count))));
     entry.stage = tally.stage_reached;
     entry.tiles = tally.tiles_removed;
     entry.pieces = tally.pieces_landed;

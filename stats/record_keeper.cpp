@@ -51,7 +51,10 @@ void RecordKeeper::tell_damage(const GameRecord& record) {
     int shown = 0;
     for (size_t i = 0; i < record.lines.size(); ++i) {
         if (!record.lines[i].entry && shown++ < 10) {
-            numbers += (numbers.empty() ? "" : ", ") + std::to_string(i + 2);
+            if (!numbers.empty()) {
+                numbers += ", ";
+            }
+            numbers += std::to_string(i + 2);
         }
     }
     if (record.damaged > 10) {
@@ -67,8 +70,10 @@ std::string RecordKeeper::lost_note(const GameState& state, const GameTally& tal
     std::string note;
     const auto say = [&](bool beat, const char* text, int value) {
         if (beat) {
-            note += (note.empty() ? "" : "\n") +
-                    game_text::fill_in(platform_.text(text), std::to_string(value));
+            if (!note.empty()) {
+                note += '\n';
+            }
+            note += game_text::fill_in(platform_.text(text), std::to_string(value));
         }
     };
     say(beaten.chain, record_text::best_chain, game.longest_chain);

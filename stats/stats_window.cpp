@@ -132,6 +132,10 @@ void ScoreChart::paintEvent(QPaintEvent*) {
                                 ? QRect(plot.left() + 4, y - metrics.height() - 1, plot.width() - 8,
                                         metrics.height())
                                 : QRect(plot.left() + 4, y + 2, plot.width() - 8, metrics.height());
+        // On a backing of the chart's black, so a bar behind it does not hide it.
+        const int width = metrics.horizontalAdvance(caption) + 6;
+        painter.fillRect(QRect(place.right() - width + 3, place.top(), width, place.height()),
+                         background);
         painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, caption);
     };
     if (hall_lowest_ > 0) {
