@@ -3,9 +3,11 @@
 // An input is one byte and then the bytes of a games.csv: the byte is the bound (1 to 256
 // games kept) for an append of one game after the file is read. What is read must survive its
 // own writing unchanged (the same lines, the same damaged ones); an append keeps the bound,
-// adds exactly one game to the totals and keeps every damaged line up to its own bound; the
-// sums of the written file are those of the record in memory. Anything else traps.
+// adds exactly one game to the totals (a folded total stops at the most a line holds) and
+// keeps every damaged line up to its own bound; the sums of the written file are those of the
+// record in memory. Anything else traps.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,11 +19,14 @@ using kolpin::GameEntry;
 using kolpin::GameRecord;
 using kolpin::RecordSummary;
 
-void check(bool condition) {
+// Names the broken check's line before it traps.
+void check_at(bool condition, int line) {
     if (!condition) {
+        std::fprintf(stderr, "record_fuzz: the check at line %d failed\n", line);
         std::abort();
     }
 }
+#define check(condition) check_at((condition), __LINE__)
 
 bool same_lines(const GameRecord& a, const GameRecord& b) {
     if (a.lines.size() != b.lines.size() || a.damaged != b.damaged) {
@@ -81,8 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(record.games().size() <= kept);
     check(!record.games().empty() && record.games().back() == game);
     const RecordSummary after = RecordSummary::of(record);
-    check(after.games == before.games + 1);
-    check(after.tiles == before.tiles + game.tiles);
+    // Exactly one game more, unless a folded total reached the most a line holds.
+    if (before.games + 1 < kolpin::record_most_count &&
+        before.tiles + game.tiles < kolpin::record_most_count &&
+        before.seconds + game.seconds < kolpin::record_most_count) {
+        check(after.games == before.games + 1);
+        check(after.tiles == before.tiles + game.tiles);
+    }
     size_t damaged_now = 0;
     for (const auto& line : record.lines) {
         damaged_now += line.entry ? 0 : 1;

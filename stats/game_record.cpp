@@ -11,9 +11,7 @@ namespace kolpin {
 namespace {
 
 constexpr size_t record_columns = 15;
-// The largest figure a line may hold: far above any game's, and small enough that the sums of
-// millions of lines stay inside 64 bits.
-constexpr int64_t most_count = int64_t(1) << 40;
+constexpr int64_t most_count = record_most_count;
 
 std::vector<std::string> split_fields(const std::string& line) {
     std::vector<std::string> fields(1);
@@ -47,17 +45,22 @@ bool plain_time(const std::string& when) {
     });
 }
 
+// A total stops at the most a line may hold, so the folded line stays readable.
+int64_t add(int64_t a, int64_t b) {
+    return std::min(a + b, most_count);
+}
+
 void fold_into(GameEntry& folded, const GameEntry& game) {
-    folded.games += game.games;
+    folded.games = add(folded.games, game.games);
     folded.score = std::max(folded.score, game.score);
     folded.stage = std::max(folded.stage, game.stage);
-    folded.tiles += game.tiles;
-    folded.pieces += game.pieces;
+    folded.tiles = add(folded.tiles, game.tiles);
+    folded.pieces = add(folded.pieces, game.pieces);
     folded.longest_chain = std::max(folded.longest_chain, game.longest_chain);
     folded.biggest_wave = std::max(folded.biggest_wave, game.biggest_wave);
-    folded.sweeps += game.sweeps;
-    folded.sweep_tiles += game.sweep_tiles;
-    folded.seconds += game.seconds;
+    folded.sweeps = add(folded.sweeps, game.sweeps);
+    folded.sweep_tiles = add(folded.sweep_tiles, game.sweep_tiles);
+    folded.seconds = add(folded.seconds, game.seconds);
 }
 
 }  // namespace
@@ -147,7 +150,8 @@ GameRecord GameRecord::parse(const std::string& bytes) {
         }
         std::string line = bytes.substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
+        // Line ends written on another system; a lone '\r' kept would change at the next write.
+        while (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         if (first) {

@@ -21,6 +21,9 @@ inline constexpr const char* record_file_name = "games.csv";
 inline constexpr size_t record_games_kept = 3000;
 // Damaged lines kept as they are for the player to mend; older ones go first.
 inline constexpr size_t record_damaged_kept = 100;
+// The largest figure a line may hold: far above any game's, and small enough that the sums of
+// millions of lines stay inside 64 bits. A folded total stops there.
+inline constexpr int64_t record_most_count = int64_t(1) << 40;
 // The "when" of a folded line.
 inline constexpr const char* folded_when = "folded";
 
