@@ -176,6 +176,24 @@ TEST(RecordFile, TheOldestGamesAreFoldedIntoTheirLevelsTotals) {
     EXPECT_EQ(sum.levels[1].longest_chain, 3);
 }
 
+// Two folded lines of one level whose totals together pass the most a line holds: the merged
+// line stops there and still reads back.
+TEST(RecordFile, AFoldedTotalStopsWhereALineCanStillBeRead) {
+    const std::string big = std::to_string(record_most_count - 10);
+    GameRecord record = GameRecord::parse(std::string(record_header) + "\nfolded," + big +
+                                          ",1,,,,100,2,5,5,1,3,0,0," + big + "\nfolded," + big +
+                                          ",1,,,,300,1,5,5,2,3,0,0,60\n");
+    ASSERT_EQ(record.damaged, 0);
+    record.append(game(1, 50));
+    const GameRecord again = GameRecord::parse(record.text());
+    EXPECT_EQ(again.damaged, 0) << record.text();
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_EQ(again.lines[0].entry->games, record_most_count);
+    EXPECT_EQ(again.lines[0].entry->seconds, record_most_count);
+    EXPECT_EQ(again.lines[0].entry->score, 300);
+    EXPECT_EQ(again.lines[0].entry->tiles, 10);
+}
+
 TEST(RecordFile, TheRecordStaysBoundedAtItsDefault) {
     GameRecord record;
     for (size_t i = 0; i < record_games_kept + 50; ++i) {

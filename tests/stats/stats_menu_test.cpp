@@ -116,6 +116,13 @@ TEST_F(StatsMenuTest, TheChainShowsFromItsSecondWaveWhileTheSettingWantsIt) {
             EXPECT_EQ(chain->accessibleName(), QString::fromLatin1(step.text));
         }
     }
+    // The window with the chain shown, for the docs when asked.
+    form.show_chain(3);
+    const QString pictures = qEnvironmentVariable("KOLPIN_DOCS_PICTURES");
+    if (!pictures.isEmpty()) {
+        form.grab().save(pictures + QStringLiteral("/chain.png"));
+    }
+    form.show_chain(0);
     QAction* show_chains = action(form, "Show_Chains_Action");
     ASSERT_NE(show_chains, nullptr);
     EXPECT_TRUE(show_chains->isChecked()) << "on by default";
