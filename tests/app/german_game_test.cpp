@@ -186,8 +186,11 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     EXPECT_EQ(modals, 4);  // the Hall of Fame, How to play, the lost game, the name prompt
 
     ASSERT_FALSE(seen.isEmpty());
+    // A path names the test's temporary folders, whose random letters are no words.
+    static const QRegularExpression path(QStringLiteral("(^|\\s)/[^\\s]*"));
     for (const QString& text : seen) {
-        const QSet<QString> left = words_of(text).intersect(english);
+        const QSet<QString> left =
+            words_of(QString(text).replace(path, QStringLiteral(" "))).intersect(english);
         EXPECT_TRUE(left.isEmpty())
             << text.toStdString() << " holds English: "
             << QStringList(left.values()).join(QLatin1Char(' ')).toStdString();
