@@ -43,7 +43,7 @@ QString value(const QWidget& window, const char* name) {
 }
 
 // The window drawn at a device pixel ratio, as a screen at that zoom shows it.
-QImage picture(QWidget& window, int ratio) {
+QImage picture(QWidget& window, double ratio) {
     QImage image(window.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
@@ -111,12 +111,12 @@ std::vector<int> rows_of(const QImage& image, int x, const QColor& colour) {
     return rows;
 }
 
-class ChartAtZoom : public ::testing::TestWithParam<int> {};
+class ChartAtZoom : public ::testing::TestWithParam<double> {};
 
 // The marks are lines of whole device pixels at their scores' heights, and each bar's top
 // stands where its score puts it: nothing is blurred into half-covered pixels.
 TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
-    const int ratio = GetParam();
+    const double ratio = GetParam();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     use_language(QLocale(QLocale::English));
     const RecordSummary summary = RecordSummary::of(fixture_record());
@@ -126,7 +126,7 @@ TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
     window.show();
     QApplication::processEvents();
     const QImage whole = picture(window, ratio);
-    keep_picture(whole, QStringLiteral("statistics-%1.png").arg(ratio * 100));
+    keep_picture(whole, QStringLiteral("statistics-%1.png").arg(int(ratio * 100)));
 
     ScoreChart* chart = window.chart();
     EXPECT_EQ(chart->top_score(), 5000);
@@ -135,7 +135,7 @@ TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
     chart->render(&image);
 
     // A column just right of the axis, left of every caption: only the marks' lines cross it.
-    const int x = int(chart->width() * 0.15) * ratio;
+    const int x = int(chart->width() * 0.15 * ratio);
     const std::vector<int> best = rows_of(image, x, ScoreChart::best_colour);
     ASSERT_FALSE(best.empty());
     EXPECT_EQ(best.size(), 1u) << "one device pixel of the best score's line";
@@ -152,7 +152,7 @@ TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
     EXPECT_EQ(other, 0) << "a pixel of a blurred edge";
     // The best score (4,100 of 5,000) stands higher than the Hall of Fame's 1,000, in the
     // ratio of the scores to the plot's height.
-    const std::vector<int> hall = rows_of(image, x + 2 * ratio, ScoreChart::hall_colour);
+    const std::vector<int> hall = rows_of(image, x + int(2 * ratio), ScoreChart::hall_colour);
     std::vector<int> hall_here = rows_of(image, x, ScoreChart::hall_colour);
     hall_here.insert(hall_here.end(), hall.begin(), hall.end());
     ASSERT_FALSE(hall_here.empty()) << "the Hall of Fame's dashed line";
@@ -185,8 +185,8 @@ TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
     EXPECT_GT(hall_here.front(), best.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, ChartAtZoom, ::testing::Values(1, 2),
-                         [](const auto& info) { return std::to_string(info.param * 100); });
+INSTANTIATE_TEST_SUITE_P(Zoom, ChartAtZoom, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const auto& info) { return std::to_string(int(info.param * 100)); });
 
 TEST_F(StatsWindowTest, AnEmptyRecordSaysSo) {
     StatsWindow window(RecordSummary{}, 0, QStringLiteral("/tmp/games.csv"));
