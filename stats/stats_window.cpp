@@ -165,6 +165,8 @@ StatsWindow::StatsWindow(const RecordSummary& summary, int64_t hall_lowest,
     : QDialog(parent) {
     setObjectName(QStringLiteral("Stats_Window"));
     setWindowTitle(tr("Statistics"));
+    // It may be maximised: the chart grows with it and stays sharp.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     auto* layout = new QVBoxLayout(this);
 
     auto* totals = new QGridLayout;

@@ -111,22 +111,30 @@ std::vector<int> rows_of(const QImage& image, int x, const QColor& colour) {
     return rows;
 }
 
-class ChartAtZoom : public ::testing::TestWithParam<double> {};
+// A zoom and the window's size: 100 %, 150 % and 200 % at its own size, and the whole of a
+// 1920 x 1080 screen.
+struct Zoom {
+    double ratio;
+    QSize size;
+};
+class ChartAtZoom : public ::testing::TestWithParam<Zoom> {};
 
 // The marks are lines of whole device pixels at their scores' heights, and each bar's top
 // stands where its score puts it: nothing is blurred into half-covered pixels.
 TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
-    const double ratio = GetParam();
+    const double ratio = GetParam().ratio;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     use_language(QLocale(QLocale::English));
     const RecordSummary summary = RecordSummary::of(fixture_record());
     StatsWindow window(summary, 1000, QStringLiteral("/tmp/games.csv"));
-    window.resize(560, 520);
+    window.resize(GetParam().size);
     window.ensurePolished();
     window.show();
     QApplication::processEvents();
     const QImage whole = picture(window, ratio);
-    keep_picture(whole, QStringLiteral("statistics-%1.png").arg(int(ratio * 100)));
+    if (GetParam().size == QSize(560, 520)) {
+        keep_picture(whole, QStringLiteral("statistics-%1.png").arg(int(ratio * 100)));
+    }
 
     ScoreChart* chart = window.chart();
     EXPECT_EQ(chart->top_score(), 5000);
@@ -185,8 +193,13 @@ TEST_P(ChartAtZoom, MarksAndBarsAreSharpAndInPlace) {
     EXPECT_GT(hall_here.front(), best.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, ChartAtZoom, ::testing::Values(1.0, 1.5, 2.0),
-                         [](const auto& info) { return std::to_string(int(info.param * 100)); });
+INSTANTIATE_TEST_SUITE_P(Zoom, ChartAtZoom,
+                         ::testing::Values(Zoom{1.0, {560, 520}}, Zoom{1.5, {560, 520}},
+                                           Zoom{2.0, {560, 520}}, Zoom{1.0, {1920, 1080}}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.ratio * 100)) + "_" +
+                                    std::to_string(info.param.size.width());
+                         });
 
 TEST_F(StatsWindowTest, AnEmptyRecordSaysSo) {
     StatsWindow window(RecordSummary{}, 0, QStringLiteral("/tmp/games.csv"));
