@@ -55,6 +55,8 @@ class Game {
 
     // Timing (timing.cpp)
     void wait_time(const int32_t& milliseconds);
+    // Adds a finished wait that began at start to the time played (tally.played_ms).
+    void count_played(uint32_t start, int32_t milliseconds);
 
     // Piece (spawn.cpp, fall.cpp)
     void make_next_block();

@@ -92,10 +92,7 @@ void Game::main_routine() {
     state.bgm_no = state.stage;
     play_music(state.bgm_no);
     // The flag is tested after the turn: a turn always runs to its end.
-    uint32_t turn_start = platform.tick_count();
     do {
-        // A turn that begins paused is paused time, left out of the time played.
-        const bool paused = state.pause_flag != flag_false;
         wait_time(turn_wait_ms);
         check_keyboard();
         if (state.pause_flag == flag_false) {
@@ -103,12 +100,6 @@ void Game::main_routine() {
         }
         // Built afresh each turn, so a track changed during the turn is followed at once.
         loop_music("BGM" + std::to_string(state.bgm_no));
-        const uint32_t turn_end = platform.tick_count();
-        if (!paused) {
-            // Unsigned: right across the counter's wrap.
-            tally.played_ms += uint32_t(turn_end - turn_start);
-        }
-        turn_start = turn_end;
     } while (state.stop_game != flag_true);
 
     if (watcher) {

@@ -175,6 +175,34 @@ TEST(RecordedGame, PausedTimeIsLeftOut) {
     EXPECT_LT(record.games()[0].seconds, 30);
 }
 
+// A window that holds the game a whole minute inside one wait adds no more than that wait's
+// request and a little: the time played stays that of the game's own pumps.
+TEST(RecordedGame, AWindowHoldingTheGameIsLeftOut) {
+    GameRig rig;
+    PosixFileLayer files;
+    RecordKeeper keeper(rig.platform, files, [] { return fixed_time; });
+    rig.game.watcher = &keeper;
+    int64_t pumps = 0;
+    rig.install_at_first_pump(empty_board(), 0, [&] {
+        ++pumps;
+        if (pumps == 100) {
+            rig.platform.ticks += 60'000;
+        }
+    });
+    rig.after_turn = [&](int turn) {
+        if (turn == 200) {
+            rig.platform.held_keys = {vk::Q};
+        }
+    };
+    rig.play(0);
+    GameRecord record;
+    ASSERT_EQ(read_record(files, rig.platform.data_dir, record), 0);
+    ASSERT_EQ(record.games().size(), 1u);
+    EXPECT_NEAR(double(record.games()[0].seconds),
+                double(pumps * rig.platform.ticks_per_pump) / 1000.0, 1.0);
+    EXPECT_LT(record.games()[0].seconds, 60);
+}
+
 // A lost game that beats the bests of its start level says so below the loss message, once;
 // the record then holds both games.
 TEST(RecordedGame, ALostGameTellsTheBestsItBeat) {
