@@ -1,6 +1,8 @@
 // FileLayer: the file operations HoF.dat needs, behind an interface tests can make fail.
 #pragma once
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,6 +59,17 @@ class FileLayer {
     // Reads the whole file into bytes and gives its identity. ENOENT when there is no such
     // file; a link or anything but a plain file is not read.
     virtual int read_file(const FilePlace& place, std::string& bytes, FileId& id) = 0;
+    // read_file for a file that has a largest size: EFBIG, with no bytes, for a larger one.
+    // This one reads it whole first; the real layer looks at the size before reading.
+    virtual int read_file_at_most(const FilePlace& place, std::size_t limit, std::string& bytes,
+                                  FileId& id) {
+        const int error = read_file(place, bytes, id);
+        if (error == 0 && bytes.size() > limit) {
+            bytes.clear();
+            return EFBIG;
+        }
+        return error;
+    }
     // The identity of the file at the place now (exists false when there is none).
     virtual int file_id(const FilePlace& place, FileId& id) = 0;
     // Whether new files can be made and renamed in the place's folder.
@@ -90,6 +103,8 @@ class PosixFileLayer : public FileLayer {
   public:
     int open_place(const std::string& path, FilePlace& place) override;
     int read_file(const FilePlace& place, std::string& bytes, FileId& id) override;
+    int read_file_at_most(const FilePlace& place, std::size_t limit, std::string& bytes,
+                          FileId& id) override;
     int file_id(const FilePlace& place, FileId& id) override;
     int folder_writable(const FilePlace& place) override;
     int file_writable(const FilePlace& place) override;

@@ -245,6 +245,26 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
     return 0;
 }
 
+int PosixFileLayer::read_file_at_most(const FilePlace& place, std::size_t limit, std::string& bytes,
+                                      FileId& id) {
+    bytes.clear();
+    id = FileId();
+    // Looked at before anything is read: a huge file costs neither the time nor the memory.
+    struct stat info = {};
+    if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && uint64_t(info.st_size) > limit) {
+        return EFBIG;
+    }
+    const int error = read_file(place, bytes, id);
+    // The file may have grown between the look and the read.
+    if (error == 0 && bytes.size() > limit) {
+        bytes.clear();
+        id = FileId();
+        return EFBIG;
+    }
+    return error;
+}
+
 int PosixFileLayer::file_id(const FilePlace& place, FileId& id) {
     id = FileId();
     struct stat info = {};

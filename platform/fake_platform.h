@@ -110,6 +110,9 @@ class FakePlatform : public Platform {
                               const std::string& title) override;
     std::string input_box(const std::string& prompt) override;
     int16_t random_kind() override;
+    // The seeded generator's state; the scripted kinds are the test's own to carry over.
+    RandomState random_state() override { return random.state(); }
+    void set_random_state(const RandomState& state) override { random.set_state(state); }
     std::string program_folder() override { return program_dir; }
     bool installed() override { return installed_game; }
     std::string data_folder() override { return data_dir; }

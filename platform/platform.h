@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/media_error.h"
+#include "platform/random_kind.h"
 
 namespace kolpin {
 
@@ -105,6 +106,9 @@ class Platform {
 
     // A kind 0..5: reseeds from the time of day without restarting the sequence, then draws.
     virtual int16_t random_kind() = 0;
+    // What the draw's generator holds, taken and put back when a game is kept across runs.
+    virtual RandomState random_state() = 0;
+    virtual void set_random_state(const RandomState& state) = 0;
 
     // The folder of the game's files (Images/, the logo, the tracks), links resolved, no
     // trailing separator: the executable's own folder for a copy in a folder of its own.

@@ -131,6 +131,8 @@ class QtPlatform : public QObject, public Platform {
     std::string input_box(const std::string& prompt) override;
     std::string text(const char* english) override;
     int16_t random_kind() override;
+    RandomState random_state() override { return random_.state(); }
+    void set_random_state(const RandomState& state) override { random_.set_state(state); }
     std::string program_folder() override { return program_folder_; }
     bool installed() override { return installed_; }
     std::string data_folder() override;

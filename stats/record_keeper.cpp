@@ -83,6 +83,9 @@ std::string RecordKeeper::lost_note(const GameState& state, const GameTally& tal
 }
 
 void RecordKeeper::game_ended(const GameState& state, const GameTally& tally) {
+    if (game_kept && game_kept()) {
+        return;
+    }
     const GameEntry game =
         entry_of_game(now_(), state.start_level, state.rolling, state.score, tally);
     GameRecord record;

@@ -19,6 +19,9 @@ class RecordKeeper : public GameWatcher {
 
     // Called with the running landing's wave number, and 0 when its board rests.
     std::function<void(int16_t waves)> on_chain;
+    // Asked as a game ends: true when the game is kept to be carried on later, so it has not
+    // ended yet and is recorded when it does.
+    std::function<bool()> game_kept;
 
     void chain_changed(int16_t waves) override;
     std::string lost_note(const GameState& state, const GameTally& tally) override;

@@ -764,6 +764,14 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>&lt;b&gt;Steuerung&lt;/b&gt; im Menü lässt dich die Tasten des Spiels wählen, und die Knöpfe eines Gamepads. Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke Stick verschiebt das Stück und drückt es nach unten, die untere Taste (A) tauscht die Steine durch, Start hält an und spielt weiter. Auf dem Startbildschirm beendet die Taste zum Beenden das Programm.</translation>
     </message>
     <message>
+        <source>A game kept for later</source>
+        <translation>Ein Spiel für später</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Solange &lt;b&gt;Spiel beim Beenden aufheben&lt;/b&gt; angekreuzt ist (anfangs ist es das), wird ein Spiel, das endet, ohne verloren zu sein (Fenster geschlossen, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Strg+Q&lt;/b&gt;, Abmelden oder Herunterfahren), aufgehoben, und beim nächsten Start steht es angehalten da, wie es war. &lt;b&gt;Eingabe&lt;/b&gt; spielt es weiter; &lt;b&gt;Spiel starten&lt;/b&gt; oder &lt;b&gt;Strg+N&lt;/b&gt; beginnt stattdessen ein neues Spiel, und das aufgehobene ist verworfen. Ein aufgehobenes Spiel kommt nur einmal zurück.</translation>
+    </message>
+    <message>
         <source>Ctrl+I</source>
         <translation>Strg+I</translation>
     </message>
@@ -861,6 +869,42 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Zeigt die Bestenliste und hält ein laufendes Spiel an. Taste: Strg+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>die Datei enthält kein aufgehobenes Spiel</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>eine neuere Version von Kolpin hat es aufgehoben</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>die Datei ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>Das in %1 aufgehobene Spiel kann nicht fortgesetzt werden: %2. Die Datei wurde nach %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>Das in %1 aufgehobene Spiel kann nicht fortgesetzt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -936,6 +980,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Musik (%1)</translation>
     </message>
     <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Spiel beim Beenden aufheben</translation>
+    </message>
+    <message>
         <source>Show chains</source>
         <translation>Ketten anzeigen</translation>
     </message>
@@ -969,6 +1017,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
 </context>
 <context>
     <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Punkte der letzten Spiele</translation>
+    </message>
     <message numerus="yes">
         <source>Scores of the last %n games</source>
         <translation>
@@ -1000,10 +1052,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>No game has been recorded yet.</source>
         <translation>Noch kein Spiel aufgezeichnet.</translation>
     </message>
-    <message>
-        <source>Scores of the last games</source>
-        <translation>Punkte der letzten Spiele</translation>
-    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1030,9 +1078,17 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Rechtsklick: Menü  ·  F1: Spielanleitung  ·  Strg+N: Start</translation>
     </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1: aufgehobenes Spiel fortsetzen  ·  Spiel starten oder Strg+N: neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 Std. %2 Min.</translation>
@@ -1108,10 +1164,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>%1 min %2 s</source>
-        <translation>%1 Min. %2 s</translation>
     </message>
 </context>
 </TS>

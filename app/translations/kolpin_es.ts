@@ -764,6 +764,14 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>&lt;b&gt;Controles&lt;/b&gt; en el menú permite elegir las teclas del juego, y los botones de un mando. Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve la pieza y la baja, el botón inferior (A) rota las fichas, Start pausa y sigue. En la pantalla de inicio la tecla de salir cierra el programa.</translation>
     </message>
     <message>
+        <source>A game kept for later</source>
+        <translation>Una partida guardada para más tarde</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Mientras &lt;b&gt;Guardar la partida al cerrar Kolpin&lt;/b&gt; esté marcado (lo está al principio), una partida que termina sin perderse (la ventana cerrada, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, al cerrar la sesión o apagar el equipo) se guarda, y el siguiente inicio la muestra tal como estaba, en pausa. &lt;b&gt;Intro&lt;/b&gt; la continúa; &lt;b&gt;Jugar&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; empieza en su lugar una partida nueva, y la guardada se descarta. Una partida guardada solo vuelve una vez.</translation>
+    </message>
+    <message>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
@@ -861,6 +869,42 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Muestra el cuadro de honor y detiene la partida en curso. Tecla: Ctrl+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>el archivo no contiene ninguna partida guardada</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>la guardó una versión más reciente de Kolpin</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>La partida guardada en %1 no se puede continuar: %2. El archivo se ha movido a %3.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>La partida guardada en %1 no se puede continuar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -936,6 +980,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Música (%1)</translation>
     </message>
     <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Guardar la partida al cerrar Kolpin</translation>
+    </message>
+    <message>
         <source>Show chains</source>
         <translation>Mostrar cadenas</translation>
     </message>
@@ -969,6 +1017,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
 </context>
 <context>
     <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Puntos de las últimas partidas</translation>
+    </message>
     <message numerus="yes">
         <source>Scores of the last %n games</source>
         <translation>
@@ -1000,10 +1052,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>No game has been recorded yet.</source>
         <translation>Todavía no se ha registrado ninguna partida.</translation>
     </message>
-    <message>
-        <source>Scores of the last games</source>
-        <translation>Puntos de las últimas partidas</translation>
-    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1030,9 +1078,17 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic derecho: menú  ·  F1: cómo jugar  ·  Ctrl+N: jugar</translation>
     </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1: continuar la partida guardada  ·  Jugar o Ctrl+N: partida nueva</translation>
+    </message>
 </context>
 <context>
     <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
@@ -1108,10 +1164,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>%1 min %2 s</source>
-        <translation>%1 min %2 s</translation>
     </message>
 </context>
 </TS>

@@ -765,6 +765,14 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>&lt;b&gt;Comandi&lt;/b&gt; nel menu permette di scegliere i tasti del gioco, e i pulsanti di un gamepad. Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta il pezzo e lo spinge in basso, il pulsante in basso (A) ruota le tessere, Start mette in pausa e riprende. Nella schermata iniziale il tasto per uscire chiude il programma.</translation>
     </message>
     <message>
+        <source>A game kept for later</source>
+        <translation>Una partita tenuta da parte</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Finché &lt;b&gt;Conserva la partita alla chiusura di Kolpin&lt;/b&gt; è spuntato (all&apos;inizio lo è), una partita che finisce senza essere persa (finestra chiusa, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, uscita dalla sessione o spegnimento) viene conservata, e all&apos;avvio successivo ricompare com&apos;era, in pausa. &lt;b&gt;Invio&lt;/b&gt; la riprende; &lt;b&gt;Gioca&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; inizia invece una nuova partita, e quella conservata va persa. Una partita conservata torna una sola volta.</translation>
+    </message>
+    <message>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
@@ -862,6 +870,42 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Mostra la classifica e ferma la partita in corso. Tasto: Ctrl+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>il file non contiene una partita conservata</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>l&apos;ha conservata una versione più recente di Kolpin</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>La partita conservata in %1 non si può riprendere: %2. Il file è stato spostato in %3.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>La partita conservata in %1 non si può riprendere: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -937,6 +981,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Musica (%1)</translation>
     </message>
     <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Conserva la partita alla chiusura di Kolpin</translation>
+    </message>
+    <message>
         <source>Show chains</source>
         <translation>Mostra catene</translation>
     </message>
@@ -970,6 +1018,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
 </context>
 <context>
     <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Punti delle ultime partite</translation>
+    </message>
     <message numerus="yes">
         <source>Scores of the last %n games</source>
         <translation>
@@ -1001,10 +1053,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>No game has been recorded yet.</source>
         <translation>Nessuna partita è stata ancora registrata.</translation>
     </message>
-    <message>
-        <source>Scores of the last games</source>
-        <translation>Punti delle ultime partite</translation>
-    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1031,9 +1079,17 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic destro: menu  ·  F1: come si gioca  ·  Ctrl+N: gioca</translation>
     </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1: riprendi la partita conservata  ·  Gioca o Ctrl+N: nuova partita</translation>
+    </message>
 </context>
 <context>
     <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
@@ -1109,10 +1165,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>%1 min %2 s</source>
-        <translation>%1 min %2 s</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,8 @@ int block_top(Main_Form& form) {
 TEST_F(StatsMenuTest, CtrlIHoldsTheGameEscapeClosesAndTheEndedGameIsRecorded) {
     ProgramFolder folder;
     Main_Form form(folder.path());
+    // Not kept for a later run, the game closed ends here.
+    form.settings().set_keep_game(false);
     form.show();
     form.activateWindow();
     ASSERT_NE(action(form, "Statistics_Action"), nullptr);
@@ -93,6 +95,23 @@ TEST_F(StatsMenuTest, CtrlIHoldsTheGameEscapeClosesAndTheEndedGameIsRecorded) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,1,yes,ended,0,1,0,0,0,0,0,0,")))
         << lines[1].toStdString();
+}
+
+// A game kept when the window closes has not ended: it is recorded when it does.
+TEST_F(StatsMenuTest, AGameKeptForLaterIsNotRecordedYet) {
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    ASSERT_TRUE(form.settings().keep_game()) << "kept by default";
+    after(0, [&] { form.Start_Btn_Click(); });
+    after(500, [&] { form.close(); });
+    ASSERT_TRUE(run_event_loop(10000));
+    EXPECT_FALSE(QFile::exists(record_file()));
+    EXPECT_TRUE(
+        QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                      QStringLiteral("/kolpin/kept-game")));
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                  QStringLiteral("/kolpin/kept-game"));
 }
 
 TEST_F(StatsMenuTest, TheChainShowsFromItsSecondWaveWhileTheSettingWantsIt) {
