@@ -586,6 +586,8 @@ void Main_Form::Command1_Click() {
 
 void Main_Form::closeEvent(QCloseEvent* event) {
     game_.Form_Unload();
+    // While the window is there to say so: scores another copy kept from the file.
+    hall_.save_before_closing();
     // The window is only hidden, never destroyed here: the rest of a running turn
     // still draws into its controls, unseen. A running game ends the program through
     // its own closing steps; otherwise it ends now. Never through Qt's count of open

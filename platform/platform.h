@@ -113,6 +113,10 @@ class Platform {
     // The folder of the game's files (Images/, the logo, the tracks), links resolved, no
     // trailing separator: the executable's own folder for a copy in a folder of its own.
     virtual std::string program_folder() = 0;
+    // program_folder() held open since the start (a descriptor), or -1 when it is not: files
+    // opened through it are in the folder that was found then, whatever its path leads to
+    // now. Owned by the platform.
+    virtual int program_folder_descriptor() { return -1; }
     // True for an installed game: program_folder() is then part of its install tree, which
     // the game never writes into, so the Hall of Fame lives in the data folder alone.
     virtual bool installed() = 0;

@@ -532,6 +532,18 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Kein Name</translation>
     </message>
     <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>Andere Benutzer können den Ordner des Spiels %1 ändern: Aus ihm wird kein Plugin geladen, und seine Bestenliste wird nur gelesen.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Diese Ergebnisse konnten nicht gespeichert werden: Eine andere Kopie von Kolpin hält die Bestenliste belegt. Kolpin versucht es beim Beenden noch einmal; misslingt auch das, gehen sie verloren:
+</translation>
+    </message>
+    <message>
         <source>Chain %1</source>
         <translation>Kette %1</translation>
     </message>

@@ -532,6 +532,18 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Sin nombre</translation>
     </message>
     <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>Otros usuarios pueden cambiar la carpeta del juego %1: no se carga ningún complemento de ella, y su archivo de récords solo se lee.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Estas puntuaciones no se han podido guardar: otra copia de Kolpin mantiene ocupados los récords. Kolpin lo intenta una vez más al cerrarse; si también falla, se pierden:
+</translation>
+    </message>
+    <message>
         <source>Chain %1</source>
         <translation>Cadena %1</translation>
     </message>

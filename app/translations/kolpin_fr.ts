@@ -534,6 +534,18 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Sans nom</translation>
     </message>
     <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>D&apos;autres utilisateurs peuvent modifier le dossier du jeu %1 : aucun module n&apos;y est chargé, et son fichier des meilleurs scores est seulement lu.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Ces scores n&apos;ont pas pu être enregistrés : une autre copie de Kolpin occupe les meilleurs scores. Kolpin réessaie en se fermant ; si cela échoue aussi, ils sont perdus :
+</translation>
+    </message>
+    <message>
         <source>Chain %1</source>
         <translation>Chaîne %1</translation>
     </message>

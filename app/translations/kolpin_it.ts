@@ -533,6 +533,18 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Senza nome</translation>
     </message>
     <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>Altri utenti possono modificare la cartella del gioco %1: da essa non viene caricato alcun plugin, e il suo file della classifica viene solo letto.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Questi punteggi non si sono potuti salvare: un&apos;altra copia di Kolpin tiene occupata la classifica. Kolpin riprova alla chiusura; se fallisce anche questo, vanno persi:
+</translation>
+    </message>
+    <message>
         <source>Chain %1</source>
         <translation>Catena %1</translation>
     </message>
