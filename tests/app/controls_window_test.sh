@@ -142,8 +142,9 @@ for _ in $(seq 14); do
     xdotool key Tab
 done
 xdotool key space
-sleep 0.3
-grep -q '^move_left=' "$settings" && fail "Restore defaults left the chosen keys in the settings"
+# The settings are written off the window's thread, so the file is read until it has changed.
+keys_restored() { ! grep -q '^move_left=' "$settings"; }
+wait_for 10 keys_restored || fail "Restore defaults left the chosen keys in the settings"
 xdotool key Escape
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
     fail "Escape did not close the Controls page"

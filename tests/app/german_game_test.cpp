@@ -186,11 +186,17 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     EXPECT_EQ(modals, 4);  // the Hall of Fame, How to play, the lost game, the name prompt
 
     ASSERT_FALSE(seen.isEmpty());
-    // A path names the test's temporary folders, whose random letters are no words.
-    static const QRegularExpression path(QStringLiteral("(^|\\s)/[^\\s]*"));
-    for (const QString& text : seen) {
-        const QSet<QString> left =
-            words_of(QString(text).replace(path, QStringLiteral(" "))).intersect(english);
+    // The help page names the settings and data folders, which are the test's temporary ones:
+    // their random names may hold any letters, so they are not read as words.
+    const QStringList folders = {qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                 qEnvironmentVariable("XDG_DATA_HOME")};
+    for (QString text : seen) {
+        for (const QString& folder : folders) {
+            if (!folder.isEmpty()) {
+                text.remove(folder);
+            }
+        }
+        const QSet<QString> left = words_of(text).intersect(english);
         EXPECT_TRUE(left.isEmpty())
             << text.toStdString() << " holds English: "
             << QStringList(left.values()).join(QLatin1Char(' ')).toStdString();
