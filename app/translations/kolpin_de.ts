@@ -1031,6 +1031,37 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
 </context>
 <context>
+    <name>NoticeLine</name>
+    <message>
+        <source>The settings file was unreadable or too large and is read as the defaults: %1</source>
+        <translation>Die Einstellungsdatei war unlesbar oder zu groß und gilt als Voreinstellung: %1</translation>
+    </message>
+    <message>
+        <source>Music is off: %1</source>
+        <translation>Musik ist aus: %1</translation>
+    </message>
+    <message>
+        <source>Music is off: no soundfont found</source>
+        <translation>Musik ist aus: keine Soundfont gefunden</translation>
+    </message>
+    <message>
+        <source>Sound effects are off: %1</source>
+        <translation>Klangeffekte sind aus: %1</translation>
+    </message>
+    <message>
+        <source>A gamepad is plugged in but cannot be read: %1</source>
+        <translation>Ein Gamepad ist angeschlossen, kann aber nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Gamepads are not read: %1 is no device node</source>
+        <translation>Gamepads werden nicht gelesen: %1 ist keine Gerätedatei</translation>
+    </message>
+    <message>
+        <source>A sound effect is not played: %1</source>
+        <translation>Ein Klangeffekt wird nicht gespielt: %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerControls</name>
     <message>
         <source>Hall of Fame (Ctrl+H)</source>

@@ -1031,6 +1031,37 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
 </context>
 <context>
+    <name>NoticeLine</name>
+    <message>
+        <source>The settings file was unreadable or too large and is read as the defaults: %1</source>
+        <translation>El archivo de ajustes no se podía leer o era demasiado grande y se usan los valores por defecto: %1</translation>
+    </message>
+    <message>
+        <source>Music is off: %1</source>
+        <translation>La música está desactivada: %1</translation>
+    </message>
+    <message>
+        <source>Music is off: no soundfont found</source>
+        <translation>La música está desactivada: no se encontró ningún banco de sonidos</translation>
+    </message>
+    <message>
+        <source>Sound effects are off: %1</source>
+        <translation>Los efectos de sonido están desactivados: %1</translation>
+    </message>
+    <message>
+        <source>A gamepad is plugged in but cannot be read: %1</source>
+        <translation>Hay un mando conectado, pero no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Gamepads are not read: %1 is no device node</source>
+        <translation>Los mandos no se leen: %1 no es un archivo de dispositivo</translation>
+    </message>
+    <message>
+        <source>A sound effect is not played: %1</source>
+        <translation>Un efecto de sonido no se reproduce: %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerControls</name>
     <message>
         <source>Hall of Fame (Ctrl+H)</source>

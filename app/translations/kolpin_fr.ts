@@ -1033,6 +1033,37 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     </message>
 </context>
 <context>
+    <name>NoticeLine</name>
+    <message>
+        <source>The settings file was unreadable or too large and is read as the defaults: %1</source>
+        <translation>Le fichier de réglages était illisible ou trop gros ; les réglages par défaut sont utilisés : %1</translation>
+    </message>
+    <message>
+        <source>Music is off: %1</source>
+        <translation>Musique coupée : %1</translation>
+    </message>
+    <message>
+        <source>Music is off: no soundfont found</source>
+        <translation>Musique coupée : aucune banque de sons trouvée</translation>
+    </message>
+    <message>
+        <source>Sound effects are off: %1</source>
+        <translation>Effets sonores coupés : %1</translation>
+    </message>
+    <message>
+        <source>A gamepad is plugged in but cannot be read: %1</source>
+        <translation>Une manette est branchée mais ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>Gamepads are not read: %1 is no device node</source>
+        <translation>Les manettes ne sont pas lues : %1 n&apos;est pas un fichier de périphérique</translation>
+    </message>
+    <message>
+        <source>A sound effect is not played: %1</source>
+        <translation>Un effet sonore n&apos;est pas joué : %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerControls</name>
     <message>
         <source>Hall of Fame (Ctrl+H)</source>

@@ -1032,6 +1032,37 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
 </context>
 <context>
+    <name>NoticeLine</name>
+    <message>
+        <source>The settings file was unreadable or too large and is read as the defaults: %1</source>
+        <translation>Il file delle impostazioni era illeggibile o troppo grande e si usano quelle predefinite: %1</translation>
+    </message>
+    <message>
+        <source>Music is off: %1</source>
+        <translation>Musica disattivata: %1</translation>
+    </message>
+    <message>
+        <source>Music is off: no soundfont found</source>
+        <translation>Musica disattivata: nessun soundfont trovato</translation>
+    </message>
+    <message>
+        <source>Sound effects are off: %1</source>
+        <translation>Effetti sonori disattivati: %1</translation>
+    </message>
+    <message>
+        <source>A gamepad is plugged in but cannot be read: %1</source>
+        <translation>Un gamepad è collegato ma non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>Gamepads are not read: %1 is no device node</source>
+        <translation>I gamepad non vengono letti: %1 non è un file di dispositivo</translation>
+    </message>
+    <message>
+        <source>A sound effect is not played: %1</source>
+        <translation>Un effetto sonoro non viene riprodotto: %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerControls</name>
     <message>
         <source>Hall of Fame (Ctrl+H)</source>
