@@ -3,6 +3,9 @@
 # Each form ends in exec, so the caller's process id is that of the program started.
 #   start.sh xvfb FD [WIDTHxHEIGHT]
 #       Xvfb on a display it picks itself (never a fixed number); it writes the number to FD.
+#   start.sh xvfb-owns PID NUMBER
+#       Succeeds when the X server PID alone listens on the abstract socket of display NUMBER,
+#       which a client of :NUMBER tries first, so that it reaches this server and no other.
 #   start.sh sound-server FOLDER
 #       PulseAudio whose only output is the null sink kolpin_test, its socket at
 #       FOLDER/runtime/pulse/native, its home FOLDER/home; nothing reaches a speaker.
@@ -14,7 +17,24 @@ set -euo pipefail
 
 case "${1:-}" in
 xvfb)
-    exec Xvfb -displayfd "$2" -screen 0 "${3:-1024x768}x24" -nolisten tcp
+    # A client tries the display's abstract socket before its file, and abstract sockets are
+    # shared by every root folder on the machine (a chroot's too). Listening there as well makes
+    # the server skip a number whose abstract socket another server holds; without it, a server
+    # of another root on the same number would take our clients.
+    exec Xvfb -displayfd "$2" -screen 0 "${3:-1024x768}x24" -nolisten tcp -listen local
+    ;;
+xvfb-owns)
+    pid="$2" number="$3"
+    # The sockets listening on the display's abstract name, from the machine's socket table
+    # (a file socket of another root folder lists the same path but is out of our clients'
+    # reach): each must be one of the server's open files.
+    inodes="$(awk -v name="@/tmp/.X11-unix/X$number" '$4 == "00010000" && $8 == name { print $7 }' \
+        /proc/net/unix)"
+    [ -n "$inodes" ] || exit 1
+    owned="$(ls -l "/proc/$pid/fd" 2>/dev/null | sed -n 's/.*socket:\[\([0-9]*\)\]$/\1/p')"
+    for inode in $inodes; do
+        grep -qx "$inode" <<<"$owned" || exit 1
+    done
     ;;
 sound-server)
     folder="$2"
@@ -46,7 +66,7 @@ game)
         "${settings[@]}" "$@"
     ;;
 *)
-    echo "usage: start.sh xvfb FD [SIZE] | sound-server FOLDER | game WORK FOLDER [NAME=VALUE ...] [COMMAND ...]" >&2
+    echo "usage: start.sh xvfb FD [SIZE] | xvfb-owns PID NUMBER | sound-server FOLDER | game WORK FOLDER [NAME=VALUE ...] [COMMAND ...]" >&2
     exit 2
     ;;
 esac
