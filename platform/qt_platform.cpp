@@ -517,9 +517,9 @@ std::pair<std::string, double> QtPlatform::sound_choice(Sound sound, int16_t til
             return {"landing", 1.0};
         case Sound::wave: {
             // Each further wave of a chain a step higher, up to the sixth; more tiles louder,
-            // from 0.6 for three to full for nine or more.
+            // from 0.75 for three (still above the music) to full for nine or more.
             const int step = std::clamp<int>(chain_wave, 1, 6);
-            const double level = std::clamp(0.6 + 0.4 * (tiles - 3) / 6.0, 0.6, 1.0);
+            const double level = std::clamp(0.75 + 0.25 * (tiles - 3) / 6.0, 0.75, 1.0);
             return {"wave" + std::to_string(step), level};
         }
         case Sound::stage_up:
@@ -562,7 +562,8 @@ void QtPlatform::play_sound(Sound sound, int16_t tiles, int16_t chain_wave) {
     }
 #ifdef KOLPIN_HAVE_MEDIA
     prepare_sounds();
-    effects_->play(name, level * music_volume_ / 100.0);
+    // The music's volume leaves the effects alone: turned down, it makes them stand out more.
+    effects_->play(name, level);
 #endif
 }
 

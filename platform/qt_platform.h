@@ -107,7 +107,8 @@ class QtPlatform : public QObject, public Platform {
     // With effects on: connects to the sound server and loads the effects, so that the first
     // one plays at once. Called as a game starts; does nothing the second time.
     void prepare_sounds();
-    // The effect's file name (without .wav under sounds/) and level, 0 to 1 before the volume.
+    // The effect's file name (without .wav under sounds/) and level, 0 to 1 (the music's
+    // volume does not change it).
     static std::pair<std::string, double> sound_choice(Sound sound, int16_t tiles,
                                                        int16_t chain_wave);
 

@@ -39,7 +39,8 @@ const QSet<QString> proper_names = {
 QString without_run_paths(QString text, const QStringList& roots) {
     for (const QString& root : roots) {
         if (!root.isEmpty()) {
-            text.remove(QRegularExpression(QRegularExpression::escape(root) + QStringLiteral("\\S*")));
+            text.remove(
+                QRegularExpression(QRegularExpression::escape(root) + QStringLiteral("\\S*")));
         }
     }
     return text;
@@ -199,9 +200,9 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     EXPECT_EQ(modals, 4);  // the Hall of Fame, How to play, the lost game, the name prompt
 
     ASSERT_FALSE(seen.isEmpty());
-    const QStringList run_roots = {
-        QString::fromStdString(folder.path()), qEnvironmentVariable("XDG_CONFIG_HOME"),
-        qEnvironmentVariable("XDG_DATA_HOME"), QDir::tempPath()};
+    const QStringList run_roots = {QString::fromStdString(folder.path()),
+                                   qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                   qEnvironmentVariable("XDG_DATA_HOME"), QDir::tempPath()};
     for (const QString& text : seen) {
         const QSet<QString> left = words_of(without_run_paths(text, run_roots)).intersect(english);
         EXPECT_TRUE(left.isEmpty())

@@ -6,9 +6,10 @@
 #   start.sh xvfb-owns PID NUMBER
 #       Succeeds when the X server PID alone listens on the abstract socket of display NUMBER,
 #       which a client of :NUMBER tries first, so that it reaches this server and no other.
-#   start.sh sound-server FOLDER
-#       PulseAudio whose only output is the null sink kolpin_test, its socket at
-#       FOLDER/runtime/pulse/native, its home FOLDER/home; nothing reaches a speaker.
+#   start.sh sound-server FOLDER [SINK ...]
+#       PulseAudio whose only outputs are null sinks, kolpin_test (the default) and each SINK
+#       named, its socket at FOLDER/runtime/pulse/native, its home FOLDER/home; nothing reaches
+#       a speaker.
 #   start.sh game WORK FOLDER [NAME=VALUE ...] [COMMAND [ARGUMENT ...]]
 #       The game (./kolpin, unless COMMAND is given) in FOLDER, with its settings, data and
 #       runtime folders in WORK and no sound server unless PULSE_SERVER is named; each
@@ -38,6 +39,11 @@ xvfb-owns)
     ;;
 sound-server)
     folder="$2"
+    shift 2
+    sinks=()
+    for sink in "$@"; do
+        sinks+=(-L "module-null-sink sink_name=$sink")
+    done
     mkdir -p "$folder/runtime" "$folder/home"
     chmod 700 "$folder/runtime"
     # In a process group of its own, as tests stall it (SIGSTOP): a stopped member of an
@@ -47,7 +53,7 @@ sound-server)
         XDG_CONFIG_HOME="$folder/home/.config" \
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
         --disallow-module-loading --use-pid-file=no \
-        -L "module-null-sink sink_name=kolpin_test" -L module-native-protocol-unix
+        -L "module-null-sink sink_name=kolpin_test" "${sinks[@]}" -L module-native-protocol-unix
     ;;
 game)
     work="$2" folder="$3"
@@ -66,7 +72,7 @@ game)
         "${settings[@]}" "$@"
     ;;
 *)
-    echo "usage: start.sh xvfb FD [SIZE] | xvfb-owns PID NUMBER | sound-server FOLDER | game WORK FOLDER [NAME=VALUE ...] [COMMAND ...]" >&2
+    echo "usage: start.sh xvfb FD [SIZE] | xvfb-owns PID NUMBER | sound-server FOLDER [SINK ...] | game WORK FOLDER [NAME=VALUE ...] [COMMAND ...]" >&2
     exit 2
     ;;
 esac
