@@ -168,7 +168,7 @@ class QtPlatform : public QObject, public Platform {
     void log_turn();
     void update_music_hold();
     void step_fade();
-    // The media service is muted by the switch, or by a hold once its fade has ended.
+    // The media service is muted by the switch, or by a hold once its fade has been heard.
     void apply_music_output();
 
     std::string program_folder_;
@@ -199,8 +199,12 @@ class QtPlatform : public QObject, public Platform {
     bool away_hold_ = false;
     bool music_held_ = false;
     double fade_level_ = 1.0;
-    // Steps the fade while it moves; stopped when it has arrived.
+    // Steps the fade while it moves; stopped when it has arrived, and for a fade out once the
+    // output has played what it had queued (drain_left_ms_ counts that down): only then is it
+    // faded out and the output stopped.
     QTimer fade_timer_;
+    int drain_left_ms_ = 0;
+    bool faded_out_ = false;
     bool effects_on_ = true;
     std::unique_ptr<SoundEffects> effects_;
     // KOLPIN_TURN_LOG: one line per loop turn (microseconds since start), for the benchmark.
