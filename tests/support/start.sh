@@ -21,8 +21,10 @@ xvfb)
     # A client tries the display's abstract socket before its file, and abstract sockets are
     # shared by every root folder on the machine (a chroot's too). Listening there as well makes
     # the server skip a number whose abstract socket another server holds; without it, a server
-    # of another root on the same number would take our clients.
-    exec Xvfb -displayfd "$2" -screen 0 "${3:-1024x768}x24" -nolisten tcp -listen local
+    # of another root on the same number would take our clients. -noreset: a test that ends its
+    # game and starts another leaves the server without a client in between, and a server
+    # reset then (which some versions do not survive) would lose the display for the next.
+    exec Xvfb -displayfd "$2" -screen 0 "${3:-1024x768}x24" -nolisten tcp -listen local -noreset
     ;;
 xvfb-owns)
     pid="$2" number="$3"

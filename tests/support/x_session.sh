@@ -71,6 +71,7 @@ start_xvfb() {
         wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
         number="$(head -n 1 "$work/display")"
         if "$support/start.sh" xvfb-owns "${pids[-1]}" "$number"; then
+            xvfb_pid="${pids[-1]}"
             export DISPLAY=":$number"
             return
         fi
@@ -91,7 +92,10 @@ start_game() {
         >>"${game_log:-$work/kolpin.log}" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+    if ! wait_for 20 has_main; then
+        kill -0 "${xvfb_pid:-}" 2>/dev/null || fail "the main window did not appear: the X server has ended"
+        fail "the main window did not appear"
+    fi
 }
 # Whether the game started last has ended.
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
