@@ -7,10 +7,12 @@ to and of the one the music was moved to; a moment of EFFECTS is SHIFT_MS later 
 landing and wave the game logged is found in EFFECTS (as onsets.py finds sounds); its RMS over
 its first 100 ms must be at least the music's RMS over the half second before it, less
 MARGIN_DB. The two recordings added up (what one sink would have played) must stay below full
-scale. Prints one line per sound and the peak; exits non-zero when a check fails.
+scale. Prints one line per sound, the medians of the landings and of the music before them,
+and the peak; exits non-zero when a check fails.
 """
 import math
 import os
+import statistics
 import struct
 import sys
 
@@ -48,6 +50,7 @@ def main():
     pairs, missed, _, _ = match(sounds, heard, 30)
     failures = 0
     measured = 0
+    landings, music_levels = [], []
     for at, name in missed:
         if name == "landing" or name.startswith("wave"):
             failures += 1
@@ -63,6 +66,9 @@ def main():
         before = rms(music[in_music - BEFORE_MS * MS:in_music])
         over = db(effect) - db(before)
         measured += 1
+        if name == "landing":
+            landings.append(db(effect))
+        music_levels.append(db(before))
         ok = over >= -margin
         failures += 0 if ok else 1
         print("%s %-8s at %8.0f ms: %6.1f dBFS RMS, the music before it %6.1f dBFS: %+5.1f dB"
@@ -70,6 +76,9 @@ def main():
     if measured == 0:
         print("FAIL: no landing or wave was measured against the music")
         failures += 1
+    if landings:
+        print("median: landing %.1f dBFS, music %.1f dBFS"
+              % (statistics.median(landings), statistics.median(music_levels)))
     first = max(0, int(shift * MS))
     offset = int(shift * MS)
     peak = 0
