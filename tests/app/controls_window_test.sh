@@ -79,8 +79,11 @@ done
 xdotool key Escape
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
     fail "Escape did not close the Controls page"
-grep -q '^move_left=A$' "$settings" || fail "the settings file does not keep the new keys"
-grep -q '^quit=X$' "$settings" || fail "the settings file does not keep the quit key"
+# The settings are written on a thread of their own, a moment after the change.
+holds() { grep -q "$1" "$settings" 2>/dev/null; }
+lacks() { ! holds "$1"; }
+wait_for 5 holds '^move_left=A$' || fail "the settings file does not keep the new keys"
+wait_for 5 holds '^quit=X$' || fail "the settings file does not keep the quit key"
 quit_game
 
 # --- Second run: the keys are kept; the arrows do nothing, the new keys move the piece.
@@ -143,7 +146,7 @@ for _ in $(seq 14); do
 done
 xdotool key space
 sleep 0.3
-grep -q '^move_left=' "$settings" && fail "Restore defaults left the chosen keys in the settings"
+wait_for 5 lacks '^move_left=' || fail "Restore defaults left the chosen keys in the settings"
 xdotool key Escape
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
     fail "Escape did not close the Controls page"
