@@ -33,7 +33,7 @@ record_sink() {
 recorded_at_least() { [ "$(stat -c %s "$2")" -ge "$1" ]; }
 # The game's music stream (its media name is "Music"), by its index.
 music_stream() {
-    PULSE_SERVER="$server" pactl list sink-inputs |
+    LC_ALL=C PULSE_SERVER="$server" pactl list sink-inputs |
         awk '/^Sink Input #/ { id = substr($3, 2) } /media.name = "Music"/ { print id; exit }'
 }
 has_music_stream() { [ -n "$(music_stream)" ]; }

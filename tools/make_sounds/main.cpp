@@ -74,9 +74,11 @@ const std::vector<Partial> pluck = {{1, 1.0, 0.12}, {2, 0.35, 0.06}, {3, 0.15, 0
 const std::vector<Partial> bell = {{1, 1.0, 0.35}, {2.76, 0.4, 0.15}, {5.4, 0.2, 0.07}};
 const std::vector<Partial> soft = {{1, 1.0, 0.25}, {2, 0.2, 0.12}, {3, 0.1, 0.08}};
 
-// The landing: a low thud that drops in pitch, and a little knock of noise.
+// The landing: a low thud that drops in pitch, and a little knock of noise. Short, and faded
+// out over its second half (see tail_seconds): the next sound, as soon as 125 ms on when the
+// game is lost, starts clear of it.
 Sound landing() {
-    Sound s = silence(0.16);
+    Sound s = silence(0.1);
     add_note(s, 0.0, 150.0, 1.0, {{1, 1.0, 0.05}, {2, 0.3, 0.02}}, 0.55);
     add_noise(s, 0.0, 0.03, 2500.0, 900.0, 0.6);
     return s;
@@ -131,10 +133,11 @@ Sound name_entered() {
     return s;
 }
 
-// Scales the sound so its peak is `peak` of full scale, fades its last 10 ms to zero. A
+// Scales the sound so its peak is `peak` of full scale, fades its last `tail_seconds` to zero
+// (linearly: a rounded-off sound keeps more of its decay than it had). A
 // `rounding` above 0 first bends the sound's loudest moments down (tanh, as a warm overdrive
 // does): the same peak then holds more loudness.
-std::vector<int16_t> to_samples(Sound s, double peak, double rounding) {
+std::vector<int16_t> to_samples(Sound s, double peak, double rounding, double tail_seconds) {
     double largest = 0.0;
     for (double v : s) largest = std::max(largest, std::abs(v));
     if (largest > 0 && rounding > 0) {
@@ -142,7 +145,7 @@ std::vector<int16_t> to_samples(Sound s, double peak, double rounding) {
         largest = std::tanh(rounding);
     }
     const double scale = largest > 0 ? peak / largest : 0.0;
-    const size_t tail = size_t(0.01 * rate);
+    const size_t tail = size_t(tail_seconds * rate);
     std::vector<int16_t> out(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         double v = s[i] * scale;
@@ -200,8 +203,9 @@ int main(int argc, char** argv) {
         Sound sound;
         double peak;
         double rounding;
+        double tail_seconds = 0.01;
     };
-    std::vector<Out> outs = {{"landing", landing(), 0.18, 2.5},
+    std::vector<Out> outs = {{"landing", landing(), 0.18, 2.5, 0.05},
                              {"stage_up", stage_up(), 0.2, 1.0},
                              {"sweep", sweep(), 0.2, 1.0},
                              {"game_lost", game_lost(), 0.2, 1.0},
@@ -211,7 +215,7 @@ int main(int argc, char** argv) {
     }
     for (const Out& out : outs) {
         const std::string path = folder + "/" + out.name + ".wav";
-        if (!write_wav(path, to_samples(out.sound, out.peak, out.rounding))) {
+        if (!write_wav(path, to_samples(out.sound, out.peak, out.rounding, out.tail_seconds))) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
             return 1;
         }
