@@ -164,7 +164,7 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
     setObjectName(QStringLiteral("Main_Form"));
     install_accessibility();
     // main_form_caption in English.
-    setWindowTitle(tr("Kolpin Ver %1  by the Kolpin developers").arg(QLatin1String(version)));
+    setWindowTitle(tr("Kolpin Ver %1  by the Kolpin developers").arg(QLatin1String(game_version)));
     setFixedSize(window_size_at_one);
     set_colours(this, white, black);
     setAutoFillBackground(true);

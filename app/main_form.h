@@ -23,7 +23,7 @@ class Settings;
 
 // The main window's caption.
 inline const std::string main_form_caption =
-    std::string("Kolpin Ver ") + version + "  by the Kolpin developers";
+    std::string("Kolpin Ver ") + game_version + "  by the Kolpin developers";
 
 class Main_Form : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(Main_Form)

@@ -41,7 +41,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/kolpin.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.metainfo.xml
+# The AppStream file with its releases, made from debian/changelog (cmake/KolpinRelease.cmake).
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${KOLPIN_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging-sources/${KOLPIN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging-sources/${KOLPIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The man page and the changelog go in compressed, without name or time stamp in the
@@ -52,7 +55,8 @@ set(kolpin_compressed_dir ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/kolpin.6.in ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6
                @ONLY)
 set(kolpin_compressed)
-foreach(source ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6 ${CMAKE_SOURCE_DIR}/packaging/changelog)
+# The changelog is the Debian one: this is the package's own (native) source.
+foreach(source ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6 ${CMAKE_SOURCE_DIR}/debian/changelog)
   get_filename_component(file ${source} NAME)
   set(copy ${kolpin_compressed_dir}/${file})
   add_custom_command(
@@ -67,7 +71,7 @@ endforeach()
 add_custom_target(kolpin_compressed_docs ALL DEPENDS ${kolpin_compressed})
 install(FILES ${kolpin_compressed_dir}/kolpin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The copyright file carries the licence, so LICENSE itself is not installed.
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${kolpin_compressed_dir}/changelog.gz
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${kolpin_compressed_dir}/changelog.gz
               ${CMAKE_SOURCE_DIR}/CREDITS.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -101,6 +105,12 @@ if(KOLPIN_SDL2_VERSION)
   set(kolpin_depends "libsdl2-2.0-0 (>= ${KOLPIN_SDL2_VERSION}), ${kolpin_depends}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kolpin_depends}")
-# Qt's Wayland plugin: without it, a Wayland session without X cannot show the window.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland")
+# Qt's Wayland plugin: without it, a Wayland session without X cannot show the window. Qt's own
+# translations give its standard dialogs' buttons the game's language.
+set(kolpin_recommends "pulseaudio | pipewire-pulse, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${kolpin_recommends}")
+# The same relations for the source package's build (debian/rules adds them to the package's
+# substitution variables), so both packages name what this configure found.
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/kolpin.substvars
+     "kolpin:Depends=${kolpin_depends}\nkolpin:Recommends=${kolpin_recommends}\n")
 include(CPack)

@@ -93,8 +93,11 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
 TEST(MainFormTest, WindowPiecesFontsAndOptions) {
     ProgramFolder folder;
     Main_Form form(folder.path());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver ") + QLatin1String(kolpin::version) +
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver ") +
+                                      QLatin1String(kolpin::game_version) +
                                       QStringLiteral("  by the Kolpin developers"));
+    // Releases count up the third number; the caption keeps the game's own version.
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kolpin Ver 2.20  by the Kolpin developers"));
     EXPECT_EQ(form.size(), QSize(414, 454));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();

@@ -28,8 +28,15 @@ done
 
 desktop="$prefix/share/applications/org.kolpin.Kolpin.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
-    fail "AppStream metainfo does not validate"
+# The game has no homepage and names none rather than a made-up one; AppStream 1.0 (Debian 13)
+# warns of a desktop application without one, and that warning alone is let pass.
+if ! appstreamcli validate --no-net "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" \
+    >"$work/appstream.log" 2>&1; then
+    cat "$work/appstream.log"
+    grep -q '^[EW]: ' "$work/appstream.log" &&
+        ! grep '^[EW]: ' "$work/appstream.log" | grep -qv ': url-homepage-missing$' ||
+        fail "AppStream metainfo does not validate"
+fi
 grep -qx 'Exec=kolpin' "$desktop" || fail "the desktop entry does not run the installed command"
 # The desktop entry and the AppStream file speak every language the game does.
 metainfo="$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml"
@@ -64,6 +71,23 @@ zcat "$prefix/share/doc/kolpin/changelog.gz" | head -n 1 | grep -q "^kolpin ($re
     fail "the changelog's newest entry is not version $release"
 grep -q "<release version=\"$release\"" "$prefix/share/metainfo/org.kolpin.Kolpin.metainfo.xml" ||
     fail "the AppStream metadata's releases do not name version $release"
+# Every changelog entry is an AppStream release, newest first, with the same date and as many
+# items, so what a player reads in the software centre is what the changelog says.
+zcat "$prefix/share/doc/kolpin/changelog.gz" | awk '
+    /^kolpin \(/ { version = substr($2, 2, length($2) - 2); items = 0 }
+    /^  \* / { items++ }
+    /^ -- / { cmd = "date -u -d \"" substr($0, index($0, ">  ") + 3) "\" +%F"; cmd | getline day
+              close(cmd); print version, day, items }' >"$work/changelog.releases"
+awk '
+    /<release / { match($0, /version="[^"]*"/); version = substr($0, RSTART + 9, RLENGTH - 10)
+                  match($0, /date="[^"]*"/); day = substr($0, RSTART + 6, RLENGTH - 7); items = 0 }
+    /<li>/ { items++ }
+    /<\/release>/ { print version, day, items }' "$metainfo" >"$work/appstream.releases"
+[ -s "$work/changelog.releases" ] || fail "no entry read from the changelog"
+diff -u "$work/changelog.releases" "$work/appstream.releases" >"$work/releases-diff.log" ||
+    fail "the AppStream releases are not the changelog's: $(cat "$work/releases-diff.log")"
+# Nothing the AppStream file names is fetched from an address that does not exist.
+! grep -qE 'https?://[^"<]*\.invalid' "$metainfo" || fail "the AppStream file names a placeholder address"
 set +e
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --bogus >"$work/out" 2>"$work/err"
 status=$?

@@ -82,7 +82,7 @@ start_xvfb() {
 }
 
 # The version read from the build's generated header: version_of BUILD_DIR.
-version_of() { sed -n 's/.*version\[\] = "\(.*\)";/\1/p' "$1/generated/kolpin_version.h"; }
+version_of() { sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$1/generated/kolpin_version.h"; }
 
 # The game in folder $game_dir ($work/app unless set), its output added to $game_log
 # ($work/kolpin.log unless set): start_game [NAME=VALUE ...] [COMMAND [ARGUMENT ...]], as
