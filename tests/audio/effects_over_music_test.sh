@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
 here="$(dirname "${BASH_SOURCE[0]}")"
 
-require_tools pulseaudio pactl pacat parec sox Xvfb xdotool python3
+require_tools pulseaudio pactl pacat parec Xvfb xdotool python3
 
 start_sound_session "$game" kolpin_music
 

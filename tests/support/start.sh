@@ -28,6 +28,8 @@ xvfb)
     ;;
 xvfb-owns)
     pid="$2" number="$3"
+    # Without the kernel's socket table (no /proc) there is nothing to check.
+    [ -r /proc/net/unix ] || exit 0
     # The sockets listening on the display's abstract name, from the machine's socket table
     # (a file socket of another root folder lists the same path but is out of our clients'
     # reach): each must be one of the server's open files.
