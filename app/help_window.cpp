@@ -120,6 +120,14 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "piece landing, each wave of tiles removed (louder for more tiles, higher "
                         "for each further wave of a chain), the stage rising, the stage-clear "
                         "sweep, the game lost and a name entered into the Hall of Fame."));
+    page += QStringLiteral("<h3>%1</h3>").arg(tr("A game kept for later"));
+    page += QStringLiteral("<p>%1</p>")
+                .arg(tr("While <b>Keep a game when Kolpin closes</b> is ticked (it is at first), "
+                        "a game that ends without being lost (the window closed, <b>Q</b>, "
+                        "<b>Ctrl+Q</b>, a logout or a shutdown) is kept, and the next start "
+                        "shows it as it stood, paused. <b>Enter</b> carries it on; <b>Start "
+                        "Game</b> or <b>Ctrl+N</b> begins a new game instead, and the kept one "
+                        "is gone. A kept game comes back once."));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Size and fullscreen"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("<b>Size</b> in the menu draws the whole window at 100, 150 or 200 %, or "

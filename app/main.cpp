@@ -7,8 +7,10 @@
 #include "app/controls.h"
 #include "app/language.h"
 #include "app/main_form.h"
+#include "app/plugin_folders.h"
 #include "app/settings.h"
 #include "app/window_size.h"
+#include "platform/program_place.h"
 
 int main(int argc, char** argv) {
     // Read before any window exists, so --help and --version work without a display; an
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
         if (argc <= 1) {
             return kolpin::CommandLine{};
         }
+        kolpin::keep_plugins_to_trusted_folders();
         const QCoreApplication texts(argc, argv);
         kolpin::use_language();
         // The help names the keys as the player set them.
@@ -51,9 +54,16 @@ int main(int argc, char** argv) {
                                   ? settings.fit_zoom()
                                   : choice / 100.0);
     }
+    // The program's folder, found and held open now, before anything could be swapped on
+    // its way.
+    kolpin::find_program_place();
     bool screen_checked = false;
     for (;;) {
+        // Plugins only from Qt's own folders: never from the program's folder, where another
+        // user may have put one if the folder is shared.
+        kolpin::keep_plugins_to_trusted_folders();
         QApplication application(argc, argv);
+        kolpin::check_plugin_folders();
         // The main window ends the program when it closes (see Main_Form::closeEvent).
         QApplication::setQuitOnLastWindowClosed(false);
         // Names the desktop entry, so a dock or task bar shows its name and icon for the window.

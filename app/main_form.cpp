@@ -1,6 +1,7 @@
 // Main_Form: the main window's controls at their places, and the handlers that run the game.
 #include "app/main_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,14 +10,21 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/accessibility.h"
+#include "app/controls.h"
+#include "app/end_signals.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
 #include "app/start_hint.h"
@@ -182,6 +190,15 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
     game_.Form_Load();
     settings_ = std::make_unique<Settings>();
     menu_ = new PlayerMenu(*this, *settings_, no_music);
+
+    // A logout or shutdown ends a game as the close box does: kept, to come back next time.
+    new EndSignals([this] { end_by_signal(); }, this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        if (running_ || kept_waiting_) {
+            close();
+        }
+    });
+    bring_back_kept_game();
 }
 
 Main_Form::~Main_Form() {
@@ -318,19 +335,158 @@ void Main_Form::Start_Btn_Click() {
     if (running_ || platform_.ending()) {
         return;
     }
+    if (kept_waiting_) {
+        // A new game replaces the kept one, from a state as fresh as a new run's.
+        set_kept_waiting(false);
+        game_.state = GameState{};
+    }
+    kept_options_ = {platform_.list_index(Control::List1), platform_.list_index(Control::Combo1),
+                     platform_.check_value()};
+    run_game(false);
+}
+
+void Main_Form::resume_kept_game() {
+    if (running_ || platform_.ending() || !kept_waiting_) {
+        return;
+    }
+    set_kept_waiting(false);
+    run_game(true);
+}
+
+void Main_Form::run_game(bool kept) {
     running_ = true;
     start_hint_->hide();
     // Loaded now, so the first landing's sound is not kept waiting for them.
     platform_.prepare_sounds();
     show_cursor_for_game();
-    game_.Start_Btn_Click();
+    if (kept) {
+        game_.resume_kept_game();
+    } else {
+        game_.Start_Btn_Click();
+    }
     running_ = false;
+    // Ended by a close, Q or a signal, not lost: kept for the next start.
+    if (game_.ended_unlost() && settings_->keep_game()) {
+        keep_game(game_.state);
+    }
     start_hint_->show();
     show_cursor_for_game();
     // A size chosen during the game is taken now, at the start screen.
     if (!platform_.ending()) {
         restart_if_wanted();
     }
+}
+
+void Main_Form::bring_back_kept_game() {
+    const TakenGame taken = take_kept_game(files_, platform_.data_folder());
+    if (taken.outcome == TakenGame::Outcome::set_aside) {
+        // Once the window shows, so the message has the window behind it.
+        QTimer::singleShot(0, this, [this, taken] { tell_set_aside(taken); });
+        return;
+    }
+    if (taken.outcome != TakenGame::Outcome::taken) {
+        return;
+    }
+    game_.state = taken.game.state;
+    platform_.set_random_state(taken.game.random);
+    kept_options_ = taken.game.options;
+    platform_.set_list_index(Control::List1, kept_options_.picture_index);
+    platform_.set_list_index(Control::Combo1, kept_options_.level_index);
+    if (auto* rolling = findChild<QCheckBox*>(QStringLiteral("Check1"))) {
+        // The check box's value as the game reads it: 0 clear, 1 ticked, 2 greyed.
+        rolling->setCheckState(kept_options_.rolling == 1   ? Qt::Checked
+                               : kept_options_.rolling == 2 ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked);
+    }
+    if (!game_.show_kept_game()) {
+        // Without its pictures it cannot be shown; the player has been told.
+        game_.state = GameState{};
+        return;
+    }
+    set_kept_waiting(true);
+}
+
+void Main_Form::tell_set_aside(const TakenGame& taken) {
+    QString reason;
+    switch (taken.problem) {
+        case KeptGameProblem::truncated:
+            reason = tr("the file is cut short");
+            break;
+        case KeptGameProblem::foreign:
+            reason = tr("the file holds no kept game");
+            break;
+        case KeptGameProblem::newer_format:
+            reason = tr("a newer version of Kolpin kept it");
+            break;
+        case KeptGameProblem::damaged:
+            reason = tr("the file is damaged");
+            break;
+        case KeptGameProblem::oversized:
+            reason = tr("the file is far too large");
+            break;
+        case KeptGameProblem::none:
+            reason = taken.error == link_not_followed ? tr("it is a symbolic link")
+                     : taken.error == EISDIR          ? tr("it is a folder")
+                                             : QString::fromStdString(describe_error(taken.error));
+            break;
+    }
+    const QString file =
+        QString::fromStdString(platform_.data_folder() + "/" + kept_game_file_name);
+    const QString text =
+        taken.moved
+            ? tr("The game kept in %1 cannot be carried on: %2. It has been moved to %3.")
+                  .arg(file, reason,
+                       QString::fromStdString(platform_.data_folder() + "/" + set_aside_file_name))
+            : tr("The game kept in %1 cannot be carried on: %2.").arg(file, reason);
+    platform_.message_box(text.toStdString(), MessageButtons::Ok, "");
+}
+
+void Main_Form::keep_game(const GameState& state) {
+    const KeptGame kept = kept_game_of(state, kept_options_, platform_.random_state());
+    const int error = save_kept_game(files_, platform_.data_folder(), kept);
+    if (error != 0) {
+        // The program is ending: a line on standard error, no window to hold the end.
+        std::fprintf(stderr, "kolpin: the game could not be kept in %s/%s: %s\n",
+                     platform_.data_folder().c_str(), kept_game_file_name.c_str(),
+                     describe_error(error).c_str());
+    }
+}
+
+void Main_Form::set_kept_waiting(bool waiting) {
+    kept_waiting_ = waiting;
+    show_kept_hint(start_hint_, waiting,
+                   ControlTexts::key_name(platform_.game_key(GameAction::resume)));
+}
+
+void Main_Form::keyPressEvent(QKeyEvent* event) {
+    // The key that ends a pause carries the kept game on; the lists and the check box leave
+    // it to the window.
+    if (kept_waiting_ && !event->isAutoRepeat() &&
+        platform_.mapped_key(event->key()) == vk::Return) {
+        event->accept();
+        resume_kept_game();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Main_Form::end_by_signal() {
+    // Dialogs of ours hold the loop's turn; they go, now and as the ending opens any.
+    const auto close_dialogs = [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    };
+    close_dialogs();
+    close();
+    auto* again = new QTimer(this);
+    connect(again, &QTimer::timeout, this, close_dialogs);
+    again->start(100);
+    // An end that cannot finish (a file system that hangs) must not keep the session waiting.
+    QTimer::singleShot(5000, this, [] { std::_Exit(128 + SIGTERM); });
 }
 
 void Main_Form::show_as_kept() {
@@ -388,7 +544,11 @@ void Main_Form::restart_if_wanted() {
     if (!restart_wanted_) {
         return;
     }
-    // Only at the start screen: nothing of a game is lost, the Hall of Fame is saved.
+    // Only at the start screen: nothing of a game is lost, the Hall of Fame is saved, and a
+    // kept game still waiting goes back to its file for the window made next.
+    if (kept_waiting_) {
+        keep_game(game_.state);
+    }
     hide();
     QCoreApplication::exit(0);
 }
@@ -401,12 +561,18 @@ void Main_Form::Command1_Click() {
 
 void Main_Form::closeEvent(QCloseEvent* event) {
     game_.Form_Unload();
+    // While the window is there to say so: scores another copy kept from the file.
+    hall_.save_before_closing();
     // The window is only hidden, never destroyed here: the rest of a running turn
     // still draws into its controls, unseen. A running game ends the program through
     // its own closing steps; otherwise it ends now. Never through Qt's count of open
     // windows: a list or menu opened by a click queued behind the close would cancel
     // that count's quit and leave the program running with no window.
     if (!running_) {
+        // A kept game that waited on the start screen is still a game in progress.
+        if (kept_waiting_ && settings_->keep_game()) {
+            keep_game(game_.state);
+        }
         platform_.end_program();
     }
     event->accept();

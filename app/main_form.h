@@ -7,7 +7,9 @@
 #include <string>
 
 #include "game/game.h"
+#include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
+#include "kept_game/kept_game_file.h"
 #include "kolpin_version.h"
 #include "platform/qt_platform.h"
 
@@ -57,17 +59,34 @@ class Main_Form : public QWidget {
     void Start_Btn_Click();
     void Command1_Click();
 
+    // A game kept from an earlier run waits on the start screen for Enter (the key that ends a
+    // pause) to carry it on; Start Game drops it.
+    bool kept_game_waiting() const { return kept_waiting_; }
+    void resume_kept_game();
+    // What a signal to end does: the window closes as by its close box (a running game is
+    // kept), and any dialog of ours open over it closes too.
+    void end_by_signal();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build_controls();
     void load_icon();
     void restart_if_wanted();
     void show_cursor_for_game();
+    // The game in the click or the kept game, inside the handler that starts it.
+    void run_game(bool kept);
+    // The kept game of an earlier run, if any, shown on the start screen as it stood.
+    void bring_back_kept_game();
+    void tell_set_aside(const TakenGame& taken);
+    // Writes the game that has just ended unlost, or the one still waiting, to the file.
+    void keep_game(const GameState& state);
+    void set_kept_waiting(bool waiting);
 
     QtPlatform platform_;
     HallOfFame hall_;
@@ -83,6 +102,10 @@ class Main_Form : public QWidget {
     double next_zoom_ = 1.0;
     std::unique_ptr<Settings> settings_;
     PlayerMenu* menu_ = nullptr;
+    PosixFileLayer files_;
+    bool kept_waiting_ = false;
+    // The start screen's options as the running or waiting game began with them.
+    KeptOptions kept_options_;
 };
 
 }  // namespace kolpin

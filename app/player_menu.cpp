@@ -58,6 +58,11 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     connect(pause_when_away_, &QAction::triggered, this,
             [this](bool on) { set_pause_when_away(on); });
 
+    keep_game_ = add_action("Keep_Game_Action", tr("Keep a game when Kolpin closes"));
+    keep_game_->setCheckable(true);
+    keep_game_->setChecked(settings_.keep_game());
+    connect(keep_game_, &QAction::triggered, this, [this](bool on) { set_keep_game(on); });
+
     music_in_pause_ = add_action("Music_In_Pause_Action", tr("Music during a pause (P)"));
     music_in_pause_->setCheckable(true);
     music_in_pause_->setChecked(settings_.music_in_pause());
@@ -132,6 +137,7 @@ void PlayerMenu::build_menu() {
     menu_->addAction(music_in_pause_);
     menu_->addAction(effects_);
     menu_->addAction(pause_when_away_);
+    menu_->addAction(keep_game_);
     QMenu* size = menu_->addMenu(tr("Size"));
     size->setObjectName(QStringLiteral("Size_Menu"));
     size->addActions(size_->actions());
@@ -187,6 +193,11 @@ void PlayerMenu::set_volume(int percent) {
 void PlayerMenu::set_pause_when_away(bool on) {
     pause_when_away_->setChecked(on);
     settings_.set_pause_when_away(on);
+}
+
+void PlayerMenu::set_keep_game(bool on) {
+    keep_game_->setChecked(on);
+    settings_.set_keep_game(on);
 }
 
 void PlayerMenu::set_music_in_pause(bool on) {

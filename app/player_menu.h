@@ -32,6 +32,7 @@ class PlayerMenu : public QObject {
     void set_music(bool on);
     void set_volume(int percent);
     void set_pause_when_away(bool on);
+    void set_keep_game(bool on);
     void set_music_in_pause(bool on);
     void set_effects(bool on);
     // One of size_steps or fit_to_screen.
@@ -53,6 +54,7 @@ class PlayerMenu : public QObject {
     QAction* music_ = nullptr;
     QActionGroup* volume_ = nullptr;
     QAction* pause_when_away_ = nullptr;
+    QAction* keep_game_ = nullptr;
     PlayerControls* controls_ = nullptr;
     QAction* music_in_pause_ = nullptr;
     QAction* effects_ = nullptr;

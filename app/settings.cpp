@@ -16,6 +16,7 @@ namespace {
 const QString music_key = QStringLiteral("music/on");
 const QString volume_key = QStringLiteral("music/volume");
 const QString pause_key = QStringLiteral("game/pause_when_away");
+const QString keep_game_key = QStringLiteral("game/keep_when_closed");
 const QString music_in_pause_key = QStringLiteral("music/in_pause");
 const QString effects_key = QStringLiteral("sound/effects");
 const QString size_key = QStringLiteral("window/size");
@@ -59,6 +60,7 @@ Settings::Settings() : file_name_(settings_file_name()) {
     const int volume = stored(volume_key, 100).toInt();
     volume_ = is_volume_step(volume) ? volume : 100;
     pause_when_away_ = stored(pause_key, true).toBool();
+    keep_game_ = stored(keep_game_key, true).toBool();
     music_in_pause_ = stored(music_in_pause_key, true).toBool();
     effects_on_ = stored(effects_key, true).toBool();
     // A value that is no number must not read as 0, which stands for "Fit to screen".
@@ -108,6 +110,11 @@ void Settings::set_volume(int percent) {
     }
     volume_ = percent;
     write(volume_key, percent);
+}
+
+void Settings::set_keep_game(bool on) {
+    keep_game_ = on;
+    write(keep_game_key, on);
 }
 
 void Settings::set_pause_when_away(bool on) {

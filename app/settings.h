@@ -33,6 +33,9 @@ class Settings {
     void set_volume(int percent);
     bool pause_when_away() const { return pause_when_away_; }
     void set_pause_when_away(bool on);
+    // A game in progress is kept when the program ends and comes back at the next start.
+    bool keep_game() const { return keep_game_; }
+    void set_keep_game(bool on);
     // The music plays on while P pauses the game (on) or is held with the game (off).
     bool music_in_pause() const { return music_in_pause_; }
     void set_music_in_pause(bool on);
@@ -77,6 +80,7 @@ class Settings {
     bool music_on_ = true;
     int volume_ = 100;
     bool pause_when_away_ = true;
+    bool keep_game_ = true;
     bool music_in_pause_ = true;
     bool effects_on_ = true;
     int size_choice_ = 100;

@@ -52,6 +52,16 @@ inline constexpr const char* hall_link_not_followed =
     KOLPIN_TEXT("Game",
                 "The Hall of Fame file %1 is a symbolic link that another user could have placed "
                 "or changed, or one to a file that does not exist, so it is not followed.\n");
+// %1: the game's folder; followed by hall_saved_elsewhere.
+inline constexpr const char* hall_shared_folder =
+    KOLPIN_TEXT("Game",
+                "Other users may change the game's folder %1: no plugin is loaded from it, and "
+                "its Hall of Fame file is only read.\n");
+// Followed by one line per score, "name: score".
+inline constexpr const char* hall_lost_at_end =
+    KOLPIN_TEXT("Game",
+                "These scores could not be saved: another copy of Kolpin keeps the Hall of Fame "
+                "busy. Kolpin tries once more as it ends; if that fails too, they are lost:\n");
 inline constexpr const char* hall_busy =
     KOLPIN_TEXT("Game",
                 "The Hall of Fame cannot be saved now: another copy of Kolpin is saving it and "

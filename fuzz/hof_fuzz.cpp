@@ -11,7 +11,8 @@
 // Everything a sound file relies on must come back unchanged: names byte for byte, finite
 // scores bit for bit, the bytes past the tenth record. With a failing operation, no file is
 // ever half written or left behind, and the table shown is the one in the file the game saves
-// to, unless a message said otherwise. Anything else traps.
+// to, unless a message said otherwise. A file beyond the size bound is refused and left as it
+// is. Anything else traps.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -352,6 +353,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::filesystem::create_directory(folder);
     write_all(path, file);
 
+    if (file.size() > kolpin::max_table_file_bytes) {
+        // Far beyond any table: refused as damaged, said once, the file left as it is.
+        FakePlatform platform;
+        platform.program_dir = folder;
+        platform.data_dir = folder + "/data";
+        HallOfFame hall(platform);
+        hall.Open_File();
+        hall.save_file();
+        check(platform.messages.size() == 1, "a file beyond the bound is said once");
+        check(read_all(path) == file, "a file beyond the bound is left as it is");
+        return 0;
+    }
     const int fail_at = static_cast<unsigned char>(input[6]);
     if (fail_at != 0) {
         run_with_a_failure(file, score, typed, what, fail_at,

@@ -77,10 +77,25 @@ class Game {
     void main_routine();
     void Form_Unload();
 
+    // A game kept from an earlier run (kept_game.cpp). The state is put in place first.
+    // show_kept_game draws it on the start screen as it stood, paused: board, falling piece,
+    // preview, "PAUSE" and the counters; false when its picture set could not be loaded.
+    bool show_kept_game();
+    // Carries the shown game on from the turn after the one it was kept at, with its track.
+    void resume_kept_game();
+    // The game that has just ended was lost (its game-over steps ran): it is never kept.
+    bool lost() const { return game_over_shown_; }
+    // The game has ended with a close, Q or the end of the program, not by losing.
+    bool ended_unlost() const {
+        return state.quit_app == flag_true && state.stop_game == flag_true && !game_over_shown_;
+    }
+
     Platform& platform;
     HallOfFame& hall;
 
   private:
+    // The loop of turns and the closing steps, from the current track on.
+    void run_turns();
     // The game-over steps have run in this game; first_data clears it.
     bool game_over_shown_ = false;
 };

@@ -87,6 +87,10 @@ bool Game::initialize_game() {
 
 void Game::main_routine() {
     state.bgm_no = state.stage;
+    run_turns();
+}
+
+void Game::run_turns() {
     play_music(state.bgm_no);
     // The flag is tested after the turn: a turn always runs to its end.
     do {

@@ -1,5 +1,7 @@
 // FilePlace, and the walk that finds HoF.dat's place without following a link someone else set.
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,8 @@
 
 namespace kolpin {
 
+using group_entry = struct group;
+
 std::string describe_error(int error) {
     if (error == link_not_followed) {
         return "it is a symbolic link that another user could have placed or changed, or one "
@@ -24,6 +28,17 @@ std::string describe_error(int error) {
     if (error == table_busy) {
         return "another copy of Kolpin is saving it and did not finish in time";
     }
+    if (error == file_too_large) {
+        return "it is far larger than a Hall of Fame file, so it is taken as damaged";
+    }
+    if (error == lock_not_trusted) {
+        return "the lock file beside it (.HoF.dat.lock) is not a plain file of yours, so it "
+               "is not trusted";
+    }
+    if (error == file_not_trusted) {
+        return "it has more than one name in a folder other users may change, so it is not "
+               "read";
+    }
     return std::strerror(error);
 }
 
@@ -31,7 +46,9 @@ FilePlace::FilePlace(FilePlace&& other) noexcept
     : folder(std::exchange(other.folder, -1)),
       folder_id(other.folder_id),
       folder_path(std::move(other.folder_path)),
-      name(std::move(other.name)) {}
+      name(std::move(other.name)),
+      shared_folder(other.shared_folder),
+      start_folder_shared(other.start_folder_shared) {}
 
 FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
     if (this != &other) {
@@ -42,6 +59,8 @@ FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
         folder_id = other.folder_id;
         folder_path = std::move(other.folder_path);
         name = std::move(other.name);
+        shared_folder = other.shared_folder;
+        start_folder_shared = other.start_folder_shared;
     }
     return *this;
 }
@@ -147,16 +166,43 @@ int open_search_only(int folder, const char* name, int flags = 0) {
     return fd;
 }
 
-}  // namespace
-
-int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
-    place = FilePlace();
-    std::string folder_path = parent_folder(path);
-    Descriptor folder(open_search_only(AT_FDCWD, folder_path.c_str()));
-    if (folder.get() < 0) {
-        return errno;
+// Whether group is this user's own: named after the user, with nobody else listed in it (the
+// group a user is given alone, where a folder's group write bit lets in no one else).
+bool own_group(gid_t group) {
+    static gid_t checked = gid_t(-1);
+    static bool own = false;
+    if (group != checked) {
+        checked = group;
+        own = false;
+        const passwd* user = ::getpwuid(::geteuid());
+        const std::string user_name = user != nullptr ? user->pw_name : "";
+        const group_entry* entry = ::getgrgid(group);
+        if (entry != nullptr && !user_name.empty() && user_name == entry->gr_name) {
+            own = true;
+            for (char** member = entry->gr_mem; *member != nullptr; ++member) {
+                own = own && user_name == *member;
+            }
+        }
     }
-    std::deque<std::string> rest{file_name_of(path)};
+    return own;
+}
+
+// Someone other than this user or the superuser may change the folder's entries.
+bool shared(const struct stat& folder) {
+    if (!trusted_owner(folder.st_uid) || (folder.st_mode & S_IWOTH) != 0) {
+        return true;
+    }
+    return (folder.st_mode & S_IWGRP) != 0 && !own_group(folder.st_gid);
+}
+
+// The walk from the folder held open to the file named name, following only links nobody
+// else could have placed or changed.
+int walk_to_place(Descriptor& folder, std::string folder_path, const std::string& first,
+                  FilePlace& place) {
+    // Told even when the walk fails.
+    struct stat start = {};
+    place.start_folder_shared = ::fstat(folder.get(), &start) != 0 || shared(start);
+    std::deque<std::string> rest{first};
     int hops = 0;
     std::string final_name;
     for (;;) {
@@ -256,7 +302,29 @@ int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
     place.folder_id = id_of(folder_info);
     place.folder_path = folder_path;
     place.name = final_name;
+    place.shared_folder = shared(folder_info);
     return 0;
+}
+
+}  // namespace
+
+int PosixFileLayer::open_place(const std::string& path, FilePlace& place) {
+    place = FilePlace();
+    Descriptor folder(open_search_only(AT_FDCWD, parent_folder(path).c_str()));
+    if (folder.get() < 0) {
+        return errno;
+    }
+    return walk_to_place(folder, parent_folder(path), file_name_of(path), place);
+}
+
+int PosixFileLayer::open_place_at(int base, const std::string& folder_path, const std::string& name,
+                                  FilePlace& place) {
+    place = FilePlace();
+    Descriptor folder(open_search_only(base, "."));
+    if (folder.get() < 0) {
+        return errno;
+    }
+    return walk_to_place(folder, folder_path, name, place);
 }
 
 }  // namespace kolpin

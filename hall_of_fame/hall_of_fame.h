@@ -44,6 +44,10 @@ class HallOfFame {
     // The double-click on the stage counter: asks, then resets the table and saves it.
     void Stage_Lbl_DblClick();
 
+    // Before the window closes: one more try to save what another copy kept from the file,
+    // and, when that fails too, the player is shown the scores that may be lost.
+    void save_before_closing();
+
     // The folder whose HoF.dat the next save writes; empty once the table lives in memory only.
     const std::string& save_folder() const { return save_folder_; }
 
@@ -61,6 +65,9 @@ class HallOfFame {
     // table and tail through a temporary file. 0, or what stopped it (file_layer.h).
     int save_to(const std::string& folder, bool create_folder, bool moving,
                 const hof_record*& entry);
+    // The place of HoF.dat in folder: through the program folder's descriptor when folder is
+    // the program folder, so a path swapped since the start changes nothing.
+    int open_in(const std::string& folder, FilePlace& place);
     // Waits for the save lock of place in short steps that serve the window's events. 0 with
     // the lock (or -1 where none can be had), or table_busy when it did not come in time.
     int wait_for_lock(const FilePlace& place, int& lock);
@@ -69,8 +76,8 @@ class HallOfFame {
     // Puts entry in the place of the tenth and sorts, when its score is not below the tenth.
     void enter(const hof_record& entry);
     // Enters entry (then null) in the table shown and keeps it for the next save, or marks
-    // the whole table for it; says once that another copy keeps the file.
-    void keep_unsaved(const hof_record*& entry);
+    // the whole table for it; says once why (error: table_busy or lock_not_trusted, in folder).
+    void keep_unsaved(const hof_record*& entry, int error, const std::string& folder);
     // As the program ends, one more try for what another copy kept from the file, with no
     // window left to serve while waiting or to show a message in.
     void save_unsaved_at_the_end();
@@ -104,6 +111,9 @@ class HallOfFame {
     bool busy_said_ = false;
     bool ending_ = false;
     bool link_said_ = false;
+    bool saving_ = false;  // within save_to, which may serve the window's events
+    // The program folder the table was placed from (empty for an installed game).
+    std::string program_folder_;
 };
 
 }  // namespace kolpin

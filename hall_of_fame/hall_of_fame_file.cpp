@@ -30,6 +30,7 @@
 #include <thread>
 
 #include "core/game_text.h"
+#include "core/score_text.h"
 #include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "hall_of_fame/hof_text.h"
@@ -114,6 +115,7 @@ std::string HallOfFame::find_place() {
     unwritable_.clear();
     known_places_.clear();
     const std::string program = platform_.installed() ? std::string() : platform_.program_folder();
+    program_folder_ = program;
     const std::string data = platform_.data_folder();
 
     std::string program_bytes;
@@ -121,8 +123,12 @@ std::string HallOfFame::find_place() {
     int program_read = ENOENT;
     int program_writable = ENOENT;
     bool read_only_file = false;
+    bool shared_program_folder = false;
     if (!program.empty()) {
-        program_read = files_->open_place(program + file_name, program_place);
+        program_read = open_in(program, program_place);
+        // A folder other users may change: anything in it could be theirs, so its table is
+        // only read, as a start, and the table is kept in the data folder.
+        shared_program_folder = program_place.start_folder_shared;
         if (program_read == 0) {
             FileId ignored;
             program_read = files_->read_file(program_place, program_bytes, ignored);
@@ -133,6 +139,12 @@ std::string HallOfFame::find_place() {
         if (program_writable == 0) {
             program_writable = files_->file_writable(program_place);
             read_only_file = program_writable != 0;
+        }
+        if (shared_program_folder) {
+            program_writable = EPERM;
+            if (program_read != 0) {
+                program_read = ENOENT;  // whatever stands there was not read: nothing to say
+            }
         }
     }
     if (program_writable == 0 && program_read == 0) {
@@ -154,6 +166,16 @@ std::string HallOfFame::find_place() {
     if (program_writable != 0 && !program.empty()) {
         // Named by its file when only the file is closed (a read-only HoF.dat).
         unwritable_.emplace_back(read_only_file ? program + file_name : program, program_writable);
+    }
+    if (shared_program_folder) {
+        // Said once, at the start, on both sides: a player may not look at standard error.
+        link_said_ = true;
+        std::fprintf(stderr,
+                     "Kolpin: other users may change the game's folder %s: no plugin is loaded "
+                     "from it, and the Hall of Fame is kept in %s\n",
+                     program.c_str(), data.c_str());
+        show_message(game_text::fill_in(platform_.text(game_text::hall_shared_folder), program) +
+                     game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
     }
 
     save_folder_ = data;
@@ -193,6 +215,14 @@ std::string HallOfFame::find_place() {
     return program_read == 0 ? program_bytes : std::string();
 }
 
+int HallOfFame::open_in(const std::string& folder, FilePlace& place) {
+    const int base = platform_.program_folder_descriptor();
+    if (base >= 0 && !folder.empty() && folder == program_folder_) {
+        return files_->open_place_at(base, folder, file_name.substr(1), place);
+    }
+    return files_->open_place(folder + file_name, place);
+}
+
 void HallOfFame::remember_place(const std::string& folder, const FilePlace& place) {
     if (place.folder < 0) {
         return;  // a folder not made yet: whatever is made there first is the place
@@ -221,8 +251,10 @@ void HallOfFame::save(const hof_record* entry) {
     if (error == 0) {
         return;
     }
-    if (error == table_busy) {
-        keep_unsaved(entry);
+    if (error == table_busy || (error == lock_not_trusted && save_folder_ == data)) {
+        // A lock file that cannot be trusted holds the saves as a busy one would, never
+        // letting them go on unlocked; the next save tries again.
+        keep_unsaved(entry, error, save_folder_);
         return;
     }
     failures.emplace_back(save_folder_, error);
@@ -237,12 +269,20 @@ void HallOfFame::save(const hof_record* entry) {
                     game_text::fill_in(platform_.text(game_text::hall_link_not_followed),
                                        save_folder_ + file_name) +
                     game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
+            } else if (error < 0 && !link_said_) {
+                // Something another user could have put there (a hard link, a lock file) or a
+                // damaged file: the move is said, never made in silence.
+                link_said_ = true;
+                show_message(
+                    platform_.text(game_text::hall_unsaved) + save_folder_ + file_name + ": " +
+                    reason(error) + "\n" +
+                    game_text::fill_in(platform_.text(game_text::hall_saved_elsewhere), data));
             }
             save_folder_ = data;
             return;
         }
-        if (data_error == table_busy) {
-            keep_unsaved(entry);
+        if (data_error == table_busy || data_error == lock_not_trusted) {
+            keep_unsaved(entry, data_error, data);
             pending_table_ = true;  // the whole table moves at the next save
             return;
         }
@@ -262,7 +302,7 @@ void HallOfFame::save(const hof_record* entry) {
     show_message(text + platform_.text(game_text::hall_session_only));
 }
 
-void HallOfFame::keep_unsaved(const hof_record*& entry) {
+void HallOfFame::keep_unsaved(const hof_record*& entry, int error, const std::string& folder) {
     if (entry != nullptr) {
         enter(*entry);
         pending_.push_back(*entry);
@@ -272,7 +312,10 @@ void HallOfFame::keep_unsaved(const hof_record*& entry) {
     }
     if (!busy_said_) {
         busy_said_ = true;
-        show_message(platform_.text(game_text::hall_busy));
+        show_message(error == table_busy
+                         ? platform_.text(game_text::hall_busy)
+                         : platform_.text(game_text::hall_unsaved) + folder + file_name + ": " +
+                               reason(error) + "\n" + platform_.text(game_text::hall_session_only));
     }
 }
 
@@ -299,6 +342,9 @@ int HallOfFame::wait_for_lock(const FilePlace& place, int& lock) {
     const auto give_up = std::chrono::steady_clock::now() + lock_wait;
     for (;;) {
         const int error = files_->try_lock(place, lock);
+        if (error == lock_not_trusted) {
+            return error;  // it will not go by waiting
+        }
         if (error != table_busy) {
             // Without a lock (a file system without locks, a folder that refuses the lock's
             // file) the save goes on as it would for a single copy of the game.
@@ -321,13 +367,18 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
     if (folder.empty()) {
         return ENOENT;
     }
+    saving_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{saving_};
     if (create_folder) {
         if (const int error = files_->create_folders(folder); error != 0) {
             return error;
         }
     }
     FilePlace place;
-    if (const int error = files_->open_place(folder + file_name, place); error != 0) {
+    if (const int error = open_in(folder, place); error != 0) {
         return error;
     }
     for (const KnownPlace& known : known_places_) {
@@ -352,6 +403,11 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
         const int read = files_->read_file(place, current, read_id);
         if (read != 0 && read != ENOENT) {
             return read;  // replacing it would lose what it holds
+        }
+        if (read != 0 || moving) {
+            // The bytes past the tenth record belong to the file they were read from: never
+            // written into another one (a file gone since, or the data folder's).
+            tail_.clear();
         }
         if (const int error = files_->file_writable(place); error != 0) {
             return error;
@@ -401,6 +457,31 @@ int HallOfFame::save_to(const std::string& folder, bool create_folder, bool movi
         }
     }
     return EBUSY;
+}
+
+void HallOfFame::save_before_closing() {
+    // A close that arrives while a save waits for the lock leaves it to that save.
+    if ((pending_.empty() && !pending_table_) || memory_only_ || save_folder_.empty() || saving_) {
+        return;
+    }
+    const hof_record* none = nullptr;
+    const int error = save_to(save_folder_, save_folder_ == platform_.data_folder(), false, none);
+    if (error == 0) {
+        return;
+    }
+    // The window is still there: the player is told which scores may be lost rather than
+    // finding one line on standard error, or nothing, once it has gone.
+    std::string text = platform_.text(game_text::hall_lost_at_end);
+    const std::vector<hof_record> unsaved =
+        pending_table_ ? std::vector<hof_record>(hof.begin(), hof.end()) : pending_;
+    for (const hof_record& record : unsaved) {
+        std::wstring name = record.name;
+        while (!name.empty() && name.back() == L' ') {
+            name.pop_back();
+        }
+        text += utf8_from_wide(name) + ": " + score_text(record.score) + "\n";
+    }
+    show_message(text);
 }
 
 void HallOfFame::save_unsaved_at_the_end() {

@@ -15,5 +15,7 @@ std::string cp1252_from_wide(const std::wstring& text);
 
 // Invalid UTF-8 input and characters UTF-8 cannot hold become U+FFFD.
 std::wstring wide_from_utf8(const std::string& text);
+// Characters UTF-8 cannot hold become U+FFFD.
+std::string utf8_from_wide(const std::wstring& text);
 
 }  // namespace kolpin

@@ -219,6 +219,10 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else if (info.st_size > off_t(max_table_file_bytes)) {
+        error = file_too_large;  // told by its size, never read
+    } else if (info.st_nlink > 1 && place.shared_folder) {
+        error = file_not_trusted;
     }
     if (error != 0) {
         ::close(fd);
@@ -235,6 +239,10 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
             break;
         }
         bytes.append(buffer, std::size_t(n));
+        if (bytes.size() > max_table_file_bytes) {
+            error = file_too_large;  // grown since its size was looked at
+            break;
+        }
     }
     ::close(fd);
     if (error != 0) {
@@ -243,6 +251,26 @@ int PosixFileLayer::read_file(const FilePlace& place, std::string& bytes, FileId
     }
     id = id_of(info);
     return 0;
+}
+
+int PosixFileLayer::read_file_at_most(const FilePlace& place, std::size_t limit, std::string& bytes,
+                                      FileId& id) {
+    bytes.clear();
+    id = FileId();
+    // Looked at before anything is read: a huge file costs neither the time nor the memory.
+    struct stat info = {};
+    if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && uint64_t(info.st_size) > limit) {
+        return EFBIG;
+    }
+    const int error = read_file(place, bytes, id);
+    // The file may have grown between the look and the read.
+    if (error == 0 && bytes.size() > limit) {
+        bytes.clear();
+        id = FileId();
+        return EFBIG;
+    }
+    return error;
 }
 
 int PosixFileLayer::file_id(const FilePlace& place, FileId& id) {
@@ -276,31 +304,104 @@ int PosixFileLayer::file_writable(const FilePlace& place) {
     return ::faccessat(place.folder, place.name.c_str(), W_OK, 0) == 0 ? 0 : errno;
 }
 
+namespace {
+
+// Whether the lock's file, as looked at, is one a save may use: a plain file with one name,
+// of this user's or the superuser's.
+bool trusted_lock_file(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 &&
+           (info.st_uid == ::geteuid() || info.st_uid == 0);
+}
+
+// Removes the lock's file named name when it is still the file fd has open.
+void remove_if_same(const FilePlace& place, const std::string& name, int fd) {
+    struct stat named = {};
+    struct stat opened = {};
+    if (::fstatat(place.folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstat(fd, &opened) == 0 && id_of(named) == id_of(opened)) {
+        ::unlinkat(place.folder, name.c_str(), 0);
+    }
+}
+
+// What an existing lock file named name says: table_busy while a saver holds it, or
+// lock_not_trusted; -1 when it was stale (nobody held it, or only readers, which no saver
+// is) and is gone now, so a new one can be made.
+int look_at_existing_lock(const FilePlace& place, const std::string& name) {
+    const int fd = retry([&] {
+        return ::openat(place.folder, name.c_str(),
+                        O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    });
+    if (fd < 0) {
+        const int error = errno;
+        struct stat info = {};
+        if (::fstatat(place.folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            return errno == ENOENT ? -1 : lock_not_trusted;
+        }
+        if (!trusted_lock_file(info)) {
+            return lock_not_trusted;  // a link, a folder, a pipe, another user's file
+        }
+        if (error == EACCES && info.st_uid == ::geteuid()) {
+            // One of this user's that no saver can hold (no write right): left by hand.
+            ::unlinkat(place.folder, name.c_str(), 0);
+            return -1;
+        }
+        return table_busy;  // the superuser's own lock, or one that cannot be opened now
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !trusted_lock_file(info)) {
+        ::close(fd);
+        return lock_not_trusted;
+    }
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) {
+        // Nobody holds it: left by a save that was cut short. Removed while held, so no saver
+        // can have locked it meanwhile.
+        remove_if_same(place, name, fd);
+        ::close(fd);
+        return -1;
+    }
+    struct flock holder = {};
+    holder.l_type = F_WRLCK;
+    holder.l_whence = SEEK_SET;
+    int result = table_busy;
+    if (::fcntl(fd, F_OFD_GETLK, &holder) == 0) {
+        if (holder.l_type == F_RDLCK) {
+            // Only a reader holds it, and no saver takes a read lock: it holds no save up.
+            remove_if_same(place, name, fd);
+            result = -1;
+        } else if (holder.l_type == F_UNLCK) {
+            result = -1;  // let go meanwhile: the next look takes it
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace
+
 int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
     lock = -1;
     const std::string name = lock_name(place);
-    // The lock file has the table's mode: a write lock needs a descriptor open for writing,
-    // so only those who may change the table can hold its saves up.
-    mode_t mode = 0666;
-    struct stat table = {};
-    if (::fstatat(place.folder, place.name.c_str(), &table, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(table.st_mode)) {
-        mode = table.st_mode & 0666;
-    }
-    // The holder before removes the file as it lets go; a lock taken on a file that no
-    // longer has the name is worth nothing, and the name's new file is tried instead.
+    // The saver makes the lock's file itself, new and private: nobody else can open it, so
+    // nobody else can hold the saves up, and no file planted under its name is ever locked,
+    // widened or taken for the lock. The holder before removes it as it lets go; a lock taken
+    // on a file that no longer has the name is worth nothing, and the name's new file is
+    // tried instead.
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd = retry([&] {
             return ::openat(place.folder, name.c_str(),
-                            O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode);
+                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         });
         if (fd < 0) {
-            return errno;
-        }
-        struct stat made = {};
-        if (::fstat(fd, &made) == 0 && made.st_uid == ::geteuid() && made.st_size == 0 &&
-            (made.st_mode & 07777) != mode) {
-            ::fchmod(fd, mode);  // the umask narrowed a new one
+            if (errno != EEXIST) {
+                return errno;
+            }
+            if (const int state = look_at_existing_lock(place, name); state != -1) {
+                return state;
+            }
+            continue;
         }
         struct flock whole = {};
         whole.l_type = F_WRLCK;
@@ -308,9 +409,13 @@ int PosixFileLayer::try_lock(const FilePlace& place, int& lock) {
         if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {
             const int error = errno;
             ::close(fd);
-            return error == EAGAIN || error == EACCES ? table_busy : error;
+            if (error == EAGAIN || error == EACCES) {
+                continue;  // taken by another saver between its making and its lock
+            }
+            return error;
         }
         struct stat named = {};
+        struct stat made = {};
         if (::fstatat(place.folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             ::fstat(fd, &made) == 0 && id_of(named) == id_of(made)) {
             lock = fd;

@@ -68,6 +68,7 @@ class FakePlatform : public Platform {
     int64_t kinds_drawn = 0;
 
     std::string program_dir = ".";
+    int program_fd = -1;  // program_folder_descriptor(); the test owns it
     std::string data_dir = "./data";
     bool installed_game = false;
     int end_program_calls = 0;
@@ -110,7 +111,11 @@ class FakePlatform : public Platform {
                               const std::string& title) override;
     std::string input_box(const std::string& prompt) override;
     int16_t random_kind() override;
+    // The seeded generator's state; the scripted kinds are the test's own to carry over.
+    RandomState random_state() override { return random.state(); }
+    void set_random_state(const RandomState& state) override { random.set_state(state); }
     std::string program_folder() override { return program_dir; }
+    int program_folder_descriptor() override { return program_fd; }
     bool installed() override { return installed_game; }
     std::string data_folder() override { return data_dir; }
     void end_program() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/media_error.h"
+#include "platform/random_kind.h"
 
 namespace kolpin {
 
@@ -105,10 +106,17 @@ class Platform {
 
     // A kind 0..5: reseeds from the time of day without restarting the sequence, then draws.
     virtual int16_t random_kind() = 0;
+    // What the draw's generator holds, taken and put back when a game is kept across runs.
+    virtual RandomState random_state() = 0;
+    virtual void set_random_state(const RandomState& state) = 0;
 
     // The folder of the game's files (Images/, the logo, the tracks), links resolved, no
     // trailing separator: the executable's own folder for a copy in a folder of its own.
     virtual std::string program_folder() = 0;
+    // program_folder() held open since the start (a descriptor), or -1 when it is not: files
+    // opened through it are in the folder that was found then, whatever its path leads to
+    // now. Owned by the platform.
+    virtual int program_folder_descriptor() { return -1; }
     // True for an installed game: program_folder() is then part of its install tree, which
     // the game never writes into, so the Hall of Fame lives in the data folder alone.
     virtual bool installed() = 0;

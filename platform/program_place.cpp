@@ -1,6 +1,8 @@
 // find_program_place: the executable's folder, or the installed game's data folder beside it.
 #include "platform/program_place.h"
 
+#include <fcntl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +22,7 @@ std::string executable_folder() {
     return QDir(QCoreApplication::applicationDirPath()).canonicalPath().toStdString();
 }
 
-}  // namespace
-
-ProgramPlace find_program_place() {
+ProgramPlace look_for_program_place() {
     const QString exe_folder = QString::fromStdString(executable_folder());
     if (QFileInfo(exe_folder + QStringLiteral("/Images")).isDir()) {
         return {exe_folder.toStdString(), false};
@@ -32,6 +32,22 @@ ProgramPlace find_program_place() {
         return {data.canonicalPath().toStdString(), true};
     }
     return {exe_folder.toStdString(), false};
+}
+
+}  // namespace
+
+int hold_folder(const std::string& folder) {
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+const ProgramPlace& find_program_place() {
+    // Kept open to the program's end, through every application object of the run.
+    static const ProgramPlace place = [] {
+        ProgramPlace found = look_for_program_place();
+        found.descriptor = hold_folder(found.folder);
+        return found;
+    }();
+    return place;
 }
 
 }  // namespace kolpin

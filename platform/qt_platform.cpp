@@ -1,6 +1,8 @@
 // QtPlatform: the game's services over Qt 6 widgets, images, event loops and dialogs.
 #include "platform/qt_platform.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,9 +45,13 @@ QtPlatform::QtPlatform(std::string program_folder)
     : program_folder_(std::move(program_folder)),
       random_(uint64_t(QDateTime::currentMSecsSinceEpoch())) {
     if (program_folder_.empty()) {
-        ProgramPlace place = find_program_place();
-        program_folder_ = std::move(place.folder);
+        const ProgramPlace& place = find_program_place();
+        program_folder_ = place.folder;
         installed_ = place.installed;
+        program_descriptor_ = place.descriptor;
+    } else {
+        program_descriptor_ = hold_folder(program_folder_);
+        own_program_descriptor_ = program_descriptor_ >= 0;
     }
     clock_.start();
     step_timer_.setSingleShot(true);
@@ -74,6 +80,9 @@ QtPlatform::QtPlatform(std::string program_folder)
 }
 
 QtPlatform::~QtPlatform() {
+    if (own_program_descriptor_) {
+        ::close(program_descriptor_);
+    }
     if (turn_log_) {
         std::fclose(turn_log_);
     }

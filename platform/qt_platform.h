@@ -132,7 +132,10 @@ class QtPlatform : public QObject, public Platform {
     std::string input_box(const std::string& prompt) override;
     std::string text(const char* english) override;
     int16_t random_kind() override;
+    RandomState random_state() override { return random_.state(); }
+    void set_random_state(const RandomState& state) override { random_.set_state(state); }
     std::string program_folder() override { return program_folder_; }
+    int program_folder_descriptor() override { return program_descriptor_; }
     bool installed() override { return installed_; }
     std::string data_folder() override;
     void end_program() override;
@@ -173,6 +176,8 @@ class QtPlatform : public QObject, public Platform {
 
     std::string program_folder_;
     bool installed_ = false;
+    int program_descriptor_ = -1;
+    bool own_program_descriptor_ = false;  // opened for a folder given at construction
     QtControls controls_;
     SpriteStrip sprite_;
     QElapsedTimer clock_;

@@ -9,6 +9,14 @@ namespace kolpin {
 // key that every clock reading is mixed into. A reseed changes the key and leaves the
 // position alone, so draws at one unchanged clock reading still differ and never
 // fall into a short cycle, whatever the clock reads.
+// Everything a RandomKind holds: a game kept across runs carries it, so the kinds it draws
+// after coming back are those it would have drawn.
+struct RandomState {
+    uint64_t position = 0;
+    uint64_t key = 0;
+    bool operator==(const RandomState&) const = default;
+};
+
 class RandomKind {
   public:
     explicit RandomKind(uint64_t seed = 0x6b6f6c70696eULL) : position_(seed) {}
@@ -19,6 +27,12 @@ class RandomKind {
     double next_unit();
     // Reseed, then floor(6 x r): a kind 0..5.
     int16_t draw(float seconds_since_midnight);
+
+    RandomState state() const { return {position_, key_}; }
+    void set_state(const RandomState& state) {
+        position_ = state.position;
+        key_ = state.key;
+    }
 
   private:
     uint64_t next_bits();

@@ -515,6 +515,18 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>No Name</source>
         <translation>Kein Name</translation>
     </message>
+    <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>Andere Benutzer können den Ordner des Spiels %1 ändern: Aus ihm wird kein Plugin geladen, und seine Bestenliste wird nur gelesen.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Diese Ergebnisse konnten nicht gespeichert werden: Eine andere Kopie von Kolpin hält die Bestenliste belegt. Kolpin versucht es beim Beenden noch einmal; misslingt auch das, gehen sie verloren:
+</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -717,6 +729,14 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Steuerung&lt;/b&gt; im Menü lässt dich die Tasten des Spiels wählen, und die Knöpfe eines Gamepads. Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke Stick verschiebt das Stück und drückt es nach unten, die untere Taste (A) tauscht die Steine durch, Start hält an und spielt weiter. Auf dem Startbildschirm beendet die Taste zum Beenden das Programm.</translation>
     </message>
+    <message>
+        <source>A game kept for later</source>
+        <translation>Ein Spiel für später</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Solange &lt;b&gt;Spiel beim Beenden aufheben&lt;/b&gt; angekreuzt ist (anfangs ist es das), wird ein Spiel, das endet, ohne verloren zu sein (Fenster geschlossen, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Strg+Q&lt;/b&gt;, Abmelden oder Herunterfahren), aufgehoben, und beim nächsten Start steht es angehalten da, wie es war. &lt;b&gt;Eingabe&lt;/b&gt; spielt es weiter; &lt;b&gt;Spiel starten&lt;/b&gt; oder &lt;b&gt;Strg+N&lt;/b&gt; beginnt stattdessen ein neues Spiel, und das aufgehobene ist verworfen. Ein aufgehobenes Spiel kommt nur einmal zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Hi_Frm</name>
@@ -799,6 +819,42 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Zeigt die Bestenliste und hält ein laufendes Spiel an. Taste: Strg+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>die Datei enthält kein aufgehobenes Spiel</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>eine neuere Version von Kolpin hat es aufgehoben</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>die Datei ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>Das in %1 aufgehobene Spiel kann nicht fortgesetzt werden: %2. Die Datei wurde nach %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>Das in %1 aufgehobene Spiel kann nicht fortgesetzt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -873,6 +929,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Music (%1)</source>
         <translation>Musik (%1)</translation>
     </message>
+    <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Spiel beim Beenden aufheben</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -921,6 +981,10 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Rechtsklick: Menü  ·  F1: Spielanleitung  ·  Strg+N: Start</translation>
+    </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1: aufgehobenes Spiel fortsetzen  ·  Spiel starten oder Strg+N: neues Spiel</translation>
     </message>
 </context>
 </TS>

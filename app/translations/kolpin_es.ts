@@ -514,6 +514,18 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>No Name</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>Otros usuarios pueden cambiar la carpeta del juego %1: no se carga ningún complemento de ella, y su archivo de récords solo se lee.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Estas puntuaciones no se han podido guardar: otra copia de Kolpin mantiene ocupados los récords. Kolpin lo intenta una vez más al cerrarse; si también falla, se pierden:
+</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -716,6 +728,14 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Controles&lt;/b&gt; en el menú permite elegir las teclas del juego, y los botones de un mando. Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve la pieza y la baja, el botón inferior (A) rota las fichas, Start pausa y sigue. En la pantalla de inicio la tecla de salir cierra el programa.</translation>
     </message>
+    <message>
+        <source>A game kept for later</source>
+        <translation>Una partida guardada para más tarde</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Mientras &lt;b&gt;Guardar la partida al cerrar Kolpin&lt;/b&gt; esté marcado (lo está al principio), una partida que termina sin perderse (la ventana cerrada, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, al cerrar la sesión o apagar el equipo) se guarda, y el siguiente inicio la muestra tal como estaba, en pausa. &lt;b&gt;Intro&lt;/b&gt; la continúa; &lt;b&gt;Jugar&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; empieza en su lugar una partida nueva, y la guardada se descarta. Una partida guardada solo vuelve una vez.</translation>
+    </message>
 </context>
 <context>
     <name>Hi_Frm</name>
@@ -798,6 +818,42 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Muestra el cuadro de honor y detiene la partida en curso. Tecla: Ctrl+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>el archivo no contiene ninguna partida guardada</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>la guardó una versión más reciente de Kolpin</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>La partida guardada en %1 no se puede continuar: %2. El archivo se ha movido a %3.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>La partida guardada en %1 no se puede continuar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -872,6 +928,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Music (%1)</source>
         <translation>Música (%1)</translation>
     </message>
+    <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Guardar la partida al cerrar Kolpin</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -920,6 +980,10 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic derecho: menú  ·  F1: cómo jugar  ·  Ctrl+N: jugar</translation>
+    </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1: continuar la partida guardada  ·  Jugar o Ctrl+N: partida nueva</translation>
     </message>
 </context>
 </TS>

@@ -516,6 +516,18 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <source>No Name</source>
         <translation>Sans nom</translation>
     </message>
+    <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>D&apos;autres utilisateurs peuvent modifier le dossier du jeu %1 : aucun module n&apos;y est chargé, et son fichier des meilleurs scores est seulement lu.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Ces scores n&apos;ont pas pu être enregistrés : une autre copie de Kolpin occupe les meilleurs scores. Kolpin réessaie en se fermant ; si cela échoue aussi, ils sont perdus :
+</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -718,6 +730,14 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Commandes&lt;/b&gt; dans le menu permet de choisir les touches du jeu, et les boutons d&apos;une manette. Une manette fonctionne dès qu&apos;elle est branchée : la croix ou le stick gauche déplace la pièce et la descend, le bouton du bas (A) fait tourner les tuiles, Start met en pause et reprend. Sur l&apos;écran d&apos;accueil, la touche pour quitter ferme le programme.</translation>
     </message>
+    <message>
+        <source>A game kept for later</source>
+        <translation>Une partie gardée pour plus tard</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Tant que &lt;b&gt;Garder la partie quand Kolpin se ferme&lt;/b&gt; est coché (c&apos;est le cas au départ), une partie qui se termine sans être perdue (fenêtre fermée, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, fermeture de session ou arrêt de l&apos;ordinateur) est gardée, et au lancement suivant elle réapparaît telle qu&apos;elle était, en pause. &lt;b&gt;Entrée&lt;/b&gt; la reprend ; &lt;b&gt;Jouer&lt;/b&gt; ou &lt;b&gt;Ctrl+N&lt;/b&gt; commence plutôt une nouvelle partie, et la partie gardée est abandonnée. Une partie gardée ne revient qu&apos;une fois.</translation>
+    </message>
 </context>
 <context>
     <name>Hi_Frm</name>
@@ -800,6 +820,42 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Montre les meilleurs scores et retient une partie en cours. Touche : Ctrl+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>le fichier ne contient aucune partie gardée</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>une version plus récente de Kolpin l&apos;a gardée</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>le fichier est beaucoup trop gros</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c&apos;est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>La partie gardée dans %1 ne peut pas être reprise : %2. Le fichier a été déplacé vers %3.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>La partie gardée dans %1 ne peut pas être reprise : %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -874,6 +930,10 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <source>Music (%1)</source>
         <translation>Musique (%1)</translation>
     </message>
+    <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Garder la partie quand Kolpin se ferme</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -922,6 +982,10 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic droit : menu  ·  F1 : comment jouer  ·  Ctrl+N : jouer</translation>
+    </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1 : reprendre la partie gardée  ·  Jouer ou Ctrl+N : nouvelle partie</translation>
     </message>
 </context>
 </TS>

@@ -515,6 +515,18 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>No Name</source>
         <translation>Senza nome</translation>
     </message>
+    <message>
+        <source>Other users may change the game&apos;s folder %1: no plugin is loaded from it, and its Hall of Fame file is only read.
+</source>
+        <translation>Altri utenti possono modificare la cartella del gioco %1: da essa non viene caricato alcun plugin, e il suo file della classifica viene solo letto.
+</translation>
+    </message>
+    <message>
+        <source>These scores could not be saved: another copy of Kolpin keeps the Hall of Fame busy. Kolpin tries once more as it ends; if that fails too, they are lost:
+</source>
+        <translation>Questi punteggi non si sono potuti salvare: un&apos;altra copia di Kolpin tiene occupata la classifica. Kolpin riprova alla chiusura; se fallisce anche questo, vanno persi:
+</translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -717,6 +729,14 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>&lt;b&gt;Controls&lt;/b&gt; in the menu lets you choose the keys of the game, and the buttons of a gamepad. A gamepad works as soon as it is plugged in: the d-pad or the left stick moves the piece and pushes it down, the south button (A) cycles the tiles, Start pauses and resumes. On the start screen the quit key ends the program.</source>
         <translation>&lt;b&gt;Comandi&lt;/b&gt; nel menu permette di scegliere i tasti del gioco, e i pulsanti di un gamepad. Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta il pezzo e lo spinge in basso, il pulsante in basso (A) ruota le tessere, Start mette in pausa e riprende. Nella schermata iniziale il tasto per uscire chiude il programma.</translation>
     </message>
+    <message>
+        <source>A game kept for later</source>
+        <translation>Una partita tenuta da parte</translation>
+    </message>
+    <message>
+        <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
+        <translation>Finché &lt;b&gt;Conserva la partita alla chiusura di Kolpin&lt;/b&gt; è spuntato (all&apos;inizio lo è), una partita che finisce senza essere persa (finestra chiusa, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, uscita dalla sessione o spegnimento) viene conservata, e all&apos;avvio successivo ricompare com&apos;era, in pausa. &lt;b&gt;Invio&lt;/b&gt; la riprende; &lt;b&gt;Gioca&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; inizia invece una nuova partita, e quella conservata va persa. Una partita conservata torna una sola volta.</translation>
+    </message>
 </context>
 <context>
     <name>Hi_Frm</name>
@@ -799,6 +819,42 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Shows the Hall of Fame and holds a running game. Key: Ctrl+H</source>
         <translation>Mostra la classifica e ferma la partita in corso. Tasto: Ctrl+H</translation>
     </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file holds no kept game</source>
+        <translation>il file non contiene una partita conservata</translation>
+    </message>
+    <message>
+        <source>a newer version of Kolpin kept it</source>
+        <translation>l&apos;ha conservata una versione più recente di Kolpin</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>the file is far too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2. It has been moved to %3.</source>
+        <translation>La partita conservata in %1 non si può riprendere: %2. Il file è stato spostato in %3.</translation>
+    </message>
+    <message>
+        <source>The game kept in %1 cannot be carried on: %2.</source>
+        <translation>La partita conservata in %1 non si può riprendere: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerControls</name>
@@ -873,6 +929,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Music (%1)</source>
         <translation>Musica (%1)</translation>
     </message>
+    <message>
+        <source>Keep a game when Kolpin closes</source>
+        <translation>Conserva la partita alla chiusura di Kolpin</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -921,6 +981,10 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>Right-click: menu  ·  F1: how to play  ·  Ctrl+N: start</source>
         <translation>Clic destro: menu  ·  F1: come si gioca  ·  Ctrl+N: gioca</translation>
+    </message>
+    <message>
+        <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
+        <translation>%1: riprendi la partita conservata  ·  Gioca o Ctrl+N: nuova partita</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <algorithm>
+#include <fstream>
 
 #include "app/help_window.h"
 #include "app/language.h"
@@ -15,6 +17,7 @@
 #include "app/player_menu.h"
 #include "core/game_text.h"
 #include "hall_of_fame/hi_frm.h"
+#include "kept_game/kept_game_file.h"
 #include "platform/platform.h"
 #include "tests/support/window_rig.h"
 
@@ -118,6 +121,60 @@ TEST_P(TextFitTest, EveryMessageAndTheNamePrompt) {
     EXPECT_EQ(cut_in_modal([&] { platform.input_box(platform.text(game_text::name_prompt)); }),
               QStringList());
     EXPECT_EQ(cut_in_modal([&] { form.menu().show_about(); }), QStringList());
+}
+
+// A game kept from an earlier run: its hint over the board, and the message for a kept file
+// that cannot be used, with the longest reason and the set-aside file named.
+TEST_P(TextFitTest, KeptGameHintAndItsMessage) {
+    ProgramFolder folder;
+    std::string data;
+    {
+        Main_Form probe(folder.path());
+        data = probe.platform().data_folder();
+    }
+    KeptGame kept;
+    for (auto& column : kept.state.area) {
+        std::fill(std::begin(column), std::end(column), empty_cell);
+    }
+    kept.state.stage = 1;
+    kept.state.bgm_no = 1;
+    kept.state.pic_no = 1;
+    kept.state.block_x = spawn_x;
+    kept.state.block_y = 90;
+    kept.state.fall_delay = start_fall_delay;
+    kept.state.key_delay = start_key_delay;
+    PosixFileLayer files;
+    ASSERT_EQ(save_kept_game(files, data, kept), 0);
+    {
+        Main_Form form(folder.path());
+        form.show();
+        ASSERT_TRUE(form.kept_game_waiting());
+        EXPECT_EQ(cut_texts(form), QStringList());
+    }
+
+    // Of a newer version, the longest reason.
+    std::ofstream(data + "/" + kept_game_file_name, std::ios::binary)
+        << std::string("KOLPKEPT\x09", 9) << std::string(15, '\0');
+    Main_Form form(folder.path());
+    form.show();
+    QStringList cut;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || seen) {
+            return;
+        }
+        seen = true;
+        cut << cut_texts(*box);
+        box->done(0);
+    });
+    poll.start();
+    after(1000, [] { QCoreApplication::exit(0); });
+    EXPECT_TRUE(run_event_loop(10000));
+    EXPECT_TRUE(seen) << "no message for the damaged file";
+    EXPECT_EQ(cut, QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, testing::ValuesIn(every_language()),

@@ -227,7 +227,9 @@ TEST(HofReadOnly, AReplacedFileKeepsItsMode) {
     EXPECT_EQ(mode_of(world.program_file()), 0640u);
 }
 
-// Bytes past the tenth record go with the table when it moves to the data folder.
+// Bytes past the tenth record stay with the file they were read from: a table that moves to
+// the data folder goes without them (they may be anything another user put in that file), and
+// the file they are in is left as it was.
 struct MoveCase {
     const char* label;
     bool unwritable_from_start;  // else the program folder fails only at the save
@@ -235,7 +237,7 @@ struct MoveCase {
 
 class HofMovedTail : public ::testing::TestWithParam<MoveCase> {};
 
-TEST_P(HofMovedTail, TravelWithTheTable) {
+TEST_P(HofMovedTail, StayWithTheFileTheyWereReadFrom) {
     const MoveCase& c = GetParam();
     HofWorld world;
     const std::string tail = "tail bytes kept by someone else \x01\x02\xFF";
@@ -249,9 +251,8 @@ TEST_P(HofMovedTail, TravelWithTheTable) {
     world.hall.enter_hof(20.0f);
 
     const std::string saved = read_bytes(world.data_file());
-    ASSERT_EQ(saved.size(), 240u + tail.size());
+    ASSERT_EQ(saved.size(), 240u);
     EXPECT_EQ(saved.substr(0, 48), record("New", bits::twenty) + record("Old", bits::ten));
-    EXPECT_EQ(saved.substr(240), tail);
     EXPECT_EQ(read_bytes(world.program_file()), ten_records("Old", bits::ten) + tail);
 }
 

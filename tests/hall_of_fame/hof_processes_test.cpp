@@ -280,15 +280,15 @@ TEST(HofProcesses, ACopyStoppedWhileSavingHoldsNeitherTheOtherWindowNorItsEntrie
     }
 }
 
-// The lock's file has the table's mode whatever the umask (only those who may write the table
-// can take it), and is gone once the save lets it go.
-TEST(HofProcesses, TheLockFileHasTheTablesModeAndGoesWithTheSave) {
+// The lock's file is private to the saver, whatever the table's mode and the umask (nobody
+// else can open it, so nobody else can hold the saves up), and is gone once the save lets it go.
+TEST(HofProcesses, TheLockFileIsPrivateAndGoesWithTheSave) {
     TempFolder program;
     TempFolder home;
     const std::string file = program.path() + "/HoF.dat";
     write_bytes(file, reset_file());
-    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-    const mode_t saved_umask = ::umask(077);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const mode_t saved_umask = ::umask(0);
     struct ModeWatch : PosixFileLayer {
         std::string lock_path;
         int lock_mode = -1;
@@ -310,7 +310,7 @@ TEST(HofProcesses, TheLockFileHasTheTablesModeAndGoesWithTheSave) {
     platform.input_answers.push_back("Moded");
     hall.enter_hof(10.0f);
     ::umask(saved_umask);
-    EXPECT_EQ(files.lock_mode, 0640);
+    EXPECT_EQ(files.lock_mode, 0600);
     EXPECT_EQ(folder_listing(program.path()), std::vector<std::string>{"HoF.dat"});
 }
 

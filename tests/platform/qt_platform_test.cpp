@@ -1,5 +1,6 @@
 // QtPlatform: stepped clock, held-key record, cell copy, picture loads and dialog answers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFileInfo>
 #include <QImage>
@@ -112,6 +113,18 @@ TEST(QtPlatformTest, FailedPictureLoadKeepsTheStripItHeld) {
     EXPECT_FALSE(platform.load_picture(folder.path() + "/Images/sprite09.gif"));
     EXPECT_FALSE(platform.load_picture(folder.path() + "/logo-missing.png"));
     EXPECT_EQ(platform.sprite(), held);
+}
+
+// The program folder is held open from the start, for the Hall of Fame to reach through it.
+TEST(QtPlatformTest, HoldsTheProgramFolderOpen) {
+    ProgramFolder folder;
+    QtPlatform platform(folder.path());
+    struct stat held = {};
+    struct stat named = {};
+    ASSERT_EQ(::fstat(platform.program_folder_descriptor(), &held), 0);
+    ASSERT_EQ(::stat(folder.path().c_str(), &named), 0);
+    EXPECT_EQ(held.st_dev, named.st_dev);
+    EXPECT_EQ(held.st_ino, named.st_ino);
 }
 
 TEST(QtPlatformTest, BlockPicsMoveInBoardPixelsAndClipAtTheBoard) {
