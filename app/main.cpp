@@ -1,6 +1,7 @@
 // main(): the command line, then the application and its main window, made again at a
 // new zoom when the player changes the size at the start screen.
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
         // user may have put one if the folder is shared.
         kolpin::keep_plugins_to_trusted_folders();
         QApplication application(argc, argv);
+        // Qt's pixmap cache keeps the name of every picture it was given for the life of the
+        // process, even once the picture is gone: each window made again adds dozens of names
+        // (the style's pictures and the icon's sizes carry the new palette's and icon's serial
+        // numbers), some kilobytes a change of the size. An insert that does not fit takes its
+        // name out again; our few controls draw as fast without the cache.
+        QPixmapCache::setCacheLimit(0);
         kolpin::check_plugin_folders();
         // The main window ends the program when it closes (see Main_Form::closeEvent).
         QApplication::setQuitOnLastWindowClosed(false);

@@ -25,6 +25,7 @@
 #include "app/accessibility.h"
 #include "app/controls.h"
 #include "app/end_signals.h"
+#include "app/notice_line.h"
 #include "app/player_menu.h"
 #include "app/settings.h"
 #include "app/start_hint.h"
@@ -299,6 +300,7 @@ void Main_Form::build_controls() {
     hi_score->setAccessibleDescription(
         tr("Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
+    notice_line_ = new NoticeLine(controls.area_pic);
 
     platform_.attach(controls);
 }
@@ -356,6 +358,7 @@ void Main_Form::resume_kept_game() {
 void Main_Form::run_game(bool kept) {
     running_ = true;
     start_hint_->hide();
+    notice_line_->hold(true);
     // Loaded now, so the first landing's sound is not kept waiting for them.
     platform_.prepare_sounds();
     show_cursor_for_game();
@@ -370,6 +373,7 @@ void Main_Form::run_game(bool kept) {
         keep_game(game_.state);
     }
     start_hint_->show();
+    notice_line_->hold(false);
     show_cursor_for_game();
     // A size chosen during the game is taken now, at the start screen.
     if (!platform_.ending()) {
@@ -456,6 +460,8 @@ void Main_Form::set_kept_waiting(bool waiting) {
     kept_waiting_ = waiting;
     show_kept_hint(start_hint_, waiting,
                    ControlTexts::key_name(platform_.game_key(GameAction::resume)));
+    // Below the kept game's hint, which takes the board's top rows.
+    notice_line_->move_below(waiting ? start_hint_->geometry().bottom() + 1 : 0);
 }
 
 void Main_Form::keyPressEvent(QKeyEvent* event) {

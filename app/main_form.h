@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace kolpin {
 
+class NoticeLine;
 class PlayerMenu;
 class Settings;
 
@@ -95,6 +96,7 @@ class Main_Form : public QWidget {
     QLabel* stage_lbl_ = nullptr;
     // The start screen's hint over the empty board, hidden while a game runs.
     QLabel* start_hint_ = nullptr;
+    NoticeLine* notice_line_ = nullptr;
     // Holds every control at its place; the window itself is only larger in fullscreen.
     QWidget* content_ = nullptr;
     bool fullscreen_ = false;

@@ -1,6 +1,7 @@
 // Settings: read from and written to the INI file under $XDG_CONFIG_HOME/kolpin/.
 #include "app/settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "app/settings_writer.h"
 #include "app/window_size.h"
+#include "platform/notices.h"
 
 namespace kolpin {
 
@@ -48,6 +50,13 @@ QString settings_file_name() {
 
 Settings::Settings() : file_name_(settings_file_name()) {
     const bool readable = settings_file_readable(file_name_);
+    if (!readable) {
+        // Replaced at the first change: the player should know the choices in it are gone.
+        const std::string name = file_name_.toStdString();
+        say_once(NoticeKind::settings_too_large, name,
+                 name + (QFileInfo(file_name_).isFile() ? " was too large" : " is no file") +
+                     " and is read as the defaults; it is written anew at the first change");
+    }
     if (readable) {
         const QSettings file(file_name_, QSettings::IniFormat);
         for (const QString& key : file.allKeys()) {

@@ -6,14 +6,12 @@
 // <fluidsynth.h> declares, so the compiler checks each one against the library's header.
 #include "audio/fluid_library.h"
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
-#include <array>
-#include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <vector>
+
+#include "platform/library_loader.h"
 
 #ifndef KOLPIN_FLUIDSYNTH_LIBRARY
 #define KOLPIN_FLUIDSYNTH_LIBRARY "libfluidsynth.so.3"
@@ -28,90 +26,95 @@ namespace {
 // them again and crash), and libgomp's idle threads run its code. They stay when FluidSynth goes.
 constexpr const char* libraries_kept[] = {"libinstpatch-1.0.so.2", "libgomp.so.1"};
 
-// The most functions forwarded below.
-constexpr size_t most_functions = 64;
-
 // ALSA's error handler type, as <alsa/error.h> gives it.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
 
-// The names of every function forwarded below, filled before main() by the forwarders' own
-// definitions, so the list cannot miss one.
-std::vector<const char*>& needed_functions() {
-    static std::vector<const char*> names;
-    return names;
+// Every function forwarded below, listed before main() by the forwarders' own definitions, so
+// the list cannot miss one; filled at each load. Written while no hold exists, read by any
+// thread that holds one (the audio threads too).
+FunctionTable& fluid_functions() {
+    static FunctionTable table;
+    return table;
 }
 
-// The loaded library's functions, by their place in needed_functions(). Written while no hold
-// exists or under the same library, read by any thread that holds one (the audio threads too).
-std::array<std::atomic<void*>, most_functions> functions{};
+// libinstpatch counts its users: FluidSynth initialises it with each synthesizer and closes it
+// with it, and each first initialisation registers its GObject properties anew, which GLib never
+// gives back (some 2 KiB a press of M). Initialised once more here, and never closed, it stays
+// initialised, and FluidSynth's calls only count. Under holds_mutex.
+void hold_instpatch() {
+    static bool held = false;
+    const char* library = libraries_kept[0];
+    if (held || !library_loaded(library))
+        return;
+    held = true;
+    std::atomic<void*> init{};
+    const LibraryOpening opening = open_library(library, {"ipatch_init"}, &init);
+    if (opening.handle != nullptr)
+        reinterpret_cast<void (*)()>(init.load())();
+}
 
 std::mutex holds_mutex;
 std::weak_ptr<void> current_hold;
 
 struct NeededFunction {
-    explicit NeededFunction(const char* name) : index(needed_functions().size()) {
-        needed_functions().push_back(name);
-    }
+    explicit NeededFunction(const char* name) : index(fluid_functions().add(name)) {}
     size_t index;
 };
 
 void* fluid_function(size_t index) {
-    return functions[index].load(std::memory_order_relaxed);
+    return fluid_functions().at(index);
+}
+
+// Opens the library into the table; a missing one says nothing here.
+LibraryOpening open_into_table(const char* file) {
+    LibraryOpening opening = fluid_functions().open(file);
+    if (opening.handle == nullptr)
+        return opening;
+    // ALSA writes its complaints to the terminal when there is no sound card; the game keeps
+    // quiet and plays in silence instead. ALSA comes in with FluidSynth, when it does.
+    if (auto set_handler = reinterpret_cast<SetAlsaErrorHandler>(
+            library_function(opening.handle, "snd_lib_error_set_handler")))
+        set_handler(&quiet_alsa);
+    return opening;
 }
 
 }  // namespace
 
 void* open_fluid_library(const char* file) {
-    void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
-        return nullptr;
+    const LibraryOpening opening = open_into_table(file);
     // A library without one of the functions of its own header is a broken install: the game
     // plays in silence, as it does without the library, and says why once.
-    for (const char* name : needed_functions()) {
-        if (dlsym(handle, name) == nullptr) {
-            std::fprintf(stderr, "kolpin: %s has no %s; the game plays without music\n", file,
-                         name);
-            dlclose(handle);
-            return nullptr;
-        }
-    }
-    // ALSA writes its complaints to the terminal when there is no sound card; the game keeps
-    // quiet and plays in silence instead. ALSA comes in with FluidSynth, when it does.
-    if (auto set_handler =
-            reinterpret_cast<SetAlsaErrorHandler>(dlsym(handle, "snd_lib_error_set_handler")))
-        set_handler(&quiet_alsa);
-    return handle;
+    if (!opening.missing_function.empty())
+        std::fprintf(stderr, "kolpin: %s has no %s; the game plays without music\n", file,
+                     opening.missing_function.c_str());
+    return opening.handle;
 }
 
 std::shared_ptr<void> hold_fluid_library() {
     const std::lock_guard lock(holds_mutex);
     if (std::shared_ptr<void> held = current_hold.lock())
         return held;
-    if (needed_functions().size() > most_functions)
+    const LibraryOpening opening = open_into_table(KOLPIN_FLUIDSYNTH_LIBRARY);
+    if (opening.handle == nullptr) {
+        say_library_missing(NoticeKind::music_library, "Music is off", KOLPIN_FLUIDSYNTH_LIBRARY,
+                            opening);
         return nullptr;
-    void* handle = open_fluid_library(KOLPIN_FLUIDSYNTH_LIBRARY);
-    if (handle == nullptr)
-        return nullptr;
-    for (const char* kept : libraries_kept) dlopen(kept, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    for (size_t i = 0; i < needed_functions().size(); ++i)
-        functions[i].store(dlsym(handle, needed_functions()[i]), std::memory_order_relaxed);
-    std::shared_ptr<void> held(handle, [](void* library) {
+    }
+    for (const char* kept : libraries_kept) keep_library_loaded(kept);
+    hold_instpatch();
+    std::shared_ptr<void> held(opening.handle, [](void* library) {
         const std::lock_guard unload_lock(holds_mutex);
-        dlclose(library);
+        close_library(library);
     });
     current_hold = held;
     return held;
 }
 
 bool fluid_library_loaded() {
-    void* handle = dlopen(KOLPIN_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr)
-        return false;
-    dlclose(handle);
-    return true;
+    return library_loaded(KOLPIN_FLUIDSYNTH_LIBRARY);
 }
 
 }  // namespace kolpin

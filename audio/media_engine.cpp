@@ -14,6 +14,7 @@
 #include "audio/pulse_stream.h"
 #include "audio/sound_output_probe.h"
 #include "platform/local_files.h"
+#include "platform/notices.h"
 
 namespace kolpin {
 
@@ -168,8 +169,16 @@ bool MediaService::start_engine(bool wait_for_output) {
         if (found != candidates.end())
             soundfont = *found;
     }
-    if (!is_regular_file(soundfont))
+    if (!is_regular_file(soundfont)) {
+        std::string looked_for = soundfont;
+        if (looked_for.empty()) {
+            for (const std::string& path : preferred_soundfonts())
+                looked_for += (looked_for.empty() ? "" : ", ") + path;
+        }
+        say_once(NoticeKind::music_soundfont, looked_for,
+                 "Music is off: no soundfont found (" + looked_for + ")");
         return false;
+    }
 
     auto engine = std::make_unique<Engine>();
     engine->library = std::move(library);

@@ -1,14 +1,14 @@
 // The libpulse functions the sound effects and the music's stream call, each forwarded to the
 // library opened at run time, as FluidSynth is: a game without sound never loads it. The
 // definitions take the names and signatures <pulse/pulseaudio.h> declares, so the compiler
-// checks each one.
+// checks each one; a library lacking one of them is not used at all, and says so once.
 #include "audio/pulse_library.h"
 
-#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 
-#include <cstdlib>
 #include <mutex>
+
+#include "platform/library_loader.h"
 
 #ifndef KOLPIN_PULSE_LIBRARY
 #define KOLPIN_PULSE_LIBRARY "libpulse.so.0"
@@ -18,23 +18,31 @@ namespace kolpin {
 
 namespace {
 
-void* library_handle = nullptr;
-
-template <typename Function>
-Function* resolve(const char* name) {
-    auto* function = reinterpret_cast<Function*>(dlsym(library_handle, name));
-    if (function == nullptr)
-        std::abort();  // an installed libpulse without a function of its own header
-    return function;
+// Every function forwarded below, listed before main() by the forwarders' own definitions, and
+// filled once, when the library is opened; it stays open for the rest of the run.
+FunctionTable& pulse_functions() {
+    static FunctionTable table;
+    return table;
 }
+
+struct NeededFunction {
+    explicit NeededFunction(const char* name) : index(pulse_functions().add(name)) {}
+    size_t index;
+};
 
 }  // namespace
 
 bool load_pulse_library() {
     static std::once_flag once;
-    std::call_once(once,
-                   [] { library_handle = dlopen(KOLPIN_PULSE_LIBRARY, RTLD_NOW | RTLD_LOCAL); });
-    return library_handle != nullptr;
+    static bool loaded = false;
+    std::call_once(once, [] {
+        const LibraryOpening opening = pulse_functions().open(KOLPIN_PULSE_LIBRARY);
+        loaded = opening.handle != nullptr;
+        if (!loaded)
+            say_library_missing(NoticeKind::effects_library, "Sound effects are off",
+                                KOLPIN_PULSE_LIBRARY, opening);
+    });
+    return loaded;
 }
 
 }  // namespace kolpin
@@ -42,10 +50,11 @@ bool load_pulse_library() {
 // Hidden: the program keeps these names to itself. Exported, they would also answer the
 // calls of any other library in the process that links libpulse (FluidSynth's output through
 // libpulse-simple, SDL), and a forwarder resolving itself never returns.
-#define KOLPIN_FORWARD(result, name, parameters, arguments)                      \
-    extern "C" __attribute__((visibility("hidden"))) result name parameters {    \
-        static auto* const function = kolpin::resolve<result parameters>(#name); \
-        return function arguments;                                               \
+#define KOLPIN_FORWARD(result, name, parameters, arguments)                   \
+    static const kolpin::NeededFunction needed_##name{#name};                 \
+    extern "C" __attribute__((visibility("hidden"))) result name parameters { \
+        return reinterpret_cast<result(*) parameters>(                        \
+            kolpin::pulse_functions().at(needed_##name.index)) arguments;     \
     }
 
 KOLPIN_FORWARD(pa_threaded_mainloop*, pa_threaded_mainloop_new, (void), ())
@@ -74,6 +83,13 @@ KOLPIN_FORWARD(pa_operation*, pa_context_play_sample,
                (pa_context * c, const char* name, const char* dev, pa_volume_t volume,
                 pa_context_success_cb_t cb, void* userdata),
                (c, name, dev, volume, cb, userdata))
+KOLPIN_FORWARD(pa_operation*, pa_context_play_sample_with_proplist,
+               (pa_context * c, const char* name, const char* dev, pa_volume_t volume,
+                const pa_proplist* proplist, pa_context_play_sample_cb_t cb, void* userdata),
+               (c, name, dev, volume, proplist, cb, userdata))
+KOLPIN_FORWARD(pa_operation*, pa_context_kill_sink_input,
+               (pa_context * c, uint32_t idx, pa_context_success_cb_t cb, void* userdata),
+               (c, idx, cb, userdata))
 KOLPIN_FORWARD(pa_operation*, pa_context_remove_sample,
                (pa_context * c, const char* name, pa_context_success_cb_t cb, void* userdata),
                (c, name, cb, userdata))

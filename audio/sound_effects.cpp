@@ -14,6 +14,7 @@
 #include "audio/pulse_library.h"
 #include "audio/sound_output_probe.h"
 #include "platform/local_files.h"
+#include "platform/notices.h"
 
 namespace kolpin {
 
@@ -32,8 +33,18 @@ uint16_t little16(const unsigned char* p) {
 constexpr auto removal_deadline = std::chrono::milliseconds(200);
 constexpr auto removal_step = std::chrono::milliseconds(2);
 
-// The largest sound file read, in bytes: far more than any sound of ours.
-constexpr size_t largest_sound_bytes = size_t(4) << 20;
+// The playbacks kept to end at the program's end: more than two seconds of our sounds start.
+constexpr size_t most_playing = 32;
+
+// The longest effect played, in seconds: ours last a second at most. A longer one would sound
+// on from the server's cache after the game has ended, for as long as it lasts.
+constexpr uint32_t longest_effect_seconds = 2;
+// The rates a sound may have, in frames a second (ours are 32 kHz).
+constexpr uint32_t lowest_effect_rate = 8000;
+constexpr uint32_t highest_effect_rate = 96000;
+// The largest sound file read, in bytes: the longest effect at the highest rate, and its header.
+constexpr size_t largest_sound_bytes =
+    size_t(longest_effect_seconds) * highest_effect_rate * sizeof(int16_t) + 4096;
 
 }  // namespace
 
@@ -46,13 +57,29 @@ struct SoundEffects::Upload {
     pa_stream* stream = nullptr;
 };
 
-bool read_mono_wav(const std::string& path, MonoSound& sound) {
-    // Our sounds are a few tens of kilobytes; a file far larger is no sound of ours.
+SoundReading read_effect(const std::string& path, MonoSound& sound) {
     const std::optional<std::vector<char>> read = read_file(path, largest_sound_bytes);
-    if (!read || read->size() > largest_sound_bytes)
-        return false;
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(read->data()),
-                                               read->size());
+    if (!read)
+        return SoundReading::missing;
+    // Never read whole: a file beyond the longest effect is refused from its size.
+    if (read->size() > largest_sound_bytes)
+        return SoundReading::too_long;
+    if (!read_mono_wav(*read, sound))
+        return SoundReading::not_a_sound;
+    if (sound.rate < lowest_effect_rate || sound.rate > highest_effect_rate)
+        return SoundReading::not_a_sound;
+    if (sound.samples.size() > size_t(sound.rate) * longest_effect_seconds)
+        return SoundReading::too_long;
+    return SoundReading::read;
+}
+
+bool read_mono_wav(const std::string& path, MonoSound& sound) {
+    return read_effect(path, sound) == SoundReading::read;
+}
+
+bool read_mono_wav(const std::vector<char>& file, MonoSound& sound) {
+    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(file.data()),
+                                               file.size());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return false;
@@ -103,9 +130,15 @@ bool SoundEffects::start() {
         auto upload = std::make_unique<Upload>();
         upload->owner = this;
         upload->name = name;
-        if (read_mono_wav(folder_ + "/" + name + ".wav", upload->sound) &&
-            !upload->sound.samples.empty())
+        const std::string path = folder_ + "/" + name + ".wav";
+        const SoundReading reading = read_effect(path, upload->sound);
+        if (reading == SoundReading::read && !upload->sound.samples.empty()) {
             uploads_.push_back(std::move(upload));
+        } else if (reading == SoundReading::too_long) {
+            say_once(NoticeKind::effect_refused, path,
+                     path + " is longer than " + std::to_string(longest_effect_seconds) +
+                         " seconds and is not played");
+        }
     }
     if (uploads_.empty() || !load_pulse_library())
         return false;
@@ -186,6 +219,16 @@ void SoundEffects::stream_changed(pa_stream* stream, void* data) {
     upload->stream = nullptr;
 }
 
+void SoundEffects::started(pa_context*, uint32_t index, void* self) {
+    if (index == PA_INVALID_INDEX)
+        return;
+    // Only the latest can still sound: no effect lasts longer than two seconds.
+    std::vector<uint32_t>& playing = static_cast<SoundEffects*>(self)->playing_;
+    if (playing.size() == most_playing)
+        playing.erase(playing.begin());
+    playing.push_back(index);
+}
+
 std::vector<std::string> SoundEffects::uploaded() const {
     if (loop_ == nullptr)
         return {};
@@ -206,8 +249,9 @@ void SoundEffects::play(const std::string& name, double level) {
     pa_threaded_mainloop_lock(loop_);
     if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY &&
         std::find(uploaded_.begin(), uploaded_.end(), name) != uploaded_.end()) {
-        if (pa_operation* op = pa_context_play_sample(context_, cache_name(name).c_str(), nullptr,
-                                                      volume, nullptr, nullptr))
+        if (pa_operation* op =
+                pa_context_play_sample_with_proplist(context_, cache_name(name).c_str(), nullptr,
+                                                     volume, nullptr, &SoundEffects::started, this))
             pa_operation_unref(op);
     }
     pa_threaded_mainloop_unlock(loop_);
@@ -220,9 +264,14 @@ void SoundEffects::stop() {
     // A connection not begun by now is not begun at all.
     ending_ = true;
     if (context_ != nullptr && pa_context_get_state(context_) == PA_CONTEXT_READY) {
-        // The cache outlives the connection: the sounds are taken out of it again, as far
-        // as the server answers by the deadline.
+        // The cache and the server's playbacks outlive the connection: the sounds still
+        // playing are ended and taken out of the cache, as far as the server answers by the
+        // deadline.
         std::vector<pa_operation*> removals;
+        for (const uint32_t index : playing_) {
+            if (pa_operation* op = pa_context_kill_sink_input(context_, index, nullptr, nullptr))
+                removals.push_back(op);
+        }
         for (const std::string& name : uploaded_) {
             if (pa_operation* op =
                     pa_context_remove_sample(context_, cache_name(name).c_str(), nullptr, nullptr))
@@ -261,6 +310,7 @@ void SoundEffects::stop() {
     context_ = nullptr;
     loop_ = nullptr;
     uploaded_.clear();
+    playing_.clear();
 }
 
 }  // namespace kolpin

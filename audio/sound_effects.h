@@ -20,8 +20,16 @@ struct MonoSound {
     uint32_t rate = 0;
     std::vector<int16_t> samples;
 };
-// False for a missing file or any other format.
+// False for a missing file, any other format, or a sound the effects do not play (see
+// read_effect).
 bool read_mono_wav(const std::string& path, MonoSound& sound);
+// The same from the file's bytes, whatever its length.
+bool read_mono_wav(const std::vector<char>& file, MonoSound& sound);
+
+enum class SoundReading { read, missing, not_a_sound, too_long };
+// Reads an effect: a file beyond 2 seconds (or a rate outside 8 to 96 kHz) is refused, and a
+// file far beyond that is not read whole.
+SoundReading read_effect(const std::string& path, MonoSound& sound);
 
 class SoundEffects {
   public:
@@ -47,6 +55,7 @@ class SoundEffects {
     static void begin(pa_mainloop_api* api, pa_defer_event* event, void* self);
     static void context_changed(pa_context* context, void* self);
     static void stream_changed(pa_stream* stream, void* upload);
+    static void started(pa_context* context, uint32_t index, void* self);
     void upload_all();
     std::string cache_name(const std::string& name) const;
     void stop();
@@ -62,6 +71,9 @@ class SoundEffects {
     pa_context* context_ = nullptr;
     std::vector<std::unique_ptr<Upload>> uploads_;
     std::vector<std::string> uploaded_;
+    // The server's playbacks of the latest sounds, ended at the program's end: a sound the
+    // server plays on its own would go on after the game.
+    std::vector<uint32_t> playing_;
 };
 
 }  // namespace kolpin

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/local_files.h"
+#include "platform/notices.h"
 #include "platform/sdl_library.h"
 
 namespace kolpin {
@@ -50,12 +51,36 @@ bool pad_may_be_attached(const std::string& input_folder) {
     for (const std::string& name : folder_entries(input_folder)) {
         // The kernel names a joystick's own node jsN. An event node the player may read is a
         // pad's (keyboards and mice are left to the display server), or one SDL can read anyway.
-        if (name.starts_with("js") || (name.starts_with("event") &&
-                                       ::access((input_folder + "/" + name).c_str(), R_OK) == 0)) {
+        const bool joystick = name.starts_with("js");
+        if (!joystick && !name.starts_with("event")) {
+            continue;
+        }
+        // Only a device node is a pad: anything else of such a name (a pipe, a file) would keep
+        // SDL's look through the folder waiting in its open, or read nothing.
+        const std::string path = input_folder + "/" + name;
+        struct stat node {};
+        if (::stat(path.c_str(), &node) != 0 || !S_ISCHR(node.st_mode)) {
+            continue;
+        }
+        if (joystick || ::access(path.c_str(), R_OK) == 0) {
             return true;
         }
     }
     return false;
+}
+
+std::string not_a_device_node(const std::string& input_folder) {
+    for (const std::string& name : folder_entries(input_folder)) {
+        if (!name.starts_with("js") && !name.starts_with("event")) {
+            continue;
+        }
+        const std::string path = input_folder + "/" + name;
+        struct stat node {};
+        if (::stat(path.c_str(), &node) == 0 && !S_ISCHR(node.st_mode)) {
+            return path;
+        }
+    }
+    return {};
 }
 
 PadButtons default_pad_buttons() {
@@ -78,15 +103,22 @@ int Gamepad::button_of(const char* name) {
 
 Gamepad::Gamepad(std::string input_folder) : input_folder_(std::move(input_folder)) {}
 
-bool Gamepad::pad_may_have_come() {
+bool Gamepad::folder_changed() {
     struct stat folder {};
     if (::stat(input_folder_.c_str(), &folder) != 0) {
         return false;
     }
     // One look at the folder a poll: its time changes when a node is added or taken away.
     const int64_t changed = int64_t(folder.st_mtim.tv_sec) * 1'000'000'000 + folder.st_mtim.tv_nsec;
-    if (changed != folder_changed_ns_) {
-        folder_changed_ns_ = changed;
+    if (changed == folder_changed_ns_) {
+        return false;
+    }
+    folder_changed_ns_ = changed;
+    return true;
+}
+
+bool Gamepad::pad_may_have_come() {
+    if (folder_changed()) {
         settle_left_ = settle_polls;
     }
     if (settle_left_ == 0) {
@@ -106,19 +138,40 @@ void Gamepad::set_buttons(const PadButtons& buttons) {
 #ifdef KOLPIN_HAVE_GAMEPAD
 
 Gamepad::~Gamepad() {
+    stop();
+}
+
+void Gamepad::stop() {
     if (!started_) {
         return;
     }
     for (void* pad : pads_) {
         sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
     }
+    pads_.clear();
+    held_.clear();
     sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+    started_ = false;
 }
 
-bool Gamepad::start() {
+bool Gamepad::start(bool pad_seen) {
     tried_ = true;
+    // SDL opens every node of a pad's name in the device folder, and waits in that open on the
+    // caller's thread for as long as the other end of a pipe likes: with such an intruder
+    // there, SDL is not started at all.
+    if (const std::string intruder = not_a_device_node(input_folder_); !intruder.empty()) {
+        say_once(NoticeKind::pad_folder, intruder,
+                 "Gamepads are not read: " + intruder + " is no device node");
+        return false;
+    }
     sdl_ = sdl_library();
     if (sdl_ == nullptr) {
+        // The player may never open the Controls page to read why the pad does nothing.
+        if (pad_seen) {
+            const std::string missing = sdl_library_missing();
+            say_once(NoticeKind::pad_library, missing,
+                     "A gamepad is plugged in but cannot be read: " + missing);
+        }
         return false;
     }
     // SDL must leave the program's signals alone, and read pads whatever window has the focus:
@@ -137,7 +190,7 @@ bool Gamepad::start() {
 }
 
 bool Gamepad::available() {
-    return started_ || (!tried_ && start());
+    return started_ || (!tried_ && start(pad_may_be_attached(input_folder_)));
 }
 
 void Gamepad::open_pad(int device_index) {
@@ -203,9 +256,16 @@ void Gamepad::poll() {
         if (sdl_in_process_ < 0) {
             sdl_in_process_ = sdl_joysticks_started() ? 1 : 0;
         }
-        if (tried_ || (sdl_in_process_ == 0 && !pad_may_have_come()) || !start()) {
+        if (tried_ || (sdl_in_process_ == 0 && !pad_may_have_come()) || !start(true)) {
             return;
         }
+    }
+    // SDL looks at each node added to the device folder from its next pump on: one planted
+    // there that is no device node turns the pads off before SDL could wait in its open.
+    if (folder_changed() && !not_a_device_node(input_folder_).empty()) {
+        stop();
+        start(true);
+        return;
     }
     // One pump reads the pads and the plugging; of its events only the plugging matters, the
     // rest is read from the pads' state below.
@@ -263,10 +323,11 @@ void Gamepad::poll() {
 #else
 
 Gamepad::~Gamepad() = default;
+void Gamepad::stop() {}
 bool Gamepad::pad_may_have_come() {
     return false;
 }
-bool Gamepad::start() {
+bool Gamepad::start(bool) {
     tried_ = true;
     return false;
 }

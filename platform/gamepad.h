@@ -28,7 +28,11 @@ PadButtons default_pad_buttons();
 
 // Whether the device folder holds a node a pad may be read through: a joystick node, or an event
 // node the player may read. False for a folder that does not exist.
+// Only character devices count: a pipe or a file of a node's name is no pad.
 bool pad_may_be_attached(const std::string& input_folder);
+// The first entry of the device folder that bears a pad node's name (jsN, eventN) but is no
+// device node (a pipe, a file, a folder); empty when there is none.
+std::string not_a_device_node(const std::string& input_folder);
 
 // SDL is opened at run time (sdl_library.h) by the first poll that finds a node a pad may be
 // read through in the input device folder, or by available(); until then a poll is one look at
@@ -66,10 +70,15 @@ class Gamepad {
     static constexpr int button_count = 15;
 
   private:
-    bool start();
+    // pad_seen: a node a pad may be read through is there, so a missing SDL is said.
+    bool start(bool pad_seen);
     // Whether SDL should be opened now: the device folder changed lately and holds a node a
     // pad may be read through.
     bool pad_may_have_come();
+    // Whether the device folder's time changed since the last look.
+    bool folder_changed();
+    // Closes the pads and SDL's joystick part.
+    void stop();
     void open_pad(int device_index);
     void close_pad(int32_t instance_id);
     bool button_held(int button) const;

@@ -2,9 +2,11 @@
 #include "platform/sdl_library.h"
 
 #ifdef KOLPIN_HAVE_GAMEPAD
-#include <dlfcn.h>
-
+#include <atomic>
 #include <mutex>
+#include <vector>
+
+#include "platform/library_loader.h"
 
 #ifndef KOLPIN_SDL_LIBRARY
 #define KOLPIN_SDL_LIBRARY "libSDL2-2.0.so.0"
@@ -14,39 +16,57 @@ namespace kolpin {
 
 namespace {
 
-// Every function of the list, or false (the library is then not used at all).
-bool resolve_all(void* handle, SdlLibrary& sdl) {
-    bool all = true;
-#define KOLPIN_SDL_FUNCTION(name)                                          \
-    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(handle, #name)); \
-    all = all && sdl.name != nullptr;
+const std::vector<const char*> function_names = {
+#define KOLPIN_SDL_FUNCTION(name) #name,
 #include "platform/sdl_functions.inc"
 #undef KOLPIN_SDL_FUNCTION
-    return all;
-}
+};
 
 }  // namespace
 
 bool sdl_joysticks_started() {
-    void* handle = dlopen(KOLPIN_SDL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr)
+    if (!library_loaded(KOLPIN_SDL_LIBRARY))
         return false;
-    const auto was_init = reinterpret_cast<decltype(&::SDL_WasInit)>(dlsym(handle, "SDL_WasInit"));
+    const LibraryOpening opening = open_library(KOLPIN_SDL_LIBRARY, {}, nullptr);
+    const auto was_init = reinterpret_cast<decltype(&::SDL_WasInit)>(
+        opening.handle != nullptr ? library_function(opening.handle, "SDL_WasInit") : nullptr);
     const bool started = was_init != nullptr && was_init(SDL_INIT_JOYSTICK) != 0;
-    dlclose(handle);
+    close_library(opening.handle);
     return started;
 }
 
+namespace {
+
+std::once_flag sdl_once;
+SdlLibrary sdl;
+bool usable = false;
+std::string missing;
+
+}  // namespace
+
 const SdlLibrary* sdl_library() {
-    static std::once_flag once;
-    static SdlLibrary sdl;
-    static bool usable = false;
-    std::call_once(once, [] {
+    std::call_once(sdl_once, [] {
         // Kept open for the rest of the run: SDL's own threads may outlive its last use.
-        void* handle = dlopen(KOLPIN_SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        usable = handle != nullptr && resolve_all(handle, sdl);
+        std::vector<std::atomic<void*>> functions(function_names.size());
+        const LibraryOpening opening =
+            open_library(KOLPIN_SDL_LIBRARY, function_names, functions.data());
+        usable = opening.handle != nullptr;
+        if (!usable) {
+            missing = library_missing_text(KOLPIN_SDL_LIBRARY, opening);
+            return;
+        }
+        size_t next = 0;
+#define KOLPIN_SDL_FUNCTION(name) \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(functions[next++].load());
+#include "platform/sdl_functions.inc"
+#undef KOLPIN_SDL_FUNCTION
     });
     return usable ? &sdl : nullptr;
+}
+
+std::string sdl_library_missing() {
+    sdl_library();
+    return missing;
 }
 
 }  // namespace kolpin

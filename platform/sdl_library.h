@@ -4,6 +4,8 @@
 #ifdef KOLPIN_HAVE_GAMEPAD
 #include <SDL2/SDL.h>
 
+#include <string>
+
 namespace kolpin {
 
 // Linked, SDL would bring some thirty libraries into every run (its sound, video and their
@@ -19,6 +21,8 @@ struct SdlLibrary {
 // SDL, opened once (later calls give the first answer); null when it is not installed or lacks
 // one of the functions. A program that holds SDL already (linked into it) is given that one.
 const SdlLibrary* sdl_library();
+// What sdl_library() found missing ("libSDL2-2.0.so.0 not found"); empty when it is usable.
+std::string sdl_library_missing();
 // Whether SDL is in the process already with its joystick part started (by a program that
 // links it, as the gamepad tests do), without opening it.
 bool sdl_joysticks_started();

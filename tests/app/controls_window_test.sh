@@ -81,7 +81,6 @@ wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/n
     fail "Escape did not close the Controls page"
 # The settings are written on a thread of their own, a moment after the change.
 holds() { grep -q "$1" "$settings" 2>/dev/null; }
-lacks() { ! holds "$1"; }
 wait_for 5 holds '^move_left=A$' || fail "the settings file does not keep the new keys"
 wait_for 5 holds '^quit=X$' || fail "the settings file does not keep the quit key"
 quit_game
@@ -145,8 +144,9 @@ for _ in $(seq 14); do
     xdotool key Tab
 done
 xdotool key space
-sleep 0.3
-wait_for 5 lacks '^move_left=' || fail "Restore defaults left the chosen keys in the settings"
+# The settings are written off the window's thread, so the file is read until it has changed.
+keys_restored() { ! grep -q '^move_left=' "$settings"; }
+wait_for 10 keys_restored || fail "Restore defaults left the chosen keys in the settings"
 xdotool key Escape
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
     fail "Escape did not close the Controls page"

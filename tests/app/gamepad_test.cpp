@@ -3,6 +3,8 @@
 // decides when SDL is opened.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,23 +240,38 @@ TEST_F(GamepadTest, ButtonsAreChosenOnTheControlsPage) {
     }
 }
 
-// SDL is opened only when the device folder holds a node a pad may be read through.
-TEST(PadDeviceLook, FindsJoystickAndReadableEventNodesOnly) {
+// SDL is opened only when the device folder holds a node a pad may be read through: a device
+// node (here /dev/null, through a link), never a pipe or a file of such a name.
+TEST(PadDeviceLook, FindsJoystickAndReadableEventDeviceNodesOnly) {
+    enum class Node { file, pipe, device };
     const struct {
-        std::vector<const char*> nodes;
+        std::vector<std::pair<const char*, Node>> nodes;
         bool pad;
+        const char* not_a_device;  // what not_a_device_node names, or ""
     } cases[] = {
-        {{}, false},
-        {{"mice", "mouse0", "by-id"}, false},
-        {{"mice", "js0"}, true},
-        {{"event3"}, true},  // readable by this test: a node SDL could read
+        {{}, false, ""},
+        {{{"mice", Node::file}, {"mouse0", Node::file}, {"by-id", Node::file}}, false, ""},
+        {{{"mice", Node::file}, {"js0", Node::device}}, true, ""},
+        {{{"event3", Node::device}}, true, ""},  // readable by this test: a node SDL could read
+        {{{"js0", Node::file}}, false, "js0"},
+        {{{"event0", Node::pipe}}, false, "event0"},
+        {{{"event0", Node::pipe}, {"event1", Node::device}}, true, "event0"},
     };
     for (const auto& one : cases) {
         test::TempFolder folder;
-        for (const char* node : one.nodes) {
-            std::ofstream(folder.file(node)) << "";
+        for (const auto& [name, node] : one.nodes) {
+            const std::string path = folder.file(name);
+            if (node == Node::file) {
+                std::ofstream(path) << "";
+            } else if (node == Node::pipe) {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+            } else {
+                ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0);
+            }
         }
+        const std::string named = *one.not_a_device ? folder.file(one.not_a_device) : "";
         EXPECT_EQ(pad_may_be_attached(folder.path()), one.pad) << one.nodes.size() << " nodes";
+        EXPECT_EQ(not_a_device_node(folder.path()), named) << one.nodes.size() << " nodes";
     }
     EXPECT_FALSE(pad_may_be_attached("/nonexistent/input"));
 }

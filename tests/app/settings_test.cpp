@@ -13,12 +13,14 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QThread>
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 
 #include "app/main_form.h"
+#include "platform/notices.h"
 #include "tests/support/window_rig.h"
 
 namespace kolpin {
@@ -129,6 +131,40 @@ TEST(SettingsFile, OneLargerThanAnyTheGameWritesReadsAsTheDefaultsAndIsReplaced)
             EXPECT_FALSE(next.contains("on=false"));
             EXPECT_FALSE(next.contains("key0="));
         }
+    }
+}
+
+// A file read as the defaults is said once, on standard error and in the window's notices:
+// the player's choices are gone at the first change.
+TEST(SettingsFile, OneReadAsTheDefaultsIsSaidOnce) {
+    for (const LargeFile& c : large_files) {
+        SCOPED_TRACE(c.what);
+        ConfigFolder config;
+        ASSERT_TRUE(QDir().mkpath(config.folder()));
+        {
+            QFile file(config.file());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(settings_text(c.size)), c.size);
+        }
+        // Said once for the process: by an earlier case or test of this program, or now.
+        const auto noticed = [] {
+            const std::vector<Notice> notices = notices_said();
+            return std::count_if(notices.begin(), notices.end(), [](const Notice& notice) {
+                return notice.kind == NoticeKind::settings_too_large &&
+                       notice.detail == ConfigFolder::file().toStdString();
+            });
+        };
+        const auto before = noticed();
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 2; ++i) {
+            const Settings settings;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string line = "kolpin: " + config.file().toStdString() +
+                                 " was too large and is read as the defaults; it is written "
+                                 "anew at the first change\n";
+        EXPECT_EQ(said, c.read || before > 0 ? "" : line);
+        EXPECT_EQ(noticed(), c.read ? before : 1);
     }
 }
 
