@@ -65,8 +65,7 @@ std::string text(const char* english) {
     return QCoreApplication::translate("CommandLine", english).toStdString();
 }
 
-// The keys as set, by action (move left, move right, cycle, push down, quit, pause, resume,
-// music); the defaults when none are given.
+// The keys as set, by KeyAction; the defaults when none are given.
 QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
     QStringList names;
     const KeyChoices defaults = default_controls().keys;
@@ -82,12 +81,15 @@ QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
 std::string with_keys(const char* paragraph, const QStringList& keys) {
     const QString translated = QCoreApplication::translate("CommandLine", paragraph);
     if (translated.contains(QLatin1String("%8"))) {
+        const auto key = [&keys](KeyAction action) { return keys[int(action)]; };
         return translated
-            .arg(keys[0], keys[1], keys[2], keys[3], keys[5], keys[6], keys[4], keys[7])
+            .arg(key(KeyAction::move_left), key(KeyAction::move_right), key(KeyAction::cycle),
+                 key(KeyAction::push_down), key(KeyAction::pause), key(KeyAction::resume),
+                 key(KeyAction::quit), key(KeyAction::music))
             .toStdString();
     }
     if (translated.contains(QLatin1String("%1"))) {
-        return translated.arg(keys[6]).toStdString();
+        return translated.arg(keys[int(KeyAction::resume)]).toStdString();
     }
     return translated.toStdString();
 }

@@ -3,20 +3,12 @@
 
 #include <QKeySequence>
 
+#include "app/program_keys.h"
 #include "app/settings.h"
-#include "platform/qt_platform.h"
 
 namespace kolpin {
 
 namespace {
-
-// Settings entries, by KeyAction and by PadAction.
-constexpr const char* key_entries[key_action_count] = {
-    "controls/move_left", "controls/move_right", "controls/cycle",  "controls/push_down",
-    "controls/quit",      "controls/pause",      "controls/resume", "controls/music"};
-constexpr const char* pad_entries[pad_action_count] = {"gamepad/move_left",    "gamepad/move_right",
-                                                       "gamepad/cycle",        "gamepad/push_down",
-                                                       "gamepad/pause_resume", "gamepad/quit"};
 
 bool is_modifier(int qt_key) {
     switch (qt_key) {
@@ -46,11 +38,9 @@ int normal_key(int qt_key) {
 
 ControlChoices default_controls() {
     ControlChoices choices;
-    const auto game = QtPlatform::default_game_keys();
-    for (int i = 0; i < game_action_count; ++i) {
-        choices.keys[size_t(i)] = game[size_t(i)];
+    for (const KeyActionRow& row : key_actions) {
+        choices.keys[size_t(row.action)] = row.default_key;
     }
-    choices.keys[size_t(KeyAction::music)] = Qt::Key_M;
     choices.pad = default_pad_buttons();
     return choices;
 }
@@ -93,43 +83,11 @@ QString ControlTexts::key_name(int qt_key) {
 }
 
 QString ControlTexts::action_name(KeyAction action) {
-    switch (action) {
-        case KeyAction::move_left:
-            return tr("Move left");
-        case KeyAction::move_right:
-            return tr("Move right");
-        case KeyAction::cycle:
-            return tr("Cycle the tiles");
-        case KeyAction::push_down:
-            return tr("Push down");
-        case KeyAction::quit:
-            return tr("Quit");
-        case KeyAction::pause:
-            return tr("Pause");
-        case KeyAction::resume:
-            return tr("Resume");
-        case KeyAction::music:
-            return tr("Music on or off");
-    }
-    return {};
+    return QCoreApplication::translate("ControlTexts", key_action_row(action).name);
 }
 
 QString ControlTexts::action_name(PadAction action) {
-    switch (action) {
-        case PadAction::move_left:
-            return tr("Move left");
-        case PadAction::move_right:
-            return tr("Move right");
-        case PadAction::cycle:
-            return tr("Cycle the tiles");
-        case PadAction::push_down:
-            return tr("Push down");
-        case PadAction::pause_resume:
-            return tr("Pause and resume");
-        case PadAction::quit:
-            return tr("Quit");
-    }
-    return {};
+    return QCoreApplication::translate("ControlTexts", pad_actions[int(action)].name);
 }
 
 QString ControlTexts::button_name(int button) {
@@ -174,16 +132,12 @@ QString ControlTexts::key_refusal(const KeyChoices& keys, KeyAction action, int 
     qt_key = normal_key(qt_key);
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held & Qt::ControlModifier) {
-        switch (qt_key) {
-            case Qt::Key_N:
-                return tr("Ctrl+N starts a game: choose another key.");
-            case Qt::Key_Q:
-                return tr("Ctrl+Q quits the program: choose another key.");
-            case Qt::Key_H:
-                return tr("Ctrl+H opens the Hall of Fame: choose another key.");
-            default:
-                break;
+    // The program's keys with Ctrl come first: Ctrl+Q is refused as Ctrl+Q, not as a key held
+    // with Ctrl.
+    for (const ProgramKey& row : program_keys) {
+        if ((row.modifiers & Qt::ControlModifier) && (held & Qt::ControlModifier) &&
+            row.key == qt_key) {
+            return tr(row.refusal);
         }
     }
     if (is_modifier(qt_key)) {
@@ -192,27 +146,15 @@ QString ControlTexts::key_refusal(const KeyChoices& keys, KeyAction action, int 
     if (held) {
         return tr("A key is held by itself: press it without Ctrl or Alt.");
     }
-    switch (qt_key) {
-        case Qt::Key_F1:
-            return tr("F1 opens How to play: choose another key.");
-        case Qt::Key_F2:
-            return tr("F2 starts a game: choose another key.");
-        case Qt::Key_F11:
-            return tr("F11 switches fullscreen: choose another key.");
-        case Qt::Key_Menu:
-            return tr("The Menu key opens the menu: choose another key.");
-        case Qt::Key_F10:
-            if (modifiers & Qt::ShiftModifier) {
-                return tr("Shift+F10 opens the menu: choose another key.");
-            }
-            break;
-        case Qt::Key_Escape:
-            return tr("Escape closes the windows: choose another key.");
-        case 0:
-        case Qt::Key_unknown:
-            return tr("That key cannot be told apart: choose another key.");
-        default:
-            break;
+    // The others, with Shift where the key is the program's only with Shift.
+    for (const ProgramKey& row : program_keys) {
+        if (!(row.modifiers & Qt::ControlModifier) && row.key == qt_key &&
+            (!(row.modifiers & Qt::ShiftModifier) || (modifiers & Qt::ShiftModifier))) {
+            return tr(row.refusal);
+        }
+    }
+    if (qt_key == 0 || qt_key == Qt::Key_unknown) {
+        return tr("That key cannot be told apart: choose another key.");
     }
     for (const KeyAction other : key_actions_shown) {
         if (other != action && keys[size_t(other)] == qt_key) {
@@ -243,7 +185,7 @@ ControlChoices read_controls(const Settings& settings) {
     const ControlChoices defaults = default_controls();
     ControlChoices read = defaults;
     for (int i = 0; i < key_action_count; ++i) {
-        const QString entry = QString::fromLatin1(key_entries[i]);
+        const QString entry = QString::fromLatin1(key_action_row(KeyAction(i)).entry);
         if (!settings.contains(entry)) {
             continue;
         }
@@ -265,7 +207,7 @@ ControlChoices read_controls(const Settings& settings) {
         }
     }
     for (int i = 0; i < pad_action_count; ++i) {
-        const QString entry = QString::fromLatin1(pad_entries[i]);
+        const QString entry = QString::fromLatin1(pad_actions[i].entry);
         if (!settings.contains(entry)) {
             continue;
         }
@@ -287,7 +229,7 @@ ControlChoices read_controls(const Settings& settings) {
 void write_controls(Settings& settings, const ControlChoices& choices) {
     const ControlChoices defaults = default_controls();
     for (int i = 0; i < key_action_count; ++i) {
-        const QString entry = QString::fromLatin1(key_entries[i]);
+        const QString entry = QString::fromLatin1(key_action_row(KeyAction(i)).entry);
         if (choices.keys[size_t(i)] == defaults.keys[size_t(i)]) {
             settings.remove(entry);
         } else {
@@ -296,7 +238,7 @@ void write_controls(Settings& settings, const ControlChoices& choices) {
         }
     }
     for (int i = 0; i < pad_action_count; ++i) {
-        const QString entry = QString::fromLatin1(pad_entries[i]);
+        const QString entry = QString::fromLatin1(pad_actions[i].entry);
         if (choices.pad[size_t(i)] == defaults.pad[size_t(i)]) {
             settings.remove(entry);
         } else {

@@ -7,25 +7,13 @@
 #include <array>
 
 #include "platform/game_actions.h"
-#include "platform/gamepad.h"
+#include "qt_platform/action_table.h"
+#include "qt_platform/gamepad.h"
 
 namespace kolpin {
 
 class Settings;
 
-// The game's seven actions in the order the game tests them, then the music switch, which is
-// the program's own key but may be moved to free M.
-enum class KeyAction : int16_t {
-    move_left,
-    move_right,
-    cycle,
-    push_down,
-    quit,
-    pause,
-    resume,
-    music
-};
-inline constexpr int key_action_count = 8;
 using KeyChoices = std::array<int, key_action_count>;  // Qt key codes, Return for either Enter
 
 struct ControlChoices {
@@ -37,10 +25,14 @@ struct ControlChoices {
 // The arrows, Q, P, Enter and M; the d-pad, the south button and Start.
 ControlChoices default_controls();
 
-// The order the Controls page and the help list them in.
-inline constexpr KeyAction key_actions_shown[] = {
-    KeyAction::move_left, KeyAction::move_right, KeyAction::cycle, KeyAction::push_down,
-    KeyAction::pause,     KeyAction::resume,     KeyAction::quit,  KeyAction::music};
+// The order the Controls page and the help list them in: the action table's.
+inline constexpr auto key_actions_shown = [] {
+    std::array<KeyAction, key_action_count> shown{};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i] = key_actions[i].action;
+    }
+    return shown;
+}();
 
 class ControlTexts {
     Q_DECLARE_TR_FUNCTIONS(ControlTexts)

@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/player_controls.h"
-#include "platform/gamepad.h"
+#include "qt_platform/gamepad.h"
 
 namespace kolpin {
 
@@ -25,8 +24,10 @@ QLabel* heading(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
-ControlsPage::ControlsPage(PlayerControls& controls, Gamepad& gamepad, QWidget* parent)
-    : QDialog(parent), controls_(controls), gamepad_(gamepad) {
+ControlsPage::ControlsPage(const ControlChoices& choices,
+                           std::function<void(const ControlChoices&)> apply, Gamepad& gamepad,
+                           QWidget* parent)
+    : QDialog(parent), choices_(choices), apply_(std::move(apply)), gamepad_(gamepad) {
     setObjectName(QStringLiteral("Controls_Page"));
     setWindowTitle(tr("Controls"));
     setModal(true);
@@ -95,6 +96,11 @@ ControlsPage::ControlsPage(PlayerControls& controls, Gamepad& gamepad, QWidget* 
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+void ControlsPage::set_choices(const ControlChoices& choices) {
+    choices_ = choices;
+    apply_(choices_);
+}
+
 ControlsPage::~ControlsPage() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
@@ -104,7 +110,7 @@ QString ControlsPage::message() const {
 }
 
 void ControlsPage::show_choices() {
-    const ControlChoices& choices = controls_.choices();
+    const ControlChoices& choices = choices_;
     for (const KeyAction action : key_actions_shown) {
         QPushButton* button = key_buttons_[size_t(action)];
         button->setText(ControlTexts::key_name(choices.keys[size_t(action)]));
@@ -132,7 +138,7 @@ void ControlsPage::choose_key(KeyAction action) {
     key_buttons_[size_t(action)]->setText(tr("Press a key\u2026"));
     message_->setText(tr("Press the key for \u201c%1\u201d (Escape keeps %2).")
                           .arg(ControlTexts::action_name(action),
-                               ControlTexts::key_name(controls_.choices().keys[size_t(action)])));
+                               ControlTexts::key_name(choices_.keys[size_t(action)])));
 }
 
 void ControlsPage::choose_button(PadAction action) {
@@ -156,13 +162,13 @@ void ControlsPage::stop_choosing(const QString& message) {
 }
 
 void ControlsPage::restore_defaults() {
-    controls_.set_choices(default_controls());
+    set_choices(default_controls());
     stop_choosing(tr("The keys and buttons are back to their defaults."));
 }
 
 void ControlsPage::take_key(int qt_key, Qt::KeyboardModifiers modifiers) {
     const auto action = KeyAction(key_awaited_);
-    ControlChoices choices = controls_.choices();
+    ControlChoices choices = choices_;
     const QString refusal = ControlTexts::key_refusal(choices.keys, action, qt_key, modifiers);
     if (!refusal.isEmpty()) {
         // Still waiting: the player presses another key, or Escape.
@@ -170,7 +176,7 @@ void ControlsPage::take_key(int qt_key, Qt::KeyboardModifiers modifiers) {
         return;
     }
     choices.keys[size_t(action)] = qt_key == Qt::Key_Enter ? int(Qt::Key_Return) : qt_key;
-    controls_.set_choices(choices);
+    set_choices(choices);
     stop_choosing(tr("\u201c%1\u201d: %2")
                       .arg(ControlTexts::action_name(action), ControlTexts::key_name(qt_key)));
 }
@@ -184,14 +190,14 @@ void ControlsPage::poll_pad() {
     const auto action = PadAction(button_awaited_);
     pad_buttons_[size_t(action)]->setText(tr("Press a button\u2026"));
     for (const int button : gamepad_.pressed_buttons()) {
-        ControlChoices choices = controls_.choices();
+        ControlChoices choices = choices_;
         const QString refusal = ControlTexts::button_refusal(choices.pad, action, button);
         if (!refusal.isEmpty()) {
             message_->setText(refusal);
             continue;
         }
         choices.pad[size_t(action)] = button;
-        controls_.set_choices(choices);
+        set_choices(choices);
         stop_choosing(
             tr("\u201c%1\u201d: %2")
                 .arg(ControlTexts::action_name(action), ControlTexts::button_name(button)));
@@ -218,9 +224,9 @@ bool ControlsPage::eventFilter(QObject* watched, QEvent* event) {
         } else if (button_awaited_ >= 0) {
             if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
                 const auto action = PadAction(button_awaited_);
-                ControlChoices choices = controls_.choices();
+                ControlChoices choices = choices_;
                 choices.pad[size_t(action)] = no_pad_button;
-                controls_.set_choices(choices);
+                set_choices(choices);
                 stop_choosing(
                     tr("\u201c%1\u201d: no button").arg(ControlTexts::action_name(action)));
             }

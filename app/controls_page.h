@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "app/controls.h"
 
@@ -14,13 +15,14 @@ class QPushButton;
 namespace kolpin {
 
 class Gamepad;
-class PlayerControls;
 
 class ControlsPage : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(ControlsPage)
 
   public:
-    ControlsPage(PlayerControls& controls, Gamepad& gamepad, QWidget* parent = nullptr);
+    // choices: the keys and buttons as set; apply: takes each change at once.
+    ControlsPage(const ControlChoices& choices, std::function<void(const ControlChoices&)> apply,
+                 Gamepad& gamepad, QWidget* parent = nullptr);
     ~ControlsPage() override;
 
     // Waits for the key (or the pad button) of an action, as a click on its button does.
@@ -40,7 +42,10 @@ class ControlsPage : public QDialog {
     void take_key(int qt_key, Qt::KeyboardModifiers modifiers);
     void poll_pad();
 
-    PlayerControls& controls_;
+    void set_choices(const ControlChoices& choices);
+
+    ControlChoices choices_;
+    std::function<void(const ControlChoices&)> apply_;
     Gamepad& gamepad_;
     std::array<QPushButton*, key_action_count> key_buttons_{};
     std::array<QPushButton*, pad_action_count> pad_buttons_{};

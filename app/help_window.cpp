@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/controls.h"
-#include "audio/track_credits.h"
+#include "app/program_keys.h"
+#include "core/game_state.h"
+#include "core/track_credits.h"
 #include "kolpin_version.h"
 
 namespace kolpin {
@@ -21,12 +23,38 @@ QString key_row(const QString& keys, const QString& action) {
 }  // namespace
 
 namespace {
-// The key of an action as the table names it: its own text while it is the default key, the
-// name of the key the player chose otherwise.
-QString key_text(const QStringList& names, KeyAction action, const QString& default_text) {
-    const QString& name = names[int(action)];
-    const int default_key = default_controls().keys[size_t(action)];
-    return name == ControlTexts::key_name(default_key) ? default_text : name.toHtmlEscaped();
+// The rows of the keys table: the player's keys as set, in the action table's order (an action
+// without a line of its own adds its key to the line above), then the program's own keys.
+QString key_rows(const QStringList& names) {
+    QString rows;
+    QString keys;
+    const char* help = nullptr;
+    for (const KeyActionRow& row : key_actions) {
+        const QString name = names[int(row.action)].toHtmlEscaped();
+        if (row.help == nullptr) {
+            keys += QStringLiteral("</b>, <b>") + name;
+            continue;
+        }
+        if (help != nullptr) {
+            rows += key_row(keys, HelpWindow::tr(help));
+        }
+        keys = name;
+        help = row.help;
+    }
+    rows += key_row(keys, HelpWindow::tr(help));
+    for (const ProgramActionHelp& line : program_action_help) {
+        QString shown;
+        if (line.keys != nullptr) {
+            shown = HelpWindow::tr(line.keys);
+        } else {
+            for (const QKeySequence& key : program_shortcuts(line.action)) {
+                shown += (shown.isEmpty() ? QString() : QStringLiteral("</b>, <b>")) +
+                         key.toString(QKeySequence::NativeText);
+            }
+        }
+        rows += key_row(shown, HelpWindow::tr(line.help));
+    }
+    return rows;
 }
 }  // namespace
 
@@ -39,9 +67,6 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
             names << ControlTexts::key_name(key);
         }
     }
-    const bool arrows_moved =
-        names[int(KeyAction::move_left)] != ControlTexts::key_name(Qt::Key_Left) ||
-        names[int(KeyAction::move_right)] != ControlTexts::key_name(Qt::Key_Right);
     const QString hall_place =
         hall_of_fame_file.isEmpty()
             ? tr("No folder can be written, so this run keeps it in memory only.")
@@ -57,8 +82,11 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Scoring"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("Each wave of removal scores ten times the square of the number of tiles "
-                        "it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one "
-                        "wave 360. Every wave of a chain scores by itself."));
+                        "it removes: 3 tiles %1 points, 4 tiles %2, two lines of three in one "
+                        "wave %3. Every wave of a chain scores by itself.")
+                         .arg(wave_points(3))
+                         .arg(wave_points(4))
+                         .arg(wave_points(6)));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Stages and the stage-clear piece"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("Every hundred removed tiles raise the stage; <b>BLOCK</b> counts the "
@@ -76,27 +104,7 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "from level 1."));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Keys"));
     page += QStringLiteral("<table cellspacing='0' cellpadding='2'>");
-    page += key_row(arrows_moved ? names[int(KeyAction::move_left)].toHtmlEscaped() +
-                                       QStringLiteral("</b>, <b>") +
-                                       names[int(KeyAction::move_right)].toHtmlEscaped()
-                                 : tr("Left</b>, <b>Right"),
-                    tr("move the piece one column"));
-    page += key_row(key_text(names, KeyAction::cycle, tr("Up")),
-                    tr("cycle the three tiles of the piece"));
-    page += key_row(key_text(names, KeyAction::push_down, tr("Down")),
-                    tr("push the piece one row down"));
-    page += key_row(key_text(names, KeyAction::pause, QStringLiteral("P")), tr("pause"));
-    page += key_row(key_text(names, KeyAction::resume, tr("Enter")), tr("resume after a pause"));
-    page += key_row(key_text(names, KeyAction::quit, QStringLiteral("Q")),
-                    tr("quit the game and the program"));
-    page += key_row(key_text(names, KeyAction::music, QStringLiteral("M")),
-                    tr("music on or off (the sound effects stay as they are)"));
-    page += key_row(tr("Ctrl+N</b>, <b>F2"), tr("start a game, as Start Game does"));
-    page += key_row(tr("Ctrl+H"), tr("the Hall of Fame, as Hi Score / Pause does"));
-    page += key_row(tr("Ctrl+Q"), tr("quit, also during a game"));
-    page += key_row(QStringLiteral("F1"), tr("this page"));
-    page += key_row(QStringLiteral("F11"), tr("fullscreen on or off"));
-    page += key_row(tr("Shift+F10</b>, <b>Menu"), tr("the menu"));
+    page += key_rows(names);
     page += QStringLiteral("</table>");
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("<b>Controls</b> in the menu lets you choose the keys of the game, and "

@@ -11,7 +11,7 @@
 #include "app/plugin_folders.h"
 #include "app/settings.h"
 #include "app/window_size.h"
-#include "platform/program_place.h"
+#include "qt_platform/program_place.h"
 
 int main(int argc, char** argv) {
     // Read before any window exists, so --help and --version work without a display; an

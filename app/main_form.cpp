@@ -190,7 +190,7 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
 
     game_.Form_Load();
     settings_ = std::make_unique<Settings>();
-    menu_ = new PlayerMenu(*this, *settings_, no_music);
+    menu_ = new PlayerMenu(*this, *start_btn_, *settings_, no_music);
 
     // A logout or shutdown ends a game as the close box does: kept, to come back next time.
     new EndSignals([this] { end_by_signal(); }, this);
@@ -295,6 +295,7 @@ void Main_Form::build_controls() {
     connect(start, &QPushButton::clicked, this, [this] { Start_Btn_Click(); });
     start->setAccessibleDescription(tr("Starts a game. Keys: Ctrl+N or F2"));
     controls.start_btn = start;
+    start_btn_ = start;
     auto* hi_score = make_button(form, "Command1", QRect(312, 424, 97, 25), tr("Hi Score / Pause"));
     connect(hi_score, &QPushButton::clicked, this, [this] { Command1_Click(); });
     hi_score->setAccessibleDescription(

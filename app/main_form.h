@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "app/game_window.h"
 #include "game/game.h"
 #include "hall_of_fame/file_layer.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "kept_game/kept_game_file.h"
 #include "kolpin_version.h"
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +29,7 @@ class Settings;
 inline const std::string main_form_caption =
     std::string("Kolpin Ver ") + game_version + "  by the Kolpin developers";
 
-class Main_Form : public QWidget {
+class Main_Form : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(Main_Form)
 
   public:
@@ -37,28 +38,29 @@ class Main_Form : public QWidget {
     explicit Main_Form(std::string program_folder = {}, bool no_music = false);
     ~Main_Form() override;
 
-    Game& game() { return game_; }
-    QtPlatform& platform() { return platform_; }
-    HallOfFame& hall() { return hall_; }
+    QWidget& widget() override { return *this; }
+    Game& game() override { return game_; }
+    QtPlatform& platform() override { return platform_; }
+    HallOfFame& hall() override { return hall_; }
     PlayerMenu& menu() { return *menu_; }
     Settings& settings() { return *settings_; }
-    bool game_running() const { return running_; }
+    bool game_running() const override { return running_; }
 
     // Shows the window as the player left it: in a window or on the whole screen.
     void show_as_kept();
     // Fullscreen: the window's content centred on black, the cursor hidden during a game.
-    void set_fullscreen(bool on);
-    bool fullscreen() const { return fullscreen_; }
+    void set_fullscreen(bool on) override;
+    bool fullscreen() const override { return fullscreen_; }
     // After a change of size or fullscreen: the zoom this run wants, from the settings and
     // the screen. A zoom other than this run's ends the run at the start screen (at once,
     // or when a running game has ended) so that main() makes the window again at it.
-    void window_choices_changed();
+    void window_choices_changed() override;
     bool restart_wanted() const { return restart_wanted_; }
     double next_zoom() const { return next_zoom_; }
 
     // The handlers, as the controls call them.
-    void Start_Btn_Click();
-    void Command1_Click();
+    void Start_Btn_Click() override;
+    void Command1_Click() override;
 
     // A game kept from an earlier run waits on the start screen for Enter (the key that ends a
     // pause) to carry it on; Start Game drops it.
@@ -94,6 +96,7 @@ class Main_Form : public QWidget {
     Game game_;
     bool running_ = false;
     QLabel* stage_lbl_ = nullptr;
+    QPushButton* start_btn_ = nullptr;
     // The start screen's hint over the empty board, hidden while a game runs.
     QLabel* start_hint_ = nullptr;
     NoticeLine* notice_line_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "platform/notices.h"
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 

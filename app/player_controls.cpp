@@ -7,14 +7,16 @@
 #include <QKeyEvent>
 
 #include "app/controls_page.h"
-#include "app/main_form.h"
-#include "app/player_menu.h"
+#include "app/game_window.h"
+#include "app/program_keys.h"
 #include "app/settings.h"
+#include "game/game.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 
 namespace {
-QAction* window_action(Main_Form& form, const char* name, const QString& text) {
+QAction* window_action(QWidget& form, const char* name, const QString& text) {
     auto* action = new QAction(text, &form);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -24,21 +26,29 @@ QAction* window_action(Main_Form& form, const char* name, const QString& text) {
 }
 }  // namespace
 
-PlayerControls::PlayerControls(Main_Form& form, Settings& settings)
-    : QObject(&form), form_(form), settings_(settings), choices_(read_controls(settings)) {
-    hall_of_fame_ = window_action(form_, "Hall_Of_Fame_Action", tr("Hall of Fame (Ctrl+H)"));
-    hall_of_fame_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+PlayerControls::PlayerControls(GameWindow& form, Settings& settings, QAction& music,
+                               std::function<void()> open_menu, std::function<void()> quit)
+    : QObject(&form.widget()),
+      form_(form),
+      settings_(settings),
+      music_(music),
+      open_menu_(std::move(open_menu)),
+      quit_(std::move(quit)),
+      choices_(read_controls(settings)) {
+    QWidget& window = form_.widget();
+    hall_of_fame_ = window_action(window, "Hall_Of_Fame_Action", tr("Hall of Fame (Ctrl+H)"));
+    hall_of_fame_->setShortcuts(program_shortcuts(ProgramAction::hall_of_fame));
     connect(hall_of_fame_, &QAction::triggered, this, [this] { show_hall_of_fame(); });
 
-    controls_ = window_action(form_, "Controls_Action", tr("&Controls\u2026"));
+    controls_ = window_action(window, "Controls_Action", tr("&Controls\u2026"));
     connect(controls_, &QAction::triggered, this, [this] { show_page(); });
 
-    QAction* menu_key = window_action(form_, "Menu_Key_Action", tr("Menu"));
-    menu_key->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    QAction* menu_key = window_action(window, "Menu_Key_Action", tr("Menu"));
+    menu_key->setShortcuts(program_shortcuts(ProgramAction::menu));
     connect(menu_key, &QAction::triggered, this, [this] { open_menu_from_keyboard(); });
 
     // The pause button of a pad pauses a running game and resumes a paused one.
-    Main_Form* form_pointer = &form_;
+    GameWindow* form_pointer = &form_;
     form_.platform().gamepad().set_paused_query(
         [form_pointer] { return form_pointer->game().state.pause_flag == flag_true; });
     apply();
@@ -58,13 +68,11 @@ void PlayerControls::apply() {
     }
     platform.gamepad().set_buttons(choices_.pad);
     // The music key is the program's own; the menu names it as set.
-    if (auto* music = form_.findChild<QAction*>(QStringLiteral("Music_Action"))) {
-        const int key = choices_.keys[size_t(KeyAction::music)];
-        music->setShortcut(QKeySequence(key));
-        music->setText(key == Qt::Key_M ? QCoreApplication::translate("PlayerMenu", "Music (M)")
-                                        : QCoreApplication::translate("PlayerMenu", "Music (%1)")
-                                              .arg(ControlTexts::key_name(key)));
-    }
+    const int key = choices_.keys[size_t(KeyAction::music)];
+    music_.setShortcut(QKeySequence(key));
+    music_.setText(key == Qt::Key_M ? QCoreApplication::translate("PlayerMenu", "Music (M)")
+                                    : QCoreApplication::translate("PlayerMenu", "Music (%1)")
+                                          .arg(ControlTexts::key_name(key)));
 }
 
 QStringList PlayerControls::key_names() const {
@@ -76,7 +84,9 @@ QStringList PlayerControls::key_names() const {
 }
 
 void PlayerControls::show_page() {
-    ControlsPage page(*this, form_.platform().gamepad(), &form_);
+    ControlsPage page(
+        choices_, [this](const ControlChoices& choices) { set_choices(choices); },
+        form_.platform().gamepad(), &form_.widget());
     page.exec();
 }
 
@@ -85,7 +95,7 @@ void PlayerControls::show_hall_of_fame() {
 }
 
 void PlayerControls::open_menu_from_keyboard() {
-    form_.menu().open_at(form_.mapToGlobal(QPoint(150, 150)));
+    open_menu_();
 }
 
 bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
@@ -97,10 +107,10 @@ bool PlayerControls::eventFilter(QObject* watched, QEvent* event) {
         // dialog a Q is the dialog's (a letter of a name).
         if (!key->isAutoRepeat() && alone &&
             form_.platform().mapped_key(key->key()) == key_of(GameAction::quit) &&
-            QApplication::activeWindow() == &form_ && !QApplication::activeModalWidget() &&
+            QApplication::activeWindow() == &form_.widget() && !QApplication::activeModalWidget() &&
             !QApplication::activePopupWidget() && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &form_) {
-            form_.menu().quit();
+            static_cast<QWidget*>(watched)->window() == &form_.widget()) {
+            quit_();
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 #include "app/controls.h"
 
@@ -12,7 +13,7 @@ class QAction;
 
 namespace kolpin {
 
-class Main_Form;
+class GameWindow;
 class Settings;
 
 class PlayerControls : public QObject {
@@ -20,7 +21,10 @@ class PlayerControls : public QObject {
 
   public:
     // Reads the kept choices and applies them; adds the window's Ctrl+H and Shift+F10.
-    PlayerControls(Main_Form& form, Settings& settings);
+    // music: the menu's music item, which the music key renames; open_menu opens the menu at
+    // the window's middle; quit does what the menu's Quit does.
+    PlayerControls(GameWindow& form, Settings& settings, QAction& music,
+                   std::function<void()> open_menu, std::function<void()> quit);
 
     const ControlChoices& choices() const { return choices_; }
     // Applied at once and written to the settings file.
@@ -45,8 +49,11 @@ class PlayerControls : public QObject {
   private:
     void apply();
 
-    Main_Form& form_;
+    GameWindow& form_;
     Settings& settings_;
+    QAction& music_;
+    std::function<void()> open_menu_;
+    std::function<void()> quit_;
     ControlChoices choices_;
     QAction* hall_of_fame_ = nullptr;
     QAction* controls_ = nullptr;

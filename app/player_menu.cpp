@@ -7,18 +7,22 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 
+#include "app/game_window.h"
 #include "app/help_window.h"
-#include "app/main_form.h"
 #include "app/player_controls.h"
+#include "app/program_keys.h"
 #include "app/settings.h"
 #include "app/window_size.h"
+#include "game/game.h"
+#include "hall_of_fame/hall_of_fame.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 
-PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
-    : QObject(&form), form_(form), settings_(settings) {
+PlayerMenu::PlayerMenu(GameWindow& form, const QWidget& start_button, Settings& settings,
+                       bool no_music)
+    : QObject(&form.widget()), form_(form), start_button_(start_button), settings_(settings) {
     QtPlatform& platform = form_.platform();
     // Said once, as any message of the game: during a game it holds the game until answered.
     settings_.on_cannot_save([this](const QString& text) {
@@ -30,10 +34,10 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     // The keys act while the main window has the keyboard; in a dialog of ours they are
     // the dialog's (an M typed into the name prompt is a letter of the name).
     QAction* start = add_action("Start_Action", tr("Start game"));
-    start->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    start->setShortcuts(program_shortcuts(ProgramAction::start));
     connect(start, &QAction::triggered, this, [this] { start_game(); });
     QAction* quit_action = add_action("Quit_Action", tr("Quit"));
-    quit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit_action->setShortcuts(program_shortcuts(ProgramAction::quit));
     connect(quit_action, &QAction::triggered, this, [this] { quit(); });
 
     music_ = add_action("Music_Action", tr("Music (M)"));
@@ -90,25 +94,29 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
     fullscreen_ = add_action("Fullscreen_Action", tr("Fullscreen (F11)"));
     fullscreen_->setCheckable(true);
     fullscreen_->setChecked(settings_.fullscreen());
-    fullscreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    fullscreen_->setShortcuts(program_shortcuts(ProgramAction::fullscreen));
     connect(fullscreen_, &QAction::triggered, this, [this](bool on) { set_fullscreen(on); });
     // Escape leaves fullscreen at the start screen; during a game the keys are the game's.
     QAction* leave = add_action("Leave_Fullscreen_Action", QString());
-    leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    leave->setShortcuts(program_shortcuts(ProgramAction::leave_fullscreen));
     connect(leave, &QAction::triggered, this, [this] {
         if (form_.fullscreen() && !form_.game_running()) {
             set_fullscreen(false);
         }
     });
 
-    QAction* help = add_action("Help_Action", tr("How to play (F1)"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, [this] { show_help(); });
-    QAction* about = add_action("About_Action", tr("About Kolpin"));
-    connect(about, &QAction::triggered, this, [this] { show_about(); });
+    help_ = add_action("Help_Action", tr("How to play (F1)"));
+    help_->setShortcuts(program_shortcuts(ProgramAction::help));
+    connect(help_, &QAction::triggered, this, [this] { show_help(); });
+    about_ = add_action("About_Action", tr("About Kolpin"));
+    connect(about_, &QAction::triggered, this, [this] { show_about(); });
 
     // The player's keys: they rename the music item, and add the Hall of Fame and Controls.
-    controls_ = new PlayerControls(form_, settings_);
+    controls_ = new PlayerControls(
+        form_, settings_, *music_,
+        [this] { open_at(form_.widget().mapToGlobal(QPoint(150, 150))); }, [this] { quit(); });
+    // Goes with the menu, before the window: its key filter asks the window about the game.
+    controls_->setParent(this);
     build_menu();
 
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -118,17 +126,17 @@ PlayerMenu::PlayerMenu(Main_Form& form, Settings& settings, bool no_music)
 }
 
 QAction* PlayerMenu::add_action(const char* name, const QString& text) {
-    auto* action = new QAction(text, &form_);
+    auto* action = new QAction(text, &form_.widget());
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcutContext(Qt::WindowShortcut);
     // The menu names the key in the item's own text.
     action->setShortcutVisibleInContextMenu(false);
-    form_.addAction(action);
+    form_.widget().addAction(action);
     return action;
 }
 
 void PlayerMenu::build_menu() {
-    menu_ = new QMenu(&form_);
+    menu_ = new QMenu(&form_.widget());
     menu_->setObjectName(QStringLiteral("Player_Menu"));
     menu_->addAction(music_);
     QMenu* volume = menu_->addMenu(tr("Volume"));
@@ -145,8 +153,8 @@ void PlayerMenu::build_menu() {
     menu_->addAction(controls_->controls_action());
     menu_->addSeparator();
     menu_->addAction(controls_->hall_of_fame_action());
-    menu_->addAction(form_.findChild<QAction*>(QStringLiteral("Help_Action")));
-    menu_->addAction(form_.findChild<QAction*>(QStringLiteral("About_Action")));
+    menu_->addAction(help_);
+    menu_->addAction(about_);
 }
 
 void PlayerMenu::open_at(const QPoint& global_position) {
@@ -156,8 +164,7 @@ void PlayerMenu::open_at(const QPoint& global_position) {
 
 void PlayerMenu::start_game() {
     // Exactly the click on Start Game, which is disabled while a game runs.
-    auto* start = form_.findChild<QPushButton*>(QStringLiteral("Start_Btn"));
-    if (form_.game_running() || !start || !start->isEnabled()) {
+    if (form_.game_running() || !start_button_.isEnabled()) {
         return;
     }
     form_.Start_Btn_Click();
@@ -165,15 +172,12 @@ void PlayerMenu::start_game() {
 
 void PlayerMenu::quit() {
     if (!form_.game_running()) {
-        form_.close();
+        form_.widget().close();
         QCoreApplication::quit();
         return;
     }
     // What Q does: the track stops, and the loop ends the program after its turn.
-    Game& game = form_.game();
-    game.stop_music(game.state.bgm_no);
-    game.state.stop_game = flag_true;
-    game.state.quit_app = flag_true;
+    form_.game().Form_Unload();
 }
 
 void PlayerMenu::set_music(bool on) {
@@ -233,12 +237,13 @@ void PlayerMenu::show_help() {
     const std::string& folder = form_.hall().save_folder();
     const QString hall_file =
         folder.empty() ? QString() : QString::fromStdString(folder) + QStringLiteral("/HoF.dat");
-    HelpWindow help(hall_file, settings_.file_name(), &form_, controls_->key_names());
+    HelpWindow help(hall_file, settings_.file_name(), &form_.widget(), controls_->key_names());
     help.exec();
 }
 
 void PlayerMenu::show_about() {
-    QMessageBox box(QMessageBox::NoIcon, tr("About Kolpin"), about_text(), QMessageBox::Ok, &form_);
+    QMessageBox box(QMessageBox::NoIcon, tr("About Kolpin"), about_text(), QMessageBox::Ok,
+                    &form_.widget());
     box.setTextFormat(Qt::RichText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -9,10 +9,11 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QWidget;
 
 namespace kolpin {
 
-class Main_Form;
+class GameWindow;
 class PlayerControls;
 class Settings;
 
@@ -21,7 +22,8 @@ class PlayerMenu : public QObject {
 
   public:
     // no_music: this run starts muted whatever the settings say, and keeps them.
-    PlayerMenu(Main_Form& form, Settings& settings, bool no_music);
+    // start_button: the window's Start Game, whose state the start key follows.
+    PlayerMenu(GameWindow& form, const QWidget& start_button, Settings& settings, bool no_music);
 
     // Opens the menu at a point of the screen; during a game the game is held while it is open.
     void open_at(const QPoint& global_position);
@@ -48,7 +50,8 @@ class PlayerMenu : public QObject {
     void build_menu();
     void application_state_changed(Qt::ApplicationState state);
 
-    Main_Form& form_;
+    GameWindow& form_;
+    const QWidget& start_button_;
     Settings& settings_;
     QMenu* menu_ = nullptr;
     QAction* music_ = nullptr;
@@ -60,6 +63,8 @@ class PlayerMenu : public QObject {
     QAction* effects_ = nullptr;
     QActionGroup* size_ = nullptr;
     QAction* fullscreen_ = nullptr;
+    QAction* help_ = nullptr;
+    QAction* about_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 

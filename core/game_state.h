@@ -45,6 +45,12 @@ constexpr int32_t wave_wait_ms = 500;
 
 // The fewest tiles of one kind in a line that make a run.
 constexpr int16_t shortest_run = 3;
+// What one wave of removal scores for its n tiles: 10 n^2, formed in double, so that it is
+// rounded once into the float score. The rules and every text that tells the scoring use it.
+constexpr int16_t wave_points_factor = 10;
+constexpr double wave_points(int n) {
+    return double(wave_points_factor) * double(n) * double(n);
+}
 
 // Tiles removed for each stage.
 constexpr int16_t tiles_per_stage = 100;

@@ -34,9 +34,7 @@ void Game::delete_pair() {
             }
         }
     }
-    // One wave scores 10 n^2, formed in double and rounded once into the float score.
-    const double points = 10.0 * double(n) * double(n);
-    state.score = float(double(state.score) + points);
+    state.score = float(double(state.score) + wave_points(n));
     state.removed = int16_t(state.removed + n);
 }
 

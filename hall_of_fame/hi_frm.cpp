@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "audio/track_credits.h"
 #include "core/score_text.h"
+#include "core/track_credits.h"
 
 namespace kolpin {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/game_actions.h"
 #include "platform/media_error.h"
 #include "platform/random_kind.h"
 
@@ -40,16 +41,8 @@ enum class MessageAnswer : int16_t { Ok, Yes, No };
 // The moments of a game that a short sound marks.
 enum class Sound : int16_t { landing, wave, stage_up, sweep, game_lost, name_entered };
 
-// Virtual-key codes of the keys the game polls.
-namespace vk {
-constexpr int16_t Return = 13;
-constexpr int16_t Left = 37;
-constexpr int16_t Up = 38;
-constexpr int16_t Right = 39;
-constexpr int16_t Down = 40;
-constexpr int16_t P = 80;
-constexpr int16_t Q = 81;
-}  // namespace vk
+// The virtual-key codes of the keys the game polls (vk::Left, ...) are in the table of the
+// game's actions.
 
 // A key counts as held while this bit of the key-down query is set.
 constexpr int16_t key_down_mask = 4096;

@@ -558,8 +558,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Punkte</translation>
     </message>
     <message>
-        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation>Jede Welle bringt zehnmal das Quadrat der Zahl der Steine, die sie entfernt: 3 Steine 90 Punkte, 4 Steine 160, zwei Dreierreihen in einer Welle 360. Jede Welle einer Kette zählt für sich.</translation>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles %1 points, 4 tiles %2, two lines of three in one wave %3. Every wave of a chain scores by itself.</source>
+        <translation>Jede Welle bringt zehnmal das Quadrat der Zahl der Steine, die sie entfernt: 3 Steine %1 Punkte, 4 Steine %2, zwei Dreierreihen in einer Welle %3. Jede Welle einer Kette zählt für sich.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
@@ -578,24 +578,12 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
-        <translation>Links&lt;/b&gt;, &lt;b&gt;Rechts</translation>
-    </message>
-    <message>
         <source>move the piece one column</source>
         <translation>das Stück um eine Spalte verschieben</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
         <source>cycle the three tiles of the piece</source>
         <translation>die drei Steine des Stücks durchtauschen</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Runter</translation>
     </message>
     <message>
         <source>push the piece one row down</source>
@@ -604,10 +592,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Eingabe</translation>
     </message>
     <message>
         <source>resume after a pause</source>

@@ -557,8 +557,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Puntuación</translation>
     </message>
     <message>
-        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation>Cada oleada suma diez veces el cuadrado del número de fichas que elimina: 3 fichas 90 puntos, 4 fichas 160, dos líneas de tres en la misma oleada 360. Cada oleada de una cadena puntúa por separado.</translation>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles %1 points, 4 tiles %2, two lines of three in one wave %3. Every wave of a chain scores by itself.</source>
+        <translation>Cada oleada suma diez veces el cuadrado del número de fichas que elimina: 3 fichas %1 puntos, 4 fichas %2, dos líneas de tres en la misma oleada %3. Cada oleada de una cadena puntúa por separado.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
@@ -577,24 +577,12 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
-        <translation>Izquierda&lt;/b&gt;, &lt;b&gt;Derecha</translation>
-    </message>
-    <message>
         <source>move the piece one column</source>
         <translation>mover la pieza una columna</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
         <source>cycle the three tiles of the piece</source>
         <translation>rotar las tres fichas de la pieza</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Abajo</translation>
     </message>
     <message>
         <source>push the piece one row down</source>
@@ -603,10 +591,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>pause</source>
         <translation>pausa</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Intro</translation>
     </message>
     <message>
         <source>resume after a pause</source>

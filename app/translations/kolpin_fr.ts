@@ -559,8 +559,8 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Les points</translation>
     </message>
     <message>
-        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu&apos;elle efface&#xa0;: 3 tuiles 90 points, 4 tuiles 160, deux alignements de trois dans la même vague 360. Chaque vague d&apos;une chaîne compte séparément.</translation>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles %1 points, 4 tiles %2, two lines of three in one wave %3. Every wave of a chain scores by itself.</source>
+        <translation>Chaque vague rapporte dix fois le carré du nombre de tuiles qu&apos;elle efface&#xa0;: 3 tuiles %1 points, 4 tuiles %2, deux alignements de trois dans la même vague %3. Chaque vague d&apos;une chaîne compte séparément.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
@@ -579,24 +579,12 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Les touches</translation>
     </message>
     <message>
-        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
-        <translation>Gauche&lt;/b&gt;, &lt;b&gt;Droite</translation>
-    </message>
-    <message>
         <source>move the piece one column</source>
         <translation>déplacer la pièce d&apos;une colonne</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
         <source>cycle the three tiles of the piece</source>
         <translation>faire tourner les trois tuiles de la pièce</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bas</translation>
     </message>
     <message>
         <source>push the piece one row down</source>
@@ -605,10 +593,6 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>pause</source>
         <translation>pause</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Entrée</translation>
     </message>
     <message>
         <source>resume after a pause</source>

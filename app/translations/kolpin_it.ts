@@ -558,8 +558,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Punteggio</translation>
     </message>
     <message>
-        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles 90 points, 4 tiles 160, two lines of three in one wave 360. Every wave of a chain scores by itself.</source>
-        <translation>Ogni ondata vale dieci volte il quadrato del numero di tessere che elimina: 3 tessere 90 punti, 4 tessere 160, due file da tre nella stessa ondata 360. Ogni ondata di una catena conta da sé.</translation>
+        <source>Each wave of removal scores ten times the square of the number of tiles it removes: 3 tiles %1 points, 4 tiles %2, two lines of three in one wave %3. Every wave of a chain scores by itself.</source>
+        <translation>Ogni ondata vale dieci volte il quadrato del numero di tessere che elimina: 3 tessere %1 punti, 4 tessere %2, due file da tre nella stessa ondata %3. Ogni ondata di una catena conta da sé.</translation>
     </message>
     <message>
         <source>Stages and the stage-clear piece</source>
@@ -578,24 +578,12 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Left&lt;/b&gt;, &lt;b&gt;Right</source>
-        <translation>Sinistra&lt;/b&gt;, &lt;b&gt;Destra</translation>
-    </message>
-    <message>
         <source>move the piece one column</source>
         <translation>sposta il pezzo di una colonna</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>Su</translation>
-    </message>
-    <message>
         <source>cycle the three tiles of the piece</source>
         <translation>ruota le tre tessere del pezzo</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Giù</translation>
     </message>
     <message>
         <source>push the piece one row down</source>
@@ -604,10 +592,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>pause</source>
         <translation>pausa</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Invio</translation>
     </message>
     <message>
         <source>resume after a pause</source>

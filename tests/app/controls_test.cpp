@@ -35,7 +35,12 @@ using test::run_event_loop;
 
 class ControlsTest : public test::DefaultSettingsTest {
   protected:
-    static QSettings file() { return test::settings_file(); }
+    // The settings file as a new run would read it, once the changes made have been written:
+    // the writer's thread may still hold the last ones.
+    static QSettings file() {
+        EXPECT_TRUE(Settings::settle_all());
+        return test::settings_file();
+    }
 };
 
 // The keys of a left-handed player: WASD and its neighbours.
@@ -251,14 +256,16 @@ TEST_F(ControlsTest, ControlsPageTakesRefusesAndRestoresKeys) {
         }
         page->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(page));
-        auto* left = page->findChild<QPushButton*>(QStringLiteral("Key_0"));
+        auto* left =
+            page->findChild<QPushButton*>(QStringLiteral("Key_%1").arg(int(KeyAction::move_left)));
         left->click();
         send_key(left, QEvent::KeyPress, Qt::Key_Right);
         refused = page->message();
         send_key(left, QEvent::KeyPress, Qt::Key_J);
         send_key(left, QEvent::KeyRelease, Qt::Key_J);
         taken = page->message();
-        auto* music = page->findChild<QPushButton*>(QStringLiteral("Key_7"));
+        auto* music =
+            page->findChild<QPushButton*>(QStringLiteral("Key_%1").arg(int(KeyAction::music)));
         music->click();
         send_key(music, QEvent::KeyPress, Qt::Key_U);
         music_text = form.findChild<QAction*>(QStringLiteral("Music_Action"))->text();

@@ -124,6 +124,10 @@ struct MusicInPauseCase {
     bool held;
 };
 
+void PrintTo(const MusicInPauseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MusicInPause : public ::testing::TestWithParam<MusicInPauseCase> {};
 
 TEST_P(MusicInPause, HeldOrPlayingAndBackAfterEnter) {

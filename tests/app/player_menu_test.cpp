@@ -18,7 +18,7 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/settings.h"
-#include "audio/track_credits.h"
+#include "core/track_credits.h"
 #include "kolpin_version.h"
 #include "tests/support/window_rig.h"
 

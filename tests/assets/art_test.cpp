@@ -68,6 +68,11 @@ double cell_brightness(const QImage& strip, int cell) {
     return total / (kCell * kCell);
 }
 
+// The sets' tests are named by the set: PictureSets/StripTest.X/Set3.
+std::string picture_set_name(const testing::TestParamInfo<int>& info) {
+    return "Set" + std::to_string(info.param);
+}
+
 class StripTest : public testing::TestWithParam<int> {};
 
 TEST_P(StripTest, HasSevenOpaqueCellsOnABlackBoard) {
@@ -110,7 +115,7 @@ TEST_P(StripTest, KindsAreDistinctAndTheMarkedPictureStandsOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureSets, StripTest, testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(PictureSets, StripTest, testing::Range(1, 6), picture_set_name);
 
 TEST(MarkedPicture, IsTheSameInEverySet) {
     const QImage first = read_gif(kSource + '/' + strip_name(1));
@@ -180,7 +185,7 @@ TEST_P(SharpStripTest, IsTheStripDrawnAtTwiceItsSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureSets, SharpStripTest, testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(PictureSets, SharpStripTest, testing::Range(1, 6), picture_set_name);
 
 TEST(MarkedPicture, IsTheSameInEveryTwin) {
     const QImage first(kSource + '/' + sharp_strip_name(1));

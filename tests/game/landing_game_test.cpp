@@ -224,7 +224,9 @@ TEST_P(DownEndsTheGame, OneMessageAndOnePrompt) {
     EXPECT_TRUE(std::filesystem::exists(rig.dir / "HoF.dat"));
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowClosedEarlierInTheTurn, DownEndsTheGame, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Window, DownEndsTheGame, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "ClosedEarlierInTheTurn" : "LeftOpen");
+});
 
 // A game lost, then a second game from the same window: it starts from the picture set
 // chosen in the list and its own game over shows and asks again.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/track_credits.h"
+#include "core/track_credits.h"
 #include "platform/fake_platform.h"
 #include "tests/support/window_rig.h"
 

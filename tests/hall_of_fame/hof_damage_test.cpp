@@ -91,6 +91,10 @@ struct LinkCase {
     bool target_exists;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class HofLink : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(HofLink, SavesThroughTheLinkAndKeepsIt) {
@@ -234,6 +238,10 @@ struct MoveCase {
     const char* label;
     bool unwritable_from_start;  // else the program folder fails only at the save
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class HofMovedTail : public ::testing::TestWithParam<MoveCase> {};
 

@@ -36,6 +36,10 @@ struct LinkCase {
     bool followed;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class HofTwoUsersLink : public TwoUsers, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(HofTwoUsersLink, IsFollowedOnlyWhenNobodyElseCouldHavePlacedIt) {

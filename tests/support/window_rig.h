@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 #include "tests/support/temp_folder.h"
 
 namespace kolpin::test {

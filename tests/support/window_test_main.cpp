@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SDL2 opened at run time: the functions the gamepad calls, found once by name.
-#include "platform/sdl_library.h"
+#include "qt_platform/sdl_library.h"
 
 #ifdef KOLPIN_HAVE_GAMEPAD
 #include <atomic>
@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<const char*> function_names = {
 #define KOLPIN_SDL_FUNCTION(name) #name,
-#include "platform/sdl_functions.inc"
+#include "qt_platform/sdl_functions.inc"
 #undef KOLPIN_SDL_FUNCTION
 };
 
@@ -58,7 +58,7 @@ const SdlLibrary* sdl_library() {
         size_t next = 0;
 #define KOLPIN_SDL_FUNCTION(name) \
     sdl.name = reinterpret_cast<decltype(sdl.name)>(functions[next++].load());
-#include "platform/sdl_functions.inc"
+#include "qt_platform/sdl_functions.inc"
 #undef KOLPIN_SDL_FUNCTION
     });
     return usable ? &sdl : nullptr;

@@ -1,5 +1,5 @@
 // The window's pictures from their files: whole-file checks, the sprite strip and the 2x twins.
-#include "platform/sprite_strip.h"
+#include "qt_platform/sprite_strip.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Gamepad: the pads SDL's controller database knows, read once a poll into held game codes.
-#include "platform/gamepad.h"
+#include "qt_platform/gamepad.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 
 #include "platform/local_files.h"
 #include "platform/notices.h"
-#include "platform/sdl_library.h"
+#include "qt_platform/sdl_library.h"
 
 namespace kolpin {
 
@@ -31,12 +31,6 @@ constexpr const char* button_names[Gamepad::button_count] = {"a",
                                                              "dpdown",
                                                              "dpleft",
                                                              "dpright"};
-
-constexpr int button_a = 0;
-constexpr int button_start = 6;
-constexpr int button_dpad_down = 12;
-constexpr int button_dpad_left = 13;
-constexpr int button_dpad_right = 14;
 
 // A third of the stick's travel: a resting stick, or one that drifts a little, holds nothing.
 constexpr int stick_dead_zone = 32767 / 3;
@@ -84,8 +78,11 @@ std::string not_a_device_node(const std::string& input_folder) {
 }
 
 PadButtons default_pad_buttons() {
-    return {button_dpad_left, button_dpad_right, button_a,
-            button_dpad_down, button_start,      no_pad_button};
+    PadButtons buttons{};
+    for (const PadActionRow& row : pad_actions) {
+        buttons[size_t(row.action)] = row.default_button;
+    }
+    return buttons;
 }
 
 const char* Gamepad::button_name(int button) {

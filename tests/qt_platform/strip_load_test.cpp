@@ -14,7 +14,7 @@
 
 #include "app/main_form.h"
 #include "gif_file.h"
-#include "platform/sprite_strip.h"
+#include "qt_platform/sprite_strip.h"
 #include "tests/support/picture_compare.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_rig.h"
@@ -75,6 +75,10 @@ struct DamagedStrip {
     QSize size;            // a sound GIF of this size; or, when empty,
     qsizetype keep_bytes;  // the real strip cut to this many bytes (negative: from the end)
 };
+
+void PrintTo(const DamagedStrip& c, std::ostream* out) {
+    *out << c.what;
+}
 
 // Each of them reads, today, as a strip of empty cells or a piece of one; the cut ones are
 // read by Qt as partial pictures without an error.

@@ -14,7 +14,7 @@ namespace kolpin {
 // that name in <SDL2/SDL.h>, so the compiler checks every call against the header.
 struct SdlLibrary {
 #define KOLPIN_SDL_FUNCTION(name) decltype(&::name) name = nullptr;
-#include "platform/sdl_functions.inc"
+#include "qt_platform/sdl_functions.inc"
 #undef KOLPIN_SDL_FUNCTION
 };
 

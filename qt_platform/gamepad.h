@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "platform/game_actions.h"
+#include "qt_platform/pad_actions.h"
 
 namespace kolpin {
 
 struct SdlLibrary;
 
-// What a pad can hold. The left stick always moves and pushes like the d-pad; the buttons are
-// the player's choice. Pause and resume share one button: it pauses a running game and
-// resumes a paused one.
-enum class PadAction : int16_t { move_left, move_right, cycle, push_down, pause_resume, quit };
-inline constexpr int pad_action_count = 6;
-
 // A button of the controller database's standard layout (SDL_GameControllerButton), or none.
-inline constexpr int no_pad_button = -1;
+inline constexpr int no_pad_button = pad_button::none;
 using PadButtons = std::array<int, pad_action_count>;
-// d-pad left, right, the south button, d-pad down, Start, nothing.
+// As the action table gives them: d-pad left, right, the south button, d-pad down, Start,
+// nothing.
 PadButtons default_pad_buttons();
 
 // Whether the device folder holds a node a pad may be read through: a joystick node, or an event

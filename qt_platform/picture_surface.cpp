@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 namespace kolpin {
 

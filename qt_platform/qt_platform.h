@@ -15,10 +15,10 @@
 #include <string>
 
 #include "platform/game_actions.h"
-#include "platform/gamepad.h"
 #include "platform/platform.h"
 #include "platform/random_kind.h"
-#include "platform/sprite_strip.h"
+#include "qt_platform/gamepad.h"
+#include "qt_platform/sprite_strip.h"
 
 class QCheckBox;
 class QComboBox;
@@ -142,9 +142,6 @@ class QtPlatform : public QObject, public Platform {
     int32_t media_command(const std::string& command, char* reply, int32_t reply_length) override;
     void pause_changed(bool paused) override;
     void play_sound(Sound sound, int16_t tiles, int16_t chain_wave) override;
-
-    // Qt key code to the game's virtual-key code; 0 for keys the game never asks about.
-    static int16_t virtual_key(int qt_key);
 
     // The key that holds an action (a Qt key code, Enter and Return as one); the defaults are
     // the arrows, Q, P and Enter. A key no action has holds nothing.

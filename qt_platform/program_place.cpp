@@ -1,5 +1,5 @@
 // find_program_place: the executable's folder, or the installed game's data folder beside it.
-#include "platform/program_place.h"
+#include "qt_platform/program_place.h"
 
 #include <fcntl.h>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/gamepad.h"
+#include "qt_platform/gamepad.h"
 #include "tests/support/temp_folder.h"
 
 namespace kolpin {

@@ -1,5 +1,5 @@
 // QtPlatform: the game's services over Qt 6 widgets, images, event loops and dialogs.
-#include "platform/qt_platform.h"
+#include "qt_platform/qt_platform.h"
 
 #include <unistd.h>
 
@@ -23,7 +23,8 @@
 #include <thread>
 
 #include "core/game_text.h"
-#include "platform/program_place.h"
+#include "qt_platform/action_table.h"
+#include "qt_platform/program_place.h"
 
 #ifdef KOLPIN_HAVE_MEDIA
 #include "audio/media_service.h"
@@ -155,33 +156,12 @@ void QtPlatform::pump_events() {
     wait_just_ended_ = true;
 }
 
-int16_t QtPlatform::virtual_key(int qt_key) {
-    switch (qt_key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return vk::Return;
-        case Qt::Key_Left:
-            return vk::Left;
-        case Qt::Key_Up:
-            return vk::Up;
-        case Qt::Key_Right:
-            return vk::Right;
-        case Qt::Key_Down:
-            return vk::Down;
-        default:
-            break;
-    }
-    // Letters and digits have the same codes in both.
-    if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) ||
-        (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) {
-        return int16_t(qt_key);
-    }
-    return 0;
-}
-
 std::array<int, game_action_count> QtPlatform::default_game_keys() {
-    return {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
-            Qt::Key_Q,    Qt::Key_P,     Qt::Key_Return};
+    std::array<int, game_action_count> keys{};
+    for (int i = 0; i < game_action_count; ++i) {
+        keys[size_t(i)] = key_action_row(KeyAction(i)).default_key;
+    }
+    return keys;
 }
 
 void QtPlatform::set_game_key(GameAction action, int qt_key) {

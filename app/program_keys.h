@@ -1,0 +1,88 @@
+// The table of the program's own keys: which of its actions each one runs, why the Controls
+// page refuses it for the game, and the help page's line for it. The menu's shortcuts, the
+// refusal list and the help page are made from it.
+#pragma once
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QList>
+#include <Qt>
+
+namespace kolpin {
+
+enum class ProgramAction : int16_t {
+    start,
+    hall_of_fame,
+    quit,
+    help,
+    fullscreen,
+    menu,
+    leave_fullscreen
+};
+
+struct ProgramKey {
+    ProgramAction action;
+    int key;        // a Qt key code
+    int modifiers;  // Qt::KeyboardModifier bits
+    // Why the key cannot hold an action of the game, translated as ControlTexts.
+    const char* refusal;
+    // False for the Menu key, which comes as a context-menu event rather than a shortcut.
+    bool shortcut = true;
+};
+
+inline constexpr ProgramKey program_keys[] = {
+    {ProgramAction::start, Qt::Key_N, Qt::ControlModifier,
+     QT_TRANSLATE_NOOP("ControlTexts", "Ctrl+N starts a game: choose another key.")},
+    {ProgramAction::start, Qt::Key_F2, 0,
+     QT_TRANSLATE_NOOP("ControlTexts", "F2 starts a game: choose another key.")},
+    {ProgramAction::hall_of_fame, Qt::Key_H, Qt::ControlModifier,
+     QT_TRANSLATE_NOOP("ControlTexts", "Ctrl+H opens the Hall of Fame: choose another key.")},
+    {ProgramAction::quit, Qt::Key_Q, Qt::ControlModifier,
+     QT_TRANSLATE_NOOP("ControlTexts", "Ctrl+Q quits the program: choose another key.")},
+    {ProgramAction::help, Qt::Key_F1, 0,
+     QT_TRANSLATE_NOOP("ControlTexts", "F1 opens How to play: choose another key.")},
+    {ProgramAction::fullscreen, Qt::Key_F11, 0,
+     QT_TRANSLATE_NOOP("ControlTexts", "F11 switches fullscreen: choose another key.")},
+    {ProgramAction::menu, Qt::Key_F10, Qt::ShiftModifier,
+     QT_TRANSLATE_NOOP("ControlTexts", "Shift+F10 opens the menu: choose another key.")},
+    {ProgramAction::menu, Qt::Key_Menu, 0,
+     QT_TRANSLATE_NOOP("ControlTexts", "The Menu key opens the menu: choose another key."), false},
+    {ProgramAction::leave_fullscreen, Qt::Key_Escape, 0,
+     QT_TRANSLATE_NOOP("ControlTexts", "Escape closes the windows: choose another key.")},
+};
+
+struct ProgramActionHelp {
+    ProgramAction action;
+    // The keys as the help page names them, translated as HelpWindow (Ctrl is Strg in German);
+    // none: the keys' own names.
+    const char* keys;
+    const char* help;  // translated as HelpWindow
+};
+
+// The help page's lines, in its order; leaving fullscreen is told with fullscreen.
+inline constexpr ProgramActionHelp program_action_help[] = {
+    {ProgramAction::start, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+N</b>, <b>F2"),
+     QT_TRANSLATE_NOOP("HelpWindow", "start a game, as Start Game does")},
+    {ProgramAction::hall_of_fame, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+H"),
+     QT_TRANSLATE_NOOP("HelpWindow", "the Hall of Fame, as Hi Score / Pause does")},
+    {ProgramAction::quit, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+Q"),
+     QT_TRANSLATE_NOOP("HelpWindow", "quit, also during a game")},
+    {ProgramAction::help, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "this page")},
+    {ProgramAction::fullscreen, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "fullscreen on or off")},
+    {ProgramAction::menu, QT_TRANSLATE_NOOP("HelpWindow", "Shift+F10</b>, <b>Menu"),
+     QT_TRANSLATE_NOOP("HelpWindow", "the menu")},
+};
+
+// The shortcuts of an action, in the table's order.
+inline QList<QKeySequence> program_shortcuts(ProgramAction action) {
+    QList<QKeySequence> keys;
+    for (const ProgramKey& row : program_keys) {
+        if (row.action == action && row.shortcut) {
+            keys << QKeySequence(
+                QKeyCombination(Qt::KeyboardModifiers(row.modifiers), Qt::Key(row.key)));
+        }
+    }
+    return keys;
+}
+
+}  // namespace kolpin
