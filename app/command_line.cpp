@@ -57,6 +57,12 @@ constexpr const char* help_paragraphs[] = {
         "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
         "written; an installed game, or a copy whose folder cannot be written, keeps\n"
         "it in $XDG_DATA_HOME/kolpin (by default ~/.local/share/kolpin).\n"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Every game that ends adds a line to the record of your games,\n"
+        "$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),\n"
+        "a text file with a header line. Ctrl+I or Statistics in the menu shows its\n"
+        "totals, the bests at each start level and a chart of the last 100 scores.\n"),
 };
 
 // A text of the command line in the player's language, when an application has its

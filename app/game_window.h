@@ -2,6 +2,8 @@
 // need not include it (the window owns them).
 #pragma once
 
+#include <cstdint>
+
 class QWidget;
 
 namespace kolpin {
@@ -9,6 +11,7 @@ namespace kolpin {
 class Game;
 class HallOfFame;
 class QtPlatform;
+class RecordKeeper;
 
 class GameWindow {
   public:
@@ -17,6 +20,10 @@ class GameWindow {
     virtual Game& game() = 0;
     virtual QtPlatform& platform() = 0;
     virtual HallOfFame& hall() = 0;
+    // The player's record of games.
+    virtual RecordKeeper& record() = 0;
+    // "Chain N" over the board for a chain of two waves or more; 0 hides it.
+    virtual void show_chain(int16_t waves) = 0;
     virtual bool game_running() const = 0;
     virtual bool fullscreen() const = 0;
     virtual void set_fullscreen(bool on) = 0;

@@ -59,7 +59,9 @@ QString key_rows(const QStringList& names) {
 }  // namespace
 
 QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settings_file,
-                         const QStringList& key_names) {
+                         const QStringList& key_names, const QString& record_place) {
+    const QString record_file =
+        record_place.isEmpty() ? QStringLiteral("~/.local/share/kolpin/games.csv") : record_place;
     QStringList names = key_names;
     if (names.size() != key_action_count) {
         names.clear();
@@ -155,6 +157,22 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "shows the Hall of Fame and holds the game while its window is open, as "
                         "this page does. A double-click on the stage number offers to erase it."),
                      hall_place);
+    page += QStringLiteral("<h3>%1</h3>").arg(tr("Statistics"));
+    page += QStringLiteral("<p>%1</p>")
+                .arg(tr("Every game that ends, lost or quit, adds a line to the record of your "
+                        "games: its date, start level, picture set, Rolling, score, stage, "
+                        "tiles removed, pieces landed, longest chain, biggest wave, stage-clear "
+                        "sweeps and their tiles, and the time played without pauses. It is "
+                        "kept in <tt>%1</tt>, a text file with a header line that any "
+                        "spreadsheet opens; the last 3000 games are kept line by line, older "
+                        "ones are added up per start level. <b>Statistics (Ctrl+I)</b> in the "
+                        "menu shows the totals, your bests at each start level and a chart of "
+                        "the scores of your last 100 games, with your best score and the Hall "
+                        "of Fame's lowest marked. While a chain runs, its wave count shows "
+                        "over the top of the board (<b>Show chains</b> in the menu), and a lost "
+                        "game that beat your longest chain, biggest wave or highest stage at "
+                        "its start level says so.")
+                         .arg(record_file.toHtmlEscaped()));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("The music, volume, pause, sound, size and fullscreen settings are kept "
                         "in <tt>%1</tt>.")
@@ -163,14 +181,14 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
 }
 
 HelpWindow::HelpWindow(const QString& hall_of_fame_file, const QString& settings_file,
-                       QWidget* parent, const QStringList& key_names)
+                       QWidget* parent, const QStringList& key_names, const QString& record_file)
     : QDialog(parent) {
     setObjectName(QStringLiteral("How_To_Play"));
     setWindowTitle(tr("How to play"));
     setModal(true);
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("How_To_Play_Text"));
-    text->setHtml(page(hall_of_fame_file, settings_file, key_names));
+    text->setHtml(page(hall_of_fame_file, settings_file, key_names, record_file));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

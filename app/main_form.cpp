@@ -23,6 +23,7 @@
 #include <cstdlib>
 
 #include "app/accessibility.h"
+#include "app/chain_label.h"
 #include "app/controls.h"
 #include "app/end_signals.h"
 #include "app/notice_line.h"
@@ -31,6 +32,7 @@
 #include "app/start_hint.h"
 #include "app/window_size.h"
 #include "hall_of_fame/hi_frm.h"
+#include "stats/record_text.h"
 
 namespace kolpin {
 
@@ -169,7 +171,8 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       platform_(std::move(program_folder)),
       hall_(platform_),
-      game_(platform_, hall_) {
+      game_(platform_, hall_),
+      record_(platform_, record_files_) {
     setObjectName(QStringLiteral("Main_Form"));
     install_accessibility();
     // main_form_caption in English.
@@ -190,6 +193,10 @@ Main_Form::Main_Form(std::string program_folder, bool no_music)
 
     game_.Form_Load();
     settings_ = std::make_unique<Settings>();
+    record_.on_chain = [this](int16_t waves) { show_chain(waves); };
+    // A game kept at its end goes on in a later run: it is recorded when it really ends.
+    record_.game_kept = [this] { return game_.ended_unlost() && settings_->keep_game(); };
+    game_.watcher = &record_;
     menu_ = new PlayerMenu(*this, *start_btn_, *settings_, no_music);
 
     // A logout or shutdown ends a game as the close box does: kept, to come back next time.
@@ -302,6 +309,7 @@ void Main_Form::build_controls() {
         tr("Shows the Hall of Fame and holds a running game. Key: Ctrl+H"));
     start_hint_ = make_start_hint(controls.area_pic);
     notice_line_ = new NoticeLine(controls.area_pic);
+    chain_lbl_ = make_chain_label(controls.area_pic);
 
     platform_.attach(controls);
 }
@@ -393,6 +401,11 @@ void Main_Form::bring_back_kept_game() {
         return;
     }
     game_.state = taken.game.state;
+    // The kept file holds no tally yet: the counters start again from here, with the
+    // options and the stage the game has.
+    game_.tally = GameTally{};
+    game_.tally.picture_set = int16_t(taken.game.options.picture_index + 1);
+    game_.tally.stage_reached = game_.state.stage;
     platform_.set_random_state(taken.game.random);
     kept_options_ = taken.game.options;
     platform_.set_list_index(Control::List1, kept_options_.picture_index);
@@ -558,6 +571,18 @@ void Main_Form::restart_if_wanted() {
     }
     hide();
     QCoreApplication::exit(0);
+}
+
+void Main_Form::show_chain(int16_t waves) {
+    if (waves < 2 || !settings_ || !settings_->show_chains()) {
+        chain_lbl_->hide();
+        return;
+    }
+    chain_lbl_->setText(QString::fromStdString(
+        game_text::fill_in(platform_.text(record_text::chain), std::to_string(waves))));
+    chain_lbl_->setAccessibleName(chain_lbl_->text());
+    chain_lbl_->show();
+    chain_lbl_->raise();
 }
 
 void Main_Form::Command1_Click() {

@@ -13,6 +13,7 @@
 #include "kept_game/kept_game_file.h"
 #include "kolpin_version.h"
 #include "qt_platform/qt_platform.h"
+#include "stats/record_keeper.h"
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,11 @@ class Main_Form : public QWidget, public GameWindow {
     Game& game() override { return game_; }
     QtPlatform& platform() override { return platform_; }
     HallOfFame& hall() override { return hall_; }
+    // The player's record of games, written at each game's end.
+    RecordKeeper& record() override { return record_; }
+    // "Chain N" beside the board while a chain of two waves or more runs (and the setting
+    // wants it); 0 hides it.
+    void show_chain(int16_t waves) override;
     PlayerMenu& menu() { return *menu_; }
     Settings& settings() { return *settings_; }
     bool game_running() const override { return running_; }
@@ -94,6 +100,9 @@ class Main_Form : public QWidget, public GameWindow {
     QtPlatform platform_;
     HallOfFame hall_;
     Game game_;
+    PosixFileLayer record_files_;
+    RecordKeeper record_;
+    QLabel* chain_lbl_ = nullptr;
     bool running_ = false;
     QLabel* stage_lbl_ = nullptr;
     QPushButton* start_btn_ = nullptr;

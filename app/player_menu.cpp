@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "qt_platform/qt_platform.h"
+#include "stats/stats_window.h"
 
 namespace kolpin {
 
@@ -79,6 +80,17 @@ PlayerMenu::PlayerMenu(GameWindow& form, const QWidget& start_button, Settings& 
     effects_->setChecked(settings_.effects_on());
     platform.set_effects_on(settings_.effects_on());
     connect(effects_, &QAction::triggered, this, [this](bool on) { set_effects(on); });
+
+    show_chains_ = add_action("Show_Chains_Action", tr("Show chains"));
+    show_chains_->setCheckable(true);
+    show_chains_->setChecked(settings_.show_chains());
+    connect(show_chains_, &QAction::triggered, this, [this](bool on) { set_show_chains(on); });
+
+    // The player's record of games, at any time; during a game it holds the game as the Hall
+    // of Fame does.
+    statistics_ = add_action("Statistics_Action", tr("Statistics (Ctrl+I)"));
+    statistics_->setShortcuts(program_shortcuts(ProgramAction::statistics));
+    connect(statistics_, &QAction::triggered, this, [this] { show_statistics(); });
 
     size_ = new QActionGroup(this);
     size_->setExclusive(true);
@@ -146,6 +158,7 @@ void PlayerMenu::build_menu() {
     menu_->addAction(effects_);
     menu_->addAction(pause_when_away_);
     menu_->addAction(keep_game_);
+    menu_->addAction(show_chains_);
     QMenu* size = menu_->addMenu(tr("Size"));
     size->setObjectName(QStringLiteral("Size_Menu"));
     size->addActions(size_->actions());
@@ -153,6 +166,7 @@ void PlayerMenu::build_menu() {
     menu_->addAction(controls_->controls_action());
     menu_->addSeparator();
     menu_->addAction(controls_->hall_of_fame_action());
+    menu_->addAction(statistics_);
     menu_->addAction(help_);
     menu_->addAction(about_);
 }
@@ -237,8 +251,23 @@ void PlayerMenu::show_help() {
     const std::string& folder = form_.hall().save_folder();
     const QString hall_file =
         folder.empty() ? QString() : QString::fromStdString(folder) + QStringLiteral("/HoF.dat");
-    HelpWindow help(hall_file, settings_.file_name(), &form_.widget(), controls_->key_names());
+    HelpWindow help(hall_file, settings_.file_name(), &form_.widget(), controls_->key_names(),
+                    QString::fromStdString(form_.record().file_path()));
     help.exec();
+}
+
+void PlayerMenu::set_show_chains(bool on) {
+    show_chains_->setChecked(on);
+    settings_.set_show_chains(on);
+    form_.show_chain(0);
+}
+
+void PlayerMenu::show_statistics() {
+    const RecordSummary summary = RecordSummary::of(form_.record().read());
+    const HallOfFame& hall = form_.hall();
+    StatsWindow window(summary, int64_t(hall.hof[hof_entries - 1].score),
+                       QString::fromStdString(form_.record().file_path()), &form_.widget());
+    window.exec();
 }
 
 void PlayerMenu::show_about() {

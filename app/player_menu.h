@@ -42,6 +42,9 @@ class PlayerMenu : public QObject {
     void set_fullscreen(bool on);
     void show_help();
     void show_about();
+    void set_show_chains(bool on);
+    // The Statistics window, made now and gone when it closes; during a game it holds the game.
+    void show_statistics();
     // The keys and pad buttons as the player set them.
     PlayerControls& controls() { return *controls_; }
 
@@ -65,6 +68,8 @@ class PlayerMenu : public QObject {
     QAction* fullscreen_ = nullptr;
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* show_chains_ = nullptr;
+    QAction* statistics_ = nullptr;
 };
 
 }  // namespace kolpin

@@ -21,6 +21,7 @@ const QString pause_key = QStringLiteral("game/pause_when_away");
 const QString keep_game_key = QStringLiteral("game/keep_when_closed");
 const QString music_in_pause_key = QStringLiteral("music/in_pause");
 const QString effects_key = QStringLiteral("sound/effects");
+const QString show_chains_key = QStringLiteral("game/show_chains");
 const QString size_key = QStringLiteral("window/size");
 const QString fullscreen_key = QStringLiteral("window/fullscreen");
 const QString fit_zoom_key = QStringLiteral("window/fit_zoom");
@@ -72,6 +73,7 @@ Settings::Settings() : file_name_(settings_file_name()) {
     keep_game_ = stored(keep_game_key, true).toBool();
     music_in_pause_ = stored(music_in_pause_key, true).toBool();
     effects_on_ = stored(effects_key, true).toBool();
+    show_chains_ = stored(show_chains_key, true).toBool();
     // A value that is no number must not read as 0, which stands for "Fit to screen".
     bool size_is_number = false;
     const int size = stored(size_key, 100).toInt(&size_is_number);
@@ -139,6 +141,11 @@ void Settings::set_music_in_pause(bool on) {
 void Settings::set_effects_on(bool on) {
     effects_on_ = on;
     write(effects_key, on);
+}
+
+void Settings::set_show_chains(bool on) {
+    show_chains_ = on;
+    write(show_chains_key, on);
 }
 
 bool Settings::settle(int limit_ms) {

@@ -42,6 +42,9 @@ class Settings {
     // Short sounds for the landings, waves, stages and the end of a game.
     bool effects_on() const { return effects_on_; }
     void set_effects_on(bool on);
+    // "Chain 2", "Chain 3" ... beside the board while a landing's chain runs.
+    bool show_chains() const { return show_chains_; }
+    void set_show_chains(bool on);
     // One of size_steps, or fit_to_screen; any other stored value reads as 100.
     int size_choice() const { return size_choice_; }
     void set_size_choice(int choice);
@@ -83,6 +86,7 @@ class Settings {
     bool keep_game_ = true;
     bool music_in_pause_ = true;
     bool effects_on_ = true;
+    bool show_chains_ = true;
     int size_choice_ = 100;
     bool fullscreen_ = false;
     double fit_zoom_ = 1.0;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/game_tally.h"
 #include "platform/platform.h"
 
 namespace kolpin {
 
+class GameWatcher;
 class HallOfFame;
 
 // The procedures keep the game's own names and take no arguments beyond the
@@ -19,6 +21,10 @@ class Game {
     Game(Platform& platform, HallOfFame& hall) : platform(platform), hall(hall) {}
 
     GameState state;
+    // What this game did, for the player's record; counted by the rules below.
+    GameTally tally;
+    // Told of chains and of the game's end when set; the rules run the same without one.
+    GameWatcher* watcher = nullptr;
 
     // Board (board.cpp)
     void clear_area();
@@ -30,6 +36,11 @@ class Game {
 
     // Waves, gravity and chains (waves.cpp)
     void check_area();
+    // A wave of the landing is marked: the chain grows by one (tally.chain), told at once
+    // so it shows while the marks do.
+    void begin_wave();
+    // The tiles a wave removed, counted once it is gone.
+    void count_wave_tiles(int16_t tiles);
     void delete_pair();
     void check_drop_block();
 
@@ -44,6 +55,8 @@ class Game {
 
     // Timing (timing.cpp)
     void wait_time(const int32_t& milliseconds);
+    // Adds a finished wait that began at start to the time played (tally.played_ms).
+    void count_played(uint32_t start, int32_t milliseconds);
 
     // Piece (spawn.cpp, fall.cpp)
     void make_next_block();
@@ -57,6 +70,8 @@ class Game {
 
     // Landing and game over (landing.cpp)
     void fill_area();
+    // The landing's board is at rest: its chain is over.
+    void end_chain();
 
     // Keyboard (keyboard.cpp)
     void check_keyboard();

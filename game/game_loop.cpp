@@ -3,6 +3,7 @@
 #include "core/game_text.h"
 #include "core/score_text.h"
 #include "game/game.h"
+#include "game/game_watcher.h"
 #include "hall_of_fame/hall_of_fame.h"
 
 namespace kolpin {
@@ -38,6 +39,7 @@ void Game::Start_Btn_Click() {
     platform.set_enabled(Control::List1, false);
     platform.set_enabled(Control::Combo1, false);
     platform.set_enabled(Control::Start_Btn, false);
+    tally.picture_set = state.pic_no;
     state.rolling = platform.check_value() == 1 ? flag_true : flag_false;
     platform.set_enabled(Control::Check1, false);
     if (!initialize_game()) {
@@ -66,6 +68,7 @@ void Game::first_data() {
     state.stage_up = flag_false;
     state.quit_app = flag_false;
     game_over_shown_ = false;
+    tally = GameTally{};
 }
 
 bool Game::initialize_game() {
@@ -102,6 +105,10 @@ void Game::run_turns() {
         // Built afresh each turn, so a track changed during the turn is followed at once.
         loop_music("BGM" + std::to_string(state.bgm_no));
     } while (state.stop_game != flag_true);
+
+    if (watcher) {
+        watcher->game_ended(state, tally);
+    }
 
     stop_music(state.bgm_no);
     platform.clear_surface(Picture::Area_Pic);

@@ -2,9 +2,17 @@
 #include "core/cells.h"
 #include "core/game_text.h"
 #include "game/game.h"
+#include "game/game_watcher.h"
 #include "hall_of_fame/hall_of_fame.h"
 
 namespace kolpin {
+
+void Game::end_chain() {
+    if (tally.chain > 0 && watcher) {
+        watcher->chain_changed(0);
+    }
+    tally.chain = 0;
+}
 
 void Game::fill_area() {
     const int16_t col = cell_of(state.block_x);
@@ -19,13 +27,22 @@ void Game::fill_area() {
             return;
         }
         game_over_shown_ = true;
+        tally.lost = true;
         platform.play_sound(Sound::game_lost, 0, 0);
-        platform.message_box(platform.text(game_text::lost), MessageButtons::Ok, "");
+        std::string message = platform.text(game_text::lost);
+        if (watcher) {
+            if (const std::string note = watcher->lost_note(state, tally); !note.empty()) {
+                message += "\n\n" + note;
+            }
+        }
+        platform.message_box(message, MessageButtons::Ok, "");
         state.stop_game = flag_true;
         hall.enter_hof(state.score);
         return;
     }
 
+    ++tally.pieces_landed;
+    tally.chain = 0;
     if (state.stage_up == flag_false) {
         for (int16_t i = 0; i < piece_cells; ++i) {
             platform.move_block_pic(i, state.block_x, hidden_top);
@@ -33,6 +50,7 @@ void Game::fill_area() {
         }
         platform.play_sound(Sound::landing, 0, 0);
         check_area();
+        end_chain();
         check_win();
         make_block();
         display_status();
@@ -47,13 +65,20 @@ void Game::fill_area() {
             platform.move_block_pic(i, state.block_x, hidden_top);
         }
         delete_stage_up();
+        // The sweep is the first wave of the landing; the chain it sets off follows it.
+        begin_wave();
         display_area();
         wait_time(wave_wait_ms);
         const int16_t removed_before = state.removed;
         delete_pair();
-        platform.play_sound(Sound::sweep, int16_t(state.removed - removed_before), 0);
+        const int16_t swept = int16_t(state.removed - removed_before);
+        platform.play_sound(Sound::sweep, swept, 0);
+        ++tally.sweeps;
+        tally.sweep_tiles += swept;
+        count_wave_tiles(swept);
         check_drop_block();
         check_area();
+        end_chain();
     }
     stop_music(state.bgm_no);
     state.bgm_no = int16_t(state.bgm_no + 1);

@@ -11,6 +11,7 @@ void Game::check_win() {
     // At most one stage-up per call; a surplus of a stage or more waits for the next landing.
     state.removed = int16_t(state.removed - tiles_per_stage);
     state.stage = int16_t(state.stage + 1);
+    tally.stage_reached = state.stage;
     state.stage_up = flag_true;
     platform.play_sound(Sound::stage_up, 0, 0);
     state.fall_delay = state.fall_delay - float(fall_delay_step);

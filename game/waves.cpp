@@ -1,5 +1,6 @@
 // Waves of removal: scoring the marked tiles, letting tiles fall, and chains until the board rests.
 #include "game/game.h"
+#include "game/game_watcher.h"
 
 namespace kolpin {
 
@@ -10,18 +11,37 @@ void Game::check_area() {
         state.matched = flag_false;
         scan_runs();
         if (state.matched == flag_true) {
+            begin_wave();
             // The marked tiles stay on screen for half a second before they go.
             display_area();
             wait_time(wave_wait_ms);
             const int16_t removed_before = state.removed;
             delete_pair();
             ++wave;
+            count_wave_tiles(int16_t(state.removed - removed_before));
             platform.play_sound(Sound::wave, int16_t(state.removed - removed_before), wave);
             check_drop_block();
         }
         display_area();
         // Removal alone cannot form a new run; only a fall can.
     } while (state.dropped != flag_false);
+}
+
+void Game::count_wave_tiles(int16_t tiles) {
+    tally.tiles_removed += tiles;
+    if (tiles > tally.biggest_wave) {
+        tally.biggest_wave = tiles;
+    }
+}
+
+void Game::begin_wave() {
+    tally.chain = int16_t(tally.chain + 1);
+    if (tally.chain > tally.longest_chain) {
+        tally.longest_chain = tally.chain;
+    }
+    if (watcher) {
+        watcher->chain_changed(tally.chain);
+    }
 }
 
 void Game::delete_pair() {

@@ -108,6 +108,18 @@ spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
+    <message>
+        <source>Every game that ends adds a line to the record of your games,
+$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
+a text file with a header line. Ctrl+I or Statistics in the menu shows its
+totals, the bests at each start level and a chart of the last 100 scores.
+</source>
+        <translation>Jedes beendete Spiel fügt der Aufzeichnung deiner Spiele eine Zeile hinzu,
+$XDG_DATA_HOME/kolpin/games.csv (sonst ~/.local/share/kolpin/games.csv),
+eine Textdatei mit einer Kopfzeile. Strg+I oder Statistik im Menü zeigt die
+Summen, die Bestleistungen jeder Startstufe und die letzten 100 Punktzahlen.
+</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
@@ -327,6 +339,10 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (sonst ~/.config/kolpin/kolpin.ini).
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 ist schon die Taste von „%2“.</translation>
     </message>
+    <message>
+        <source>Ctrl+I opens the Statistics: choose another key.</source>
+        <translation>Strg+I öffnet die Statistik: wähle eine andere Taste.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsPage</name>
@@ -527,6 +543,36 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Diese Ergebnisse konnten nicht gespeichert werden: Eine andere Kopie von Kolpin hält die Bestenliste belegt. Kolpin versucht es beim Beenden noch einmal; misslingt auch das, gehen sie verloren:
 </translation>
     </message>
+    <message>
+        <source>Chain %1</source>
+        <translation>Kette %1</translation>
+    </message>
+    <message>
+        <source>New personal best: a chain of %1 waves.</source>
+        <translation>Neue persönliche Bestleistung: eine Kette aus %1 Wellen.</translation>
+    </message>
+    <message>
+        <source>New personal best: a wave of %1 tiles.</source>
+        <translation>Neue persönliche Bestleistung: eine Welle aus %1 Steinen.</translation>
+    </message>
+    <message>
+        <source>New personal best: stage %1.</source>
+        <translation>Neue persönliche Bestleistung: Runde %1.</translation>
+    </message>
+    <message>
+        <source>The record of your games cannot be saved in %1:
+</source>
+        <translation>Die Aufzeichnung deiner Spiele kann nicht in %1 gespeichert werden:
+</translation>
+    </message>
+    <message>
+        <source>The games go on; those of this session are not recorded.</source>
+        <translation>Du kannst weiterspielen; die Spiele dieser Sitzung werden nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Some lines of the record of your games %1 cannot be read and are left out of the statistics; they are kept as they are. Lines: </source>
+        <translation>Einige Zeilen der Aufzeichnung deiner Spiele %1 sind nicht lesbar und fehlen in der Statistik; sie bleiben unverändert erhalten. Zeilen: </translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -720,6 +766,22 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Solange &lt;b&gt;Spiel beim Beenden aufheben&lt;/b&gt; angekreuzt ist (anfangs ist es das), wird ein Spiel, das endet, ohne verloren zu sein (Fenster geschlossen, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Strg+Q&lt;/b&gt;, Abmelden oder Herunterfahren), aufgehoben, und beim nächsten Start steht es angehalten da, wie es war. &lt;b&gt;Eingabe&lt;/b&gt; spielt es weiter; &lt;b&gt;Spiel starten&lt;/b&gt; oder &lt;b&gt;Strg+N&lt;/b&gt; beginnt stattdessen ein neues Spiel, und das aufgehobene ist verworfen. Ein aufgehobenes Spiel kommt nur einmal zurück.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Strg+I</translation>
+    </message>
+    <message>
+        <source>the Statistics window</source>
+        <translation>das Statistikfenster</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Every game that ends, lost or quit, adds a line to the record of your games: its date, start level, picture set, Rolling, score, stage, tiles removed, pieces landed, longest chain, biggest wave, stage-clear sweeps and their tiles, and the time played without pauses. It is kept in &lt;tt&gt;%1&lt;/tt&gt;, a text file with a header line that any spreadsheet opens; the last 3000 games are kept line by line, older ones are added up per start level. &lt;b&gt;Statistics (Ctrl+I)&lt;/b&gt; in the menu shows the totals, your bests at each start level and a chart of the scores of your last 100 games, with your best score and the Hall of Fame&apos;s lowest marked. While a chain runs, its wave count shows over the top of the board (&lt;b&gt;Show chains&lt;/b&gt; in the menu), and a lost game that beat your longest chain, biggest wave or highest stage at its start level says so.</source>
+        <translation>Jedes Spiel, das endet, ob verloren oder beendet, fügt der Aufzeichnung deiner Spiele eine Zeile hinzu: Datum, Startstufe, Bildersatz, Rollen, Punkte, Runde, entfernte Steine, abgelegte Stücke, längste Kette, größte Welle, Räumsteine und die Steine, die sie mitnahmen, und die Spielzeit ohne Pausen. Sie liegt in &lt;tt&gt;%1&lt;/tt&gt;, einer Textdatei mit Kopfzeile, die jede Tabellenkalkulation öffnet; die letzten 3000 Spiele stehen Zeile für Zeile darin, ältere werden je Startstufe zusammengezählt. &lt;b&gt;Statistik (Strg+I)&lt;/b&gt; im Menü zeigt die Summen, deine Bestleistungen auf jeder Startstufe und ein Diagramm der Punkte deiner letzten 100 Spiele, mit deiner höchsten Punktzahl und dem letzten Platz der Bestenliste als Linien. Während eine Kette läuft, zeigt der obere Rand des Spielfelds ihre Wellen an (&lt;b&gt;Ketten anzeigen&lt;/b&gt; im Menü), und ein verlorenes Spiel, das deine längste Kette, größte Welle oder höchste Runde auf seiner Startstufe übertroffen hat, sagt es dir.</translation>
     </message>
 </context>
 <context>
@@ -917,6 +979,14 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <source>Keep a game when Kolpin closes</source>
         <translation>Spiel beim Beenden aufheben</translation>
     </message>
+    <message>
+        <source>Show chains</source>
+        <translation>Ketten anzeigen</translation>
+    </message>
+    <message>
+        <source>Statistics (Ctrl+I)</source>
+        <translation>Statistik (Strg+I)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -939,6 +1009,44 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Punkte der letzten Spiele</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scores of the last %n games</source>
+        <translation>
+            <numerusform>Punkte des letzten Spiels</numerusform>
+            <numerusform>Punkte der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oldest first: %1. Best score: %2. Lowest score in the Hall of Fame: %3.</source>
+        <translation>Älteste zuerst: %1. Höchste Punktzahl: %2. Niedrigste Punktzahl der Bestenliste: %3.</translation>
+    </message>
+    <message>
+        <source>oldest</source>
+        <translation>älteste</translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation>neueste</translation>
+    </message>
+    <message>
+        <source>Hall of Fame, lowest: %1</source>
+        <translation>Bestenliste, letzter Platz: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Bestwert: %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Noch kein Spiel aufgezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1077,89 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
         <translation>%1: aufgehobenes Spiel fortsetzen  ·  Spiel starten oder Strg+N: neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Spiele:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Tiles removed:</source>
+        <translation>Entfernte Steine:</translation>
+    </message>
+    <message>
+        <source>Pieces landed:</source>
+        <translation>Abgelegte Stücke:</translation>
+    </message>
+    <message>
+        <source>Stage-clear sweeps:</source>
+        <translation>Räumsteine:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Höchste Punktzahl:</translation>
+    </message>
+    <message>
+        <source>Personal bests by start level</source>
+        <translation>Persönliche Bestleistungen nach Startstufe</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Startstufe</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Longest chain</source>
+        <translation>Längste Kette</translation>
+    </message>
+    <message>
+        <source>Biggest wave</source>
+        <translation>Größte Welle</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Noch kein Spiel aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1</source>
+        <translation>Die Aufzeichnung liegt in %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

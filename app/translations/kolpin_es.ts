@@ -107,6 +107,19 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (por defecto ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
+    <message>
+        <source>Every game that ends adds a line to the record of your games,
+$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
+a text file with a header line. Ctrl+I or Statistics in the menu shows its
+totals, the bests at each start level and a chart of the last 100 scores.
+</source>
+        <translation>Cada partida que termina añade una línea al registro de tus partidas,
+$XDG_DATA_HOME/kolpin/games.csv (por defecto ~/.local/share/kolpin/games.csv),
+un archivo de texto con una línea de cabecera. Ctrl+I o Estadísticas en el
+menú muestra sus totales, los récords de cada nivel inicial y las últimas 100
+puntuaciones.
+</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
@@ -326,6 +339,10 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 ya es el botón de «%2».</translation>
     </message>
+    <message>
+        <source>Ctrl+I opens the Statistics: choose another key.</source>
+        <translation>Ctrl+I abre las estadísticas: elige otra tecla.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsPage</name>
@@ -526,6 +543,36 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Estas puntuaciones no se han podido guardar: otra copia de Kolpin mantiene ocupados los récords. Kolpin lo intenta una vez más al cerrarse; si también falla, se pierden:
 </translation>
     </message>
+    <message>
+        <source>Chain %1</source>
+        <translation>Cadena %1</translation>
+    </message>
+    <message>
+        <source>New personal best: a chain of %1 waves.</source>
+        <translation>Nuevo récord personal: una cadena de %1 oleadas.</translation>
+    </message>
+    <message>
+        <source>New personal best: a wave of %1 tiles.</source>
+        <translation>Nuevo récord personal: una oleada de %1 fichas.</translation>
+    </message>
+    <message>
+        <source>New personal best: stage %1.</source>
+        <translation>Nuevo récord personal: fase %1.</translation>
+    </message>
+    <message>
+        <source>The record of your games cannot be saved in %1:
+</source>
+        <translation>El registro de tus partidas no se puede guardar en %1:
+</translation>
+    </message>
+    <message>
+        <source>The games go on; those of this session are not recorded.</source>
+        <translation>Puedes seguir jugando; las partidas de esta sesión no se registran.</translation>
+    </message>
+    <message>
+        <source>Some lines of the record of your games %1 cannot be read and are left out of the statistics; they are kept as they are. Lines: </source>
+        <translation>Algunas líneas del registro de tus partidas %1 no se pueden leer y quedan fuera de las estadísticas; se conservan tal cual. Líneas: </translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -719,6 +766,22 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Mientras &lt;b&gt;Guardar la partida al cerrar Kolpin&lt;/b&gt; esté marcado (lo está al principio), una partida que termina sin perderse (la ventana cerrada, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, al cerrar la sesión o apagar el equipo) se guarda, y el siguiente inicio la muestra tal como estaba, en pausa. &lt;b&gt;Intro&lt;/b&gt; la continúa; &lt;b&gt;Jugar&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; empieza en su lugar una partida nueva, y la guardada se descarta. Una partida guardada solo vuelve una vez.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>the Statistics window</source>
+        <translation>la ventana de estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Every game that ends, lost or quit, adds a line to the record of your games: its date, start level, picture set, Rolling, score, stage, tiles removed, pieces landed, longest chain, biggest wave, stage-clear sweeps and their tiles, and the time played without pauses. It is kept in &lt;tt&gt;%1&lt;/tt&gt;, a text file with a header line that any spreadsheet opens; the last 3000 games are kept line by line, older ones are added up per start level. &lt;b&gt;Statistics (Ctrl+I)&lt;/b&gt; in the menu shows the totals, your bests at each start level and a chart of the scores of your last 100 games, with your best score and the Hall of Fame&apos;s lowest marked. While a chain runs, its wave count shows over the top of the board (&lt;b&gt;Show chains&lt;/b&gt; in the menu), and a lost game that beat your longest chain, biggest wave or highest stage at its start level says so.</source>
+        <translation>Cada partida que termina, perdida o abandonada, añade una línea al registro de tus partidas: la fecha, el nivel inicial, el juego de imágenes, Variar, los puntos, la fase, las fichas eliminadas, las piezas colocadas, la cadena más larga, la oleada más grande, las piezas limpiadoras y sus fichas, y el tiempo de juego sin pausas. Se guarda en &lt;tt&gt;%1&lt;/tt&gt;, un archivo de texto con una línea de cabecera que abre cualquier hoja de cálculo; las últimas 3000 partidas se guardan línea a línea y las más antiguas se suman por nivel inicial. &lt;b&gt;Estadísticas (Ctrl+I)&lt;/b&gt; en el menú muestra los totales, tus récords en cada nivel inicial y un gráfico de los puntos de tus últimas 100 partidas, con tu mejor puntuación y la más baja del cuadro de honor marcadas. Mientras dura una cadena, su número de oleadas aparece en la parte superior del tablero (&lt;b&gt;Mostrar cadenas&lt;/b&gt; en el menú), y una partida perdida que ha superado tu cadena más larga, tu oleada más grande o tu fase más alta en su nivel inicial te lo dice.</translation>
     </message>
 </context>
 <context>
@@ -916,6 +979,14 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <source>Keep a game when Kolpin closes</source>
         <translation>Guardar la partida al cerrar Kolpin</translation>
     </message>
+    <message>
+        <source>Show chains</source>
+        <translation>Mostrar cadenas</translation>
+    </message>
+    <message>
+        <source>Statistics (Ctrl+I)</source>
+        <translation>Estadísticas (Ctrl+I)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -938,6 +1009,44 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Puntos de las últimas partidas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scores of the last %n games</source>
+        <translation>
+            <numerusform>Puntos de la última partida</numerusform>
+            <numerusform>Puntos de las últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oldest first: %1. Best score: %2. Lowest score in the Hall of Fame: %3.</source>
+        <translation>De la más antigua a la más reciente: %1. Mejor puntuación: %2. Puntuación más baja del cuadro de honor: %3.</translation>
+    </message>
+    <message>
+        <source>oldest</source>
+        <translation>más antigua</translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation>más reciente</translation>
+    </message>
+    <message>
+        <source>Hall of Fame, lowest: %1</source>
+        <translation>Cuadro de honor, último puesto: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Récord: %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Todavía no se ha registrado ninguna partida.</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1077,89 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
         <translation>%1: continuar la partida guardada  ·  Jugar o Ctrl+N: partida nueva</translation>
+    </message>
+</context>
+<context>
+    <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Partidas:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Tiempo de juego:</translation>
+    </message>
+    <message>
+        <source>Tiles removed:</source>
+        <translation>Fichas eliminadas:</translation>
+    </message>
+    <message>
+        <source>Pieces landed:</source>
+        <translation>Piezas colocadas:</translation>
+    </message>
+    <message>
+        <source>Stage-clear sweeps:</source>
+        <translation>Piezas limpiadoras:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Mejor puntuación:</translation>
+    </message>
+    <message>
+        <source>Personal bests by start level</source>
+        <translation>Récords personales por nivel inicial</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Nivel inicial</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Longest chain</source>
+        <translation>Cadena más larga</translation>
+    </message>
+    <message>
+        <source>Biggest wave</source>
+        <translation>Oleada más grande</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Todavía no se ha registrado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1</source>
+        <translation>El registro se guarda en %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,19 @@ reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dan
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
+    <message>
+        <source>Every game that ends adds a line to the record of your games,
+$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
+a text file with a header line. Ctrl+I or Statistics in the menu shows its
+totals, the bests at each start level and a chart of the last 100 scores.
+</source>
+        <translation>Chaque partie terminée ajoute une ligne à l&apos;historique de vos parties,
+$XDG_DATA_HOME/kolpin/games.csv (par défaut ~/.local/share/kolpin/games.csv),
+un fichier texte avec une ligne d&apos;en-tête. Ctrl+I ou Statistiques dans le menu
+en montre les totaux, les records de chaque niveau de départ et les 100
+derniers scores.
+</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
@@ -328,6 +341,10 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 est déjà le bouton de « %2 ».</translation>
     </message>
+    <message>
+        <source>Ctrl+I opens the Statistics: choose another key.</source>
+        <translation>Ctrl+I ouvre les statistiques : choisissez une autre touche.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsPage</name>
@@ -528,6 +545,36 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <translation>Ces scores n&apos;ont pas pu être enregistrés : une autre copie de Kolpin occupe les meilleurs scores. Kolpin réessaie en se fermant ; si cela échoue aussi, ils sont perdus :
 </translation>
     </message>
+    <message>
+        <source>Chain %1</source>
+        <translation>Chaîne %1</translation>
+    </message>
+    <message>
+        <source>New personal best: a chain of %1 waves.</source>
+        <translation>Nouveau record personnel : une chaîne de %1 vagues.</translation>
+    </message>
+    <message>
+        <source>New personal best: a wave of %1 tiles.</source>
+        <translation>Nouveau record personnel : une vague de %1 tuiles.</translation>
+    </message>
+    <message>
+        <source>New personal best: stage %1.</source>
+        <translation>Nouveau record personnel : étape %1.</translation>
+    </message>
+    <message>
+        <source>The record of your games cannot be saved in %1:
+</source>
+        <translation>L&apos;historique de vos parties ne peut pas être enregistré dans %1 :
+</translation>
+    </message>
+    <message>
+        <source>The games go on; those of this session are not recorded.</source>
+        <translation>Le jeu continue ; les parties de cette session ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Some lines of the record of your games %1 cannot be read and are left out of the statistics; they are kept as they are. Lines: </source>
+        <translation>Certaines lignes de l&apos;historique de vos parties %1 sont illisibles et ne comptent pas dans les statistiques ; elles sont conservées telles quelles. Lignes : </translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -721,6 +768,22 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Tant que &lt;b&gt;Garder la partie quand Kolpin se ferme&lt;/b&gt; est coché (c&apos;est le cas au départ), une partie qui se termine sans être perdue (fenêtre fermée, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, fermeture de session ou arrêt de l&apos;ordinateur) est gardée, et au lancement suivant elle réapparaît telle qu&apos;elle était, en pause. &lt;b&gt;Entrée&lt;/b&gt; la reprend ; &lt;b&gt;Jouer&lt;/b&gt; ou &lt;b&gt;Ctrl+N&lt;/b&gt; commence plutôt une nouvelle partie, et la partie gardée est abandonnée. Une partie gardée ne revient qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>the Statistics window</source>
+        <translation>la fenêtre des statistiques</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Every game that ends, lost or quit, adds a line to the record of your games: its date, start level, picture set, Rolling, score, stage, tiles removed, pieces landed, longest chain, biggest wave, stage-clear sweeps and their tiles, and the time played without pauses. It is kept in &lt;tt&gt;%1&lt;/tt&gt;, a text file with a header line that any spreadsheet opens; the last 3000 games are kept line by line, older ones are added up per start level. &lt;b&gt;Statistics (Ctrl+I)&lt;/b&gt; in the menu shows the totals, your bests at each start level and a chart of the scores of your last 100 games, with your best score and the Hall of Fame&apos;s lowest marked. While a chain runs, its wave count shows over the top of the board (&lt;b&gt;Show chains&lt;/b&gt; in the menu), and a lost game that beat your longest chain, biggest wave or highest stage at its start level says so.</source>
+        <translation>Chaque partie qui se termine, perdue ou quittée, ajoute une ligne à l&apos;historique de vos parties : la date, le niveau de départ, le jeu d&apos;images, Varier, le score, l&apos;étape, les tuiles effacées, les pièces posées, la plus longue chaîne, la plus grande vague, les nettoyages d&apos;étape et leurs tuiles, et le temps de jeu sans les pauses. Il est gardé dans &lt;tt&gt;%1&lt;/tt&gt;, un fichier texte avec une ligne d&apos;en-tête que tout tableur ouvre ; les 3000 dernières parties y figurent ligne par ligne, les plus anciennes sont additionnées par niveau de départ. &lt;b&gt;Statistiques (Ctrl+I)&lt;/b&gt; dans le menu montre les totaux, vos records à chaque niveau de départ et un graphique des scores de vos 100 dernières parties, où sont marqués votre meilleur score et le plus bas des meilleurs scores. Pendant une chaîne, le nombre de ses vagues s&apos;affiche en haut du plateau (&lt;b&gt;Afficher les chaînes&lt;/b&gt; dans le menu), et une partie perdue qui a battu votre plus longue chaîne, votre plus grande vague ou votre plus haute étape à son niveau de départ vous le dit.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +981,14 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
         <source>Keep a game when Kolpin closes</source>
         <translation>Garder la partie quand Kolpin se ferme</translation>
     </message>
+    <message>
+        <source>Show chains</source>
+        <translation>Afficher les chaînes</translation>
+    </message>
+    <message>
+        <source>Statistics (Ctrl+I)</source>
+        <translation>Statistiques (Ctrl+I)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -940,6 +1011,44 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Scores des dernières parties</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scores of the last %n games</source>
+        <translation>
+            <numerusform>Score de la dernière partie</numerusform>
+            <numerusform>Scores des %n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oldest first: %1. Best score: %2. Lowest score in the Hall of Fame: %3.</source>
+        <translation>De la plus ancienne à la plus récente : %1. Meilleur score : %2. Score le plus bas des meilleurs scores : %3.</translation>
+    </message>
+    <message>
+        <source>oldest</source>
+        <translation>la plus ancienne</translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation>la plus récente</translation>
+    </message>
+    <message>
+        <source>Hall of Fame, lowest: %1</source>
+        <translation>Meilleurs scores, dernière place : %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Record : %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1079,89 @@ Les scores de cette session sont gardés et enregistrés avec le prochain score.
     <message>
         <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
         <translation>%1 : reprendre la partie gardée  ·  Jouer ou Ctrl+N : nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Parties :</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Temps de jeu :</translation>
+    </message>
+    <message>
+        <source>Tiles removed:</source>
+        <translation>Tuiles effacées :</translation>
+    </message>
+    <message>
+        <source>Pieces landed:</source>
+        <translation>Pièces posées :</translation>
+    </message>
+    <message>
+        <source>Stage-clear sweeps:</source>
+        <translation>Nettoyages d&apos;étape :</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Meilleur score :</translation>
+    </message>
+    <message>
+        <source>Personal bests by start level</source>
+        <translation>Records personnels par niveau de départ</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Niveau de départ</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Longest chain</source>
+        <translation>Plus longue chaîne</translation>
+    </message>
+    <message>
+        <source>Biggest wave</source>
+        <translation>Plus grande vague</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1</source>
+        <translation>L&apos;historique est gardé dans %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

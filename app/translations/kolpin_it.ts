@@ -108,6 +108,19 @@ riprende); il menu lo disattiva. Le impostazioni si trovano in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
 </translation>
     </message>
+    <message>
+        <source>Every game that ends adds a line to the record of your games,
+$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
+a text file with a header line. Ctrl+I or Statistics in the menu shows its
+totals, the bests at each start level and a chart of the last 100 scores.
+</source>
+        <translation>Ogni partita che finisce aggiunge una riga al registro delle tue partite,
+$XDG_DATA_HOME/kolpin/games.csv (di norma ~/.local/share/kolpin/games.csv),
+un file di testo con una riga di intestazione. Ctrl+I o Statistiche nel menu
+ne mostra i totali, i record di ogni livello di partenza e gli ultimi 100
+punteggi.
+</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
@@ -327,6 +340,10 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
         <source>%1 is already the button of “%2”.</source>
         <translation>%1 è già il pulsante di «%2».</translation>
     </message>
+    <message>
+        <source>Ctrl+I opens the Statistics: choose another key.</source>
+        <translation>Ctrl+I apre le statistiche: scegli un altro tasto.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsPage</name>
@@ -527,6 +544,36 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Questi punteggi non si sono potuti salvare: un&apos;altra copia di Kolpin tiene occupata la classifica. Kolpin riprova alla chiusura; se fallisce anche questo, vanno persi:
 </translation>
     </message>
+    <message>
+        <source>Chain %1</source>
+        <translation>Catena %1</translation>
+    </message>
+    <message>
+        <source>New personal best: a chain of %1 waves.</source>
+        <translation>Nuovo record personale: una catena di %1 ondate.</translation>
+    </message>
+    <message>
+        <source>New personal best: a wave of %1 tiles.</source>
+        <translation>Nuovo record personale: un&apos;ondata di %1 tessere.</translation>
+    </message>
+    <message>
+        <source>New personal best: stage %1.</source>
+        <translation>Nuovo record personale: fase %1.</translation>
+    </message>
+    <message>
+        <source>The record of your games cannot be saved in %1:
+</source>
+        <translation>Il registro delle tue partite non può essere salvato in %1:
+</translation>
+    </message>
+    <message>
+        <source>The games go on; those of this session are not recorded.</source>
+        <translation>Puoi continuare a giocare; le partite di questa sessione non vengono registrate.</translation>
+    </message>
+    <message>
+        <source>Some lines of the record of your games %1 cannot be read and are left out of the statistics; they are kept as they are. Lines: </source>
+        <translation>Alcune righe del registro delle tue partite %1 non sono leggibili e restano fuori dalle statistiche; vengono conservate così come sono. Righe: </translation>
+    </message>
 </context>
 <context>
     <name>HallRowTexts</name>
@@ -720,6 +767,22 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Finché &lt;b&gt;Conserva la partita alla chiusura di Kolpin&lt;/b&gt; è spuntato (all&apos;inizio lo è), una partita che finisce senza essere persa (finestra chiusa, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, uscita dalla sessione o spegnimento) viene conservata, e all&apos;avvio successivo ricompare com&apos;era, in pausa. &lt;b&gt;Invio&lt;/b&gt; la riprende; &lt;b&gt;Gioca&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; inizia invece una nuova partita, e quella conservata va persa. Una partita conservata torna una sola volta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>the Statistics window</source>
+        <translation>la finestra delle statistiche</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Every game that ends, lost or quit, adds a line to the record of your games: its date, start level, picture set, Rolling, score, stage, tiles removed, pieces landed, longest chain, biggest wave, stage-clear sweeps and their tiles, and the time played without pauses. It is kept in &lt;tt&gt;%1&lt;/tt&gt;, a text file with a header line that any spreadsheet opens; the last 3000 games are kept line by line, older ones are added up per start level. &lt;b&gt;Statistics (Ctrl+I)&lt;/b&gt; in the menu shows the totals, your bests at each start level and a chart of the scores of your last 100 games, with your best score and the Hall of Fame&apos;s lowest marked. While a chain runs, its wave count shows over the top of the board (&lt;b&gt;Show chains&lt;/b&gt; in the menu), and a lost game that beat your longest chain, biggest wave or highest stage at its start level says so.</source>
+        <translation>Ogni partita che finisce, persa o abbandonata, aggiunge una riga al registro delle tue partite: la data, il livello di partenza, il set di immagini, Varia, i punti, la fase, le tessere eliminate, i pezzi posati, la catena più lunga, l&apos;ondata più grande, i pezzi pulitori e le loro tessere, e il tempo di gioco senza le pause. Si trova in &lt;tt&gt;%1&lt;/tt&gt;, un file di testo con una riga di intestazione che qualsiasi foglio di calcolo apre; le ultime 3000 partite vi restano riga per riga, le più vecchie vengono sommate per livello di partenza. &lt;b&gt;Statistiche (Ctrl+I)&lt;/b&gt; nel menu mostra i totali, i tuoi record a ogni livello di partenza e un grafico dei punti delle tue ultime 100 partite, con il tuo punteggio migliore e l&apos;ultimo posto della classifica segnati. Mentre una catena è in corso, il numero delle sue ondate compare in cima al tabellone (&lt;b&gt;Mostra catene&lt;/b&gt; nel menu), e una partita persa che ha battuto la tua catena più lunga, la tua ondata più grande o la tua fase più alta al suo livello di partenza te lo dice.</translation>
     </message>
 </context>
 <context>
@@ -917,6 +980,14 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <source>Keep a game when Kolpin closes</source>
         <translation>Conserva la partita alla chiusura di Kolpin</translation>
     </message>
+    <message>
+        <source>Show chains</source>
+        <translation>Mostra catene</translation>
+    </message>
+    <message>
+        <source>Statistics (Ctrl+I)</source>
+        <translation>Statistiche (Ctrl+I)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -939,6 +1010,44 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Punti delle ultime partite</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scores of the last %n games</source>
+        <translation>
+            <numerusform>Punti dell&apos;ultima partita</numerusform>
+            <numerusform>Punti delle ultime %n partite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Oldest first: %1. Best score: %2. Lowest score in the Hall of Fame: %3.</source>
+        <translation>Dalla più vecchia alla più recente: %1. Punteggio migliore: %2. Punteggio più basso in classifica: %3.</translation>
+    </message>
+    <message>
+        <source>oldest</source>
+        <translation>più vecchia</translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation>più recente</translation>
+    </message>
+    <message>
+        <source>Hall of Fame, lowest: %1</source>
+        <translation>Classifica, ultimo posto: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Nessuna partita è stata ancora registrata.</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1078,89 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>%1: carry on the kept game  ·  Start Game or Ctrl+N: a new game</source>
         <translation>%1: riprendi la partita conservata  ·  Gioca o Ctrl+N: nuova partita</translation>
+    </message>
+</context>
+<context>
+    <name>StatsWindow</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Partite:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <translation>Tempo di gioco:</translation>
+    </message>
+    <message>
+        <source>Tiles removed:</source>
+        <translation>Tessere eliminate:</translation>
+    </message>
+    <message>
+        <source>Pieces landed:</source>
+        <translation>Pezzi posati:</translation>
+    </message>
+    <message>
+        <source>Stage-clear sweeps:</source>
+        <translation>Pezzi pulitori:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Punteggio migliore:</translation>
+    </message>
+    <message>
+        <source>Personal bests by start level</source>
+        <translation>Record personali per livello di partenza</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Livello di partenza</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Longest chain</source>
+        <translation>Catena più lunga</translation>
+    </message>
+    <message>
+        <source>Biggest wave</source>
+        <translation>Ondata più grande</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet.</source>
+        <translation>Nessuna partita è stata ancora registrata.</translation>
+    </message>
+    <message>
+        <source>The record is kept in %1</source>
+        <translation>Il registro è conservato in %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

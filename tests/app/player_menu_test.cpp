@@ -125,14 +125,15 @@ TEST_F(PlayerMenuTest, RightClickAnywhereOpensTheMenuOfEveryAddition) {
         });
         ASSERT_TRUE(run_event_loop(5000));
         EXPECT_EQ(opened, QStringLiteral("Player_Menu"));
-        EXPECT_EQ(seen.items,
-                  QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
-                               "Pause when away", "Keep a game when Kolpin closes", "Size",
-                               "Fullscreen (F11)", "&Controls\u2026", "Hall of Fame (Ctrl+H)",
-                               "How to play (F1)", "About Kolpin"}));
-        EXPECT_EQ(seen.checked,
-                  QStringList({"Music (M)", "Music during a pause (P)", "Sound effects",
-                               "Pause when away", "Keep a game when Kolpin closes"}));
+        EXPECT_EQ(
+            seen.items,
+            QStringList({"Music (M)", "Volume", "Music during a pause (P)", "Sound effects",
+                         "Pause when away", "Keep a game when Kolpin closes", "Show chains", "Size",
+                         "Fullscreen (F11)", "&Controls\u2026", "Hall of Fame (Ctrl+H)",
+                         "Statistics (Ctrl+I)", "How to play (F1)", "About Kolpin"}));
+        EXPECT_EQ(seen.checked, QStringList({"Music (M)", "Music during a pause (P)",
+                                             "Sound effects", "Pause when away",
+                                             "Keep a game when Kolpin closes", "Show chains"}));
         EXPECT_EQ(seen.volume_steps, QStringList({"25 %", "50 %", "75 %", "100 %"}));
         EXPECT_EQ(seen.volume_checked, QStringLiteral("100 %"));
         EXPECT_EQ(seen.size_steps, QStringList({"100 %", "150 %", "200 %", "Fit to screen"}));
