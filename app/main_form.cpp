@@ -401,11 +401,7 @@ void Main_Form::bring_back_kept_game() {
         return;
     }
     game_.state = taken.game.state;
-    // The kept file holds no tally yet: the counters start again from here, with the
-    // options and the stage the game has.
-    game_.tally = GameTally{};
-    game_.tally.picture_set = int16_t(taken.game.options.picture_index + 1);
-    game_.tally.stage_reached = game_.state.stage;
+    game_.tally = taken.game.tally;
     platform_.set_random_state(taken.game.random);
     kept_options_ = taken.game.options;
     platform_.set_list_index(Control::List1, kept_options_.picture_index);
@@ -460,7 +456,7 @@ void Main_Form::tell_set_aside(const TakenGame& taken) {
 }
 
 void Main_Form::keep_game(const GameState& state) {
-    const KeptGame kept = kept_game_of(state, kept_options_, platform_.random_state());
+    const KeptGame kept = kept_game_of(state, kept_options_, platform_.random_state(), game_.tally);
     const int error = save_kept_game(files_, platform_.data_folder(), kept);
     if (error != 0) {
         // The program is ending: a line on standard error, no window to hold the end.

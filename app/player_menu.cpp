@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "hall_of_fame/hall_of_fame.h"
 #include "qt_platform/qt_platform.h"
+#include "stats/record_keeper.h"
 #include "stats/stats_window.h"
 
 namespace kolpin {

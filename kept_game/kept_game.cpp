@@ -58,6 +58,21 @@ void fields(KeptOptions& o, Visit& visit) {
     visit(o.rolling);
 }
 
+// Every counter but lost, which a kept game (ended unlost) never has.
+template <class Visit>
+void fields(GameTally& t, Visit& visit) {
+    visit(t.tiles_removed);
+    visit(t.pieces_landed);
+    visit(t.longest_chain);
+    visit(t.biggest_wave);
+    visit(t.sweeps);
+    visit(t.sweep_tiles);
+    visit(t.stage_reached);
+    visit(t.picture_set);
+    visit(t.chain);
+    visit(t.played_ms);
+}
+
 template <class Visit>
 void fields(RandomState& r, Visit& visit) {
     visit(r.position);
@@ -81,6 +96,8 @@ uint64_t get(std::string_view in, std::size_t at, int bytes) {
 struct Writer {
     std::string& out;
     void operator()(int16_t value) { put(out, uint16_t(value), 2); }
+    void operator()(int32_t value) { put(out, uint32_t(value), 4); }
+    void operator()(int64_t value) { put(out, uint64_t(value), 8); }
     void operator()(float value) { put(out, std::bit_cast<uint32_t>(value), 4); }
     void operator()(uint64_t value) { put(out, value, 8); }
 };
@@ -92,6 +109,14 @@ struct Reader {
     void operator()(int16_t& value) {
         value = int16_t(uint16_t(get(in, at, 2)));
         at += 2;
+    }
+    void operator()(int32_t& value) {
+        value = int32_t(uint32_t(get(in, at, 4)));
+        at += 4;
+    }
+    void operator()(int64_t& value) {
+        value = int64_t(get(in, at, 8));
+        at += 8;
     }
     void operator()(float& value) {
         value = std::bit_cast<float>(uint32_t(get(in, at, 4)));
@@ -106,6 +131,8 @@ struct Reader {
 struct Counter {
     std::size_t bytes = 0;
     void operator()(int16_t) { bytes += 2; }
+    void operator()(int32_t) { bytes += 4; }
+    void operator()(int64_t) { bytes += 8; }
     void operator()(float) { bytes += 4; }
     void operator()(uint64_t) { bytes += 8; }
 };
@@ -136,6 +163,7 @@ constexpr Block blocks[] = {
     block<&KeptGame::state>("STAT"),
     block<&KeptGame::options>("OPTS"),
     block<&KeptGame::random>("RAND"),
+    block<&KeptGame::tally>("TALY"),
 };
 
 uint32_t crc32(std::string_view bytes) {
@@ -161,11 +189,19 @@ bool in(float value, float least, float most) {
     return std::isfinite(value) && value >= least && value <= most;
 }
 
+// Counters a game could have counted: none below zero, the picture set one of the sets.
+bool counts_well(const GameTally& t) {
+    return t.tiles_removed >= 0 && t.pieces_landed >= 0 && t.longest_chain >= 0 &&
+           t.biggest_wave >= 0 && t.sweeps >= 0 && t.sweep_tiles >= 0 && t.stage_reached >= 1 &&
+           t.picture_set >= 1 && t.picture_set <= picture_sets && t.chain >= 0 && t.played_ms >= 0;
+}
+
 }  // namespace
 
-KeptGame kept_game_of(const GameState& state, const KeptOptions& options,
-                      const RandomState& random) {
-    KeptGame kept{state, options, random};
+KeptGame kept_game_of(const GameState& state, const KeptOptions& options, const RandomState& random,
+                      const GameTally& tally) {
+    KeptGame kept{state, options, random, tally};
+    kept.tally.lost = false;
     kept.state.stop_game = flag_false;
     kept.state.quit_app = flag_false;
     return kept;
@@ -255,7 +291,7 @@ KeptGameProblem decode_kept_game(std::string_view bytes, KeptGame& game) {
     if (!playable(read.state) || read.options.picture_index < 0 ||
         read.options.picture_index >= picture_sets || read.options.level_index < 0 ||
         read.options.level_index >= start_levels || read.options.rolling < 0 ||
-        read.options.rolling > 2) {
+        read.options.rolling > 2 || !counts_well(read.tally)) {
         return KeptGameProblem::damaged;
     }
     game = read;

@@ -9,9 +9,9 @@
 //   bytes 20..23  the number of blocks
 // then the blocks, each a 4-letter tag, a 32-bit length and that many bytes. Each block is
 // one plain struct written field by field in the order of its fields() below, integers and
-// flags as 16 bits, floats as their 32 IEEE bits, so no padding or host layout reaches the
-// file. A block of a tag this version does not know is skipped; a known block must be there
-// once, at its size. Keeping one more struct is one more row in the block table
+// flags as 16 bits (wider counters as 32 or 64), floats as their 32 IEEE bits, so no padding or
+// host layout reaches the file. A block of a tag this version does not know is skipped; a known
+// block must be there once, at its size. Keeping one more struct is one more row in the block table
 // (kept_game.cpp) and its fields().
 #pragma once
 
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/game_tally.h"
 #include "platform/random_kind.h"
 
 namespace kolpin {
@@ -41,6 +42,8 @@ struct KeptGame {
     GameState state;
     KeptOptions options;
     RandomState random;
+    // The counters of the player's record, so a game carried on is recorded whole.
+    GameTally tally;
 };
 
 enum class KeptGameProblem : int16_t {
@@ -54,8 +57,8 @@ enum class KeptGameProblem : int16_t {
 
 // The game as it is kept from a state that a close, Q or a signal has just ended: as it stood
 // before that end, so it comes back running.
-KeptGame kept_game_of(const GameState& state, const KeptOptions& options,
-                      const RandomState& random);
+KeptGame kept_game_of(const GameState& state, const KeptOptions& options, const RandomState& random,
+                      const GameTally& tally = {});
 
 std::string encode_kept_game(const KeptGame& game);
 // On none, game holds the decoded game, every value one a running game can hold.

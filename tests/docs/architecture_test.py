@@ -21,7 +21,7 @@ SKIPPED_FOLDERS = {".git", "node_modules"}
 # Files the build makes, or the program makes or meets at run time: named on the page, never
 # in the source tree.
 MADE_NAMES = {
-    "HoF.dat", ".HoF.dat.lock", "kolpin.ini", "kolpin_version.h", "kolpin.substvars", "qt.conf"
+    "HoF.dat", ".HoF.dat.lock", "games.csv", "kolpin.ini", "kolpin_version.h", "kolpin.substvars", "qt.conf"
 }
 # The folders of the include listing, bottom up, as the page prints them.
 LISTING_START = "<!-- include listing -->"

@@ -80,7 +80,7 @@ size_t get16(const std::string& bytes, size_t at) {
 }
 
 bool same(const GameState& a, const GameState& b) {
-    return encode_kept_game({a, {}, {}}) == encode_kept_game({b, {}, {}});
+    return encode_kept_game({a, {}, {}, {}}) == encode_kept_game({b, {}, {}, {}});
 }
 
 TEST(KeptGameFormat, EveryFieldComesBack) {
@@ -127,9 +127,9 @@ TEST(KeptGameFormat, TheLayoutIsLittleEndianFieldByField) {
 TEST(KeptGameFormat, ABlockOfAnotherTagIsSkipped) {
     std::string bytes = encode_kept_game(sample_game());
     // A later program's extra block, added at the end, with the count and size it changes.
-    bytes += std::string("TALY") + std::string("\x03\0\0\0", 4) + "abc";
+    bytes += std::string("XTRA") + std::string("\x03\0\0\0", 4) + "abc";
     put32(bytes, 12, uint32_t(bytes.size()));
-    put32(bytes, 20, 4);
+    put32(bytes, 20, 5);
     fix_checksum(bytes);
     KeptGame read;
     ASSERT_EQ(decode_kept_game(bytes, read), KeptGameProblem::none);

@@ -110,7 +110,7 @@ struct MarkedGame {
 };
 
 std::string state_bytes(const GameState& state, const RandomState& random) {
-    return encode_kept_game({state, {}, random});
+    return encode_kept_game({state, {}, random, {}});
 }
 
 class KeptRoundTrip : public ::testing::TestWithParam<Moment> {
@@ -158,10 +158,11 @@ TEST_P(KeptRoundTrip, ResumedGamePlaysAsTheGameThatNeverStopped) {
 
     const std::string data = closed.rig.platform.data_dir;
     PosixFileLayer files;
-    ASSERT_EQ(save_kept_game(files, data,
-                             kept_game_of(closed.rig.state, {0, m.level_index, 1},
-                                          closed.rig.platform.random_state())),
-              0);
+    ASSERT_EQ(
+        save_kept_game(files, data,
+                       kept_game_of(closed.rig.state, {0, m.level_index, 1},
+                                    closed.rig.platform.random_state(), closed.rig.game.tally)),
+        0);
     const TakenGame taken = take_kept_game(files, data);
     ASSERT_EQ(taken.outcome, TakenGame::Outcome::taken);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / kept_game_file_name))
@@ -189,6 +190,7 @@ TEST_P(KeptRoundTrip, ResumedGamePlaysAsTheGameThatNeverStopped) {
     resumed.rig.game.Form_Load();
     resumed.rig.state = taken.game.state;
     resumed.rig.platform.set_random_state(taken.game.random);
+    resumed.rig.game.tally = taken.game.tally;
     ASSERT_TRUE(resumed.rig.game.show_kept_game());
     EXPECT_EQ(resumed.rig.platform.labels.at(Label::Score_lbl), "PAUSE");
     EXPECT_EQ(resumed.rig.platform.labels.at(Label::Stage_Lbl),
@@ -239,6 +241,17 @@ TEST_P(KeptRoundTrip, ResumedGamePlaysAsTheGameThatNeverStopped) {
     EXPECT_EQ(state_bytes(resumed.rig.state, resumed.rig.platform.random_state()),
               state_bytes(never_stopped.rig.state, never_stopped.rig.platform.random_state()));
     EXPECT_EQ(resumed.rig.game.lost(), m.lost_after);
+    // The record's counters go on too, so the game is recorded whole when it ends.
+    const GameTally& got = resumed.rig.game.tally;
+    const GameTally& want = never_stopped.rig.game.tally;
+    EXPECT_EQ(got.tiles_removed, want.tiles_removed);
+    EXPECT_EQ(got.pieces_landed, want.pieces_landed);
+    EXPECT_EQ(got.longest_chain, want.longest_chain);
+    EXPECT_EQ(got.biggest_wave, want.biggest_wave);
+    EXPECT_EQ(got.sweeps, want.sweeps);
+    EXPECT_EQ(got.sweep_tiles, want.sweep_tiles);
+    EXPECT_EQ(got.stage_reached, want.stage_reached);
+    EXPECT_EQ(got.played_ms, want.played_ms);
     for (size_t i = 0; i < resumed.rig.hall.hof.size(); ++i) {
         EXPECT_EQ(resumed.rig.hall.hof[i].name, never_stopped.rig.hall.hof[i].name);
         EXPECT_EQ(resumed.rig.hall.hof[i].score, never_stopped.rig.hall.hof[i].score);
