@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "audio/fluid_library.h"
@@ -128,7 +129,7 @@ bool MediaService::render(float* left, float* right, int frames) {
         std::fill(right, right + frames, 0.0f);
         return false;
     }
-    fluid_synth_write_float(engine_->synth, frames, left, 0, 1, right, 0, 1);
+    engine_->source.render(frames, left, right);
     return true;
 }
 
@@ -205,6 +206,8 @@ bool MediaService::start_engine(bool wait_for_output) {
     if (engine->synth == nullptr)
         return false;
     engine->source.synth = engine->synth;
+    engine->source.fade.store(fade_);
+    engine->source.applied = SynthSource::gain_of(fade_);
     fluid_synth_set_interp_method(engine->synth, -1, options_.interpolation);
     // No sound server and no sound card: the game runs on in silence.
     if (options_.audio_output && !start_output(*engine, wait_for_output)) {
@@ -306,11 +309,19 @@ void MediaService::set_volume(int percent) {
 void MediaService::set_fade(double level) {
     fade_ = std::clamp(level, 0.0, 1.0);
     if (engine_)
-        fluid_synth_set_gain(engine_->synth, float(gain()));
+        engine_->source.fade.store(fade_);
 }
 
 double MediaService::gain() const {
-    return full_gain * (volume_percent_ / 100.0) * fade_;
+    return full_gain * (volume_percent_ / 100.0);
+}
+
+std::chrono::milliseconds MediaService::output_queue() const {
+    // The server's queue and the request rendered ahead of it; FluidSynth's drivers keep two
+    // periods.
+    const double frames = std::max(double(options_.stream_queue + options_.stream_request),
+                                   2.0 * options_.period_size);
+    return std::chrono::milliseconds(std::lround(1000.0 * frames / options_.sample_rate));
 }
 
 bool MediaService::is_playing(Piece& piece) {

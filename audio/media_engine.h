@@ -14,13 +14,32 @@
 namespace kolpin {
 
 // The synthesizer as the output's source: effects mixed into the two channels, as the offline
-// rendering mixes them.
+// rendering mixes them, under the fade. The fade is applied here, sample by sample, where the
+// samples are made: a call ramps from the gain the last one ended on to the fade's gain now,
+// so the samples queued for the stream hold the whole fade, however long the queue.
 struct SynthSource : SoundSource {
     fluid_synth_t* synth = nullptr;
+    // Set from any thread; read where the samples are made.
+    std::atomic<double> fade{1.0};
+    // The gain the last rendering ended on; only the rendering thread touches it.
+    double applied = 1.0;
+
+    // The gain of a fade level: its square, so that the fade's last steps are far below the
+    // music (a tenth of the way before silence is already -40 dB).
+    static double gain_of(double fade) { return fade * fade; }
 
     // The offline rendering's own call: the same samples, without the adding of fx buffers.
     void render(int frames, float* left, float* right) override {
         fluid_synth_write_float(synth, frames, left, 0, 1, right, 0, 1);
+        const double target = gain_of(fade.load());
+        if (target == 1.0 && applied == 1.0)
+            return;
+        for (int i = 0; i < frames; ++i) {
+            const auto g = float(applied + (target - applied) * (i + 1) / frames);
+            left[i] *= g;
+            right[i] *= g;
+        }
+        applied = target;
     }
 };
 

@@ -100,9 +100,13 @@ class MediaService {
     // Loudness in percent of the full gain: 25, 50, 75 or 100.
     void set_volume(int percent);
     int volume() const { return volume_percent_; }
-    // A factor of the volume, 0 to 1, for fading the music out and in: the caller steps it.
+    // A factor of the volume, 0 to 1, for fading the music out and in: the caller steps it,
+    // and each rendering ramps smoothly to it (the gain is the square of the level).
     void set_fade(double level);
     double fade() const { return fade_; }
+    // How long what has been rendered takes to reach the ears at most: the output's queue. A
+    // fade has been heard whole this long after its last step.
+    std::chrono::milliseconds output_queue() const;
 
   private:
     struct Piece;

@@ -502,8 +502,11 @@ void QtPlatform::set_music_muted(bool muted) {
 
 namespace {
 // A few hundred milliseconds from full to silence, in steps of one clock step.
-constexpr double fade_ms = 300.0;
+constexpr double fade_ms = 400.0;
 constexpr int fade_step_ms = 16;
+// Beyond the output's queue, for a server that takes its time: the output stops only once
+// the end of the fade has certainly been played.
+constexpr int fade_drain_margin_ms = 100;
 }  // namespace
 
 void QtPlatform::set_music_in_pause(bool on) {
@@ -530,6 +533,7 @@ void QtPlatform::update_music_hold() {
         return;
     }
     music_held_ = held;
+    faded_out_ = false;
     // Coming back, the output starts again (silent, at fade 0) before the fade rises.
     apply_music_output();
     if (!fade_timer_.isActive()) {
@@ -538,22 +542,37 @@ void QtPlatform::update_music_hold() {
 }
 
 void QtPlatform::step_fade() {
+    if (music_held_ && fade_level_ == 0.0) {
+        // Silent from here on; the end of the fade, still queued, plays out meanwhile.
+        drain_left_ms_ -= fade_step_ms;
+        if (drain_left_ms_ <= 0) {
+            fade_timer_.stop();
+            faded_out_ = true;
+            apply_music_output();
+        }
+        return;
+    }
     const double step = fade_step_ms / fade_ms;
     fade_level_ =
         music_held_ ? std::max(0.0, fade_level_ - step) : std::min(1.0, fade_level_ + step);
 #ifdef KOLPIN_HAVE_MEDIA
     media_->set_fade(fade_level_);
 #endif
-    if (fade_level_ == (music_held_ ? 0.0 : 1.0)) {
+    if (!music_held_ && fade_level_ == 1.0) {
         fade_timer_.stop();
         apply_music_output();
+    } else if (music_held_ && fade_level_ == 0.0) {
+        drain_left_ms_ = fade_drain_margin_ms;
+#ifdef KOLPIN_HAVE_MEDIA
+        drain_left_ms_ += int(media_->output_queue().count());
+#endif
     }
 }
 
 void QtPlatform::apply_music_output() {
 #ifdef KOLPIN_HAVE_MEDIA
     // Faded out, nothing is synthesised at all: a held pause costs what a silent game does.
-    media_->set_muted(music_muted_ || (music_held_ && fade_level_ == 0.0));
+    media_->set_muted(music_muted_ || (music_held_ && faded_out_));
 #endif
 }
 
@@ -564,9 +583,9 @@ std::pair<std::string, double> QtPlatform::sound_choice(Sound sound, int16_t til
             return {"landing", 1.0};
         case Sound::wave: {
             // Each further wave of a chain a step higher, up to the sixth; more tiles louder,
-            // from 0.6 for three to full for nine or more.
+            // from 0.75 for three (still above the music) to full for nine or more.
             const int step = std::clamp<int>(chain_wave, 1, 6);
-            const double level = std::clamp(0.6 + 0.4 * (tiles - 3) / 6.0, 0.6, 1.0);
+            const double level = std::clamp(0.75 + 0.25 * (tiles - 3) / 6.0, 0.75, 1.0);
             return {"wave" + std::to_string(step), level};
         }
         case Sound::stage_up:
@@ -609,7 +628,8 @@ void QtPlatform::play_sound(Sound sound, int16_t tiles, int16_t chain_wave) {
     }
 #ifdef KOLPIN_HAVE_MEDIA
     prepare_sounds();
-    effects_->play(name, level * music_volume_ / 100.0);
+    // The music's volume leaves the effects alone: turned down, it makes them stand out more.
+    effects_->play(name, level);
 #endif
 }
 

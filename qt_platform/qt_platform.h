@@ -109,7 +109,8 @@ class QtPlatform : public QObject, public Platform {
     // With effects on: connects to the sound server and loads the effects, so that the first
     // one plays at once. Called as a game starts; does nothing the second time.
     void prepare_sounds();
-    // The effect's file name (without .wav under sounds/) and level, 0 to 1 before the volume.
+    // The effect's file name (without .wav under sounds/) and level, 0 to 1 (the music's
+    // volume does not change it).
     static std::pair<std::string, double> sound_choice(Sound sound, int16_t tiles,
                                                        int16_t chain_wave);
 
@@ -169,7 +170,7 @@ class QtPlatform : public QObject, public Platform {
     void log_turn();
     void update_music_hold();
     void step_fade();
-    // The media service is muted by the switch, or by a hold once its fade has ended.
+    // The media service is muted by the switch, or by a hold once its fade has been heard.
     void apply_music_output();
     // Names the preview's tiles for the accessibility bus, once all three are drawn.
     void tell_next_tiles();
@@ -208,8 +209,12 @@ class QtPlatform : public QObject, public Platform {
     bool away_hold_ = false;
     bool music_held_ = false;
     double fade_level_ = 1.0;
-    // Steps the fade while it moves; stopped when it has arrived.
+    // Steps the fade while it moves; stopped when it has arrived, and for a fade out once the
+    // output has played what it had queued (drain_left_ms_ counts that down): only then is it
+    // faded out and the output stopped.
     QTimer fade_timer_;
+    int drain_left_ms_ = 0;
+    bool faded_out_ = false;
     bool effects_on_ = true;
     std::unique_ptr<SoundEffects> effects_;
     // KOLPIN_TURN_LOG: one line per loop turn (microseconds since start), for the benchmark.

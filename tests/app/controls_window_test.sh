@@ -79,8 +79,10 @@ done
 xdotool key Escape
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
     fail "Escape did not close the Controls page"
-grep -q '^move_left=A$' "$settings" || fail "the settings file does not keep the new keys"
-grep -q '^quit=X$' "$settings" || fail "the settings file does not keep the quit key"
+# The settings are written on a thread of their own, a moment after the change.
+holds() { grep -q "$1" "$settings" 2>/dev/null; }
+wait_for 5 holds '^move_left=A$' || fail "the settings file does not keep the new keys"
+wait_for 5 holds '^quit=X$' || fail "the settings file does not keep the quit key"
 quit_game
 
 # --- Second run: the keys are kept; the arrows do nothing, the new keys move the piece.

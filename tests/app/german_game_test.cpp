@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -31,6 +32,19 @@ const QSet<QString> proper_names = {
     QStringLiteral("Ver"),    QStringLiteral("OK"),         QStringLiteral("M"),
     QStringLiteral("F1"),     QStringLiteral("F11"),
 };
+
+// The text less every path under the folders this run made (the program's folder, the settings
+// and data folders, the temporary folder they are in): their names are random, not the
+// program's words.
+QString without_run_paths(QString text, const QStringList& roots) {
+    for (const QString& root : roots) {
+        if (!root.isEmpty()) {
+            text.remove(
+                QRegularExpression(QRegularExpression::escape(root) + QStringLiteral("\\S*")));
+        }
+    }
+    return text;
+}
 
 QSet<QString> words_of(const QString& text) {
     QSet<QString> words;
@@ -186,17 +200,11 @@ TEST(GermanGameTest, AGameToTheNamePromptShowsNoEnglish) {
     EXPECT_EQ(modals, 4);  // the Hall of Fame, How to play, the lost game, the name prompt
 
     ASSERT_FALSE(seen.isEmpty());
-    // The help page names the settings and data folders, which are the test's temporary ones:
-    // their random names may hold any letters, so they are not read as words.
-    const QStringList folders = {qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                 qEnvironmentVariable("XDG_DATA_HOME")};
-    for (QString text : seen) {
-        for (const QString& folder : folders) {
-            if (!folder.isEmpty()) {
-                text.remove(folder);
-            }
-        }
-        const QSet<QString> left = words_of(text).intersect(english);
+    const QStringList run_roots = {QString::fromStdString(folder.path()),
+                                   qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                   qEnvironmentVariable("XDG_DATA_HOME"), QDir::tempPath()};
+    for (const QString& text : seen) {
+        const QSet<QString> left = words_of(without_run_paths(text, run_roots)).intersect(english);
         EXPECT_TRUE(left.isEmpty())
             << text.toStdString() << " holds English: "
             << QStringList(left.values()).join(QLatin1Char(' ')).toStdString();

@@ -32,7 +32,19 @@ def main_window_points():
 
 
 def start_xvfb():
-    """Starts Xvfb on a display it picks itself; returns the process and the display name."""
+    """Starts Xvfb on a display it picks itself; returns the process and the display name.
+
+    A server that another one shadows on its number (see start.sh) is ended and another started."""
+    for _ in range(3):
+        server, number = start_one_xvfb()
+        if subprocess.run([START, "xvfb-owns", str(server.pid), number]).returncode == 0:
+            return server, ":" + number
+        server.kill()
+        server.wait()
+    raise RuntimeError("Xvfb found no display of its own")
+
+
+def start_one_xvfb():
     read_end, write_end = os.pipe()
     server = subprocess.Popen([START, "xvfb", str(write_end)], pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -50,7 +62,7 @@ def start_xvfb():
     if not number.strip():
         server.kill()
         raise RuntimeError("Xvfb gave no display")
-    return server, ":" + number.decode().strip()
+    return server, number.decode().strip()
 
 
 def start_sound_server(folder):

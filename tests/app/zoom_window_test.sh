@@ -55,7 +55,9 @@ convert -size 1280x1024 xc:black "$work/black.png"
 # leaves room for no more) and keeps that step for the next start.
 start_game_with_settings "size=0"
 wait_for 10 test "$(window_size)" = "828x908" || fail "fit: window $(window_size), not 828x908"
-grep -qx 'fit_zoom=2' "$work/config/kolpin/kolpin.ini" || fail "fit: the step found is not kept"
+# The settings are written on a thread of their own, a moment after the change.
+kept() { grep -qx "$1" "$work/config/kolpin/kolpin.ini" 2>/dev/null; }
+wait_for 5 kept 'fit_zoom=2' || fail "fit: the step found is not kept"
 stop_process "$game_pid"
 
 # F11 on the start screen: the window is made again at once, fullscreen at 200 %; F11 again
@@ -65,7 +67,7 @@ xdotool windowfocus --sync "$window"
 hold_key F11 0.1
 fullscreen_shown() { window="$(main_window)" && [ "$(window_size)" = "1280x1024" ]; }
 wait_for 10 fullscreen_shown || fail "F11: no fullscreen window"
-grep -qx 'fullscreen=true' "$work/config/kolpin/kolpin.ini" || fail "F11: fullscreen not kept"
+wait_for 5 kept 'fullscreen=true' || fail "F11: fullscreen not kept"
 xdotool windowfocus --sync "$window"
 hold_key F11 0.1
 windowed() { window="$(main_window)" && [ "$(window_size)" = "414x454" ]; }

@@ -1,7 +1,10 @@
 // The media service's mute and volume, rendered without a device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "audio/media_service.h"
 #include "tests/audio/media_rig.h"
@@ -149,6 +152,52 @@ TEST(MediaMute, VolumeStepsScaleTheLoudness) {
         EXPECT_NEAR(render(while_playing, 1.0).rms / reference, percent / 100.0, 0.02);
         EXPECT_EQ(while_playing.volume(), percent);
     }
+}
+
+// The fade is made where the samples are: a new level is reached by a ramp over the next
+// rendering, sample by sample, to the square of the level; faded out is exact zeros, and the
+// way back starts from them. Two services render the same piece, one of them faded.
+TEST(MediaMute, AFadeRampsToItsLevelOverOneRendering) {
+    MediaService plain("", offline());
+    MediaService faded("", offline());
+    for (MediaService* service : {&plain, &faded}) {
+        ASSERT_EQ(send(*service, "open " + long_tune + " alias tune"), 0);
+        ASSERT_EQ(send(*service, "play tune from 0"), 0);
+    }
+    constexpr int block = 2048;  // a request of the sound server's stream
+    std::vector<float> plain_left(block), plain_right(block), left(block), right(block);
+    // Renders the next block of both; the samples of the faded one that are not the plain
+    // one's times the gain `gain(i)` (within float rounding).
+    auto off_gain = [&](auto gain) {
+        plain.render(plain_left.data(), plain_right.data(), block);
+        faded.render(left.data(), right.data(), block);
+        int off = 0;
+        for (int i = 0; i < block; ++i) {
+            const double g = gain(i);
+            off += std::abs(left[i] - plain_left[i] * g) > 1e-6 ||
+                   std::abs(right[i] - plain_right[i] * g) > 1e-6;
+        }
+        return off;
+    };
+    auto ramp = [](double from, double to) {
+        return [=](int i) { return from + (to - from) * (i + 1) / block; };
+    };
+    EXPECT_EQ(off_gain([](int) { return 1.0; }), 0);
+    double loudest = 0;
+    for (float v : plain_left) loudest = std::max(loudest, double(std::abs(v)));
+    ASSERT_GT(loudest, 0.05);  // the piece sounds
+
+    faded.set_fade(0.5);
+    EXPECT_EQ(off_gain(ramp(1.0, 0.25)), 0);
+    EXPECT_EQ(off_gain([](int) { return 0.25; }), 0);
+    faded.set_fade(0.0);
+    EXPECT_EQ(off_gain(ramp(0.25, 0.0)), 0);
+    EXPECT_EQ(left.back(), 0.0f);
+    EXPECT_EQ(off_gain([](int) { return 0.0; }), 0);
+    EXPECT_EQ(*std::max_element(left.begin(), left.end()), 0.0f);
+    faded.set_fade(1.0);
+    EXPECT_EQ(off_gain(ramp(0.0, 1.0)), 0);
+    EXPECT_EQ(off_gain([](int) { return 1.0; }), 0);
 }
 
 }  // namespace

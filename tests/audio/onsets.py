@@ -35,23 +35,21 @@ def onsets(path):
     return found
 
 
-def main():
-    recording, log, tolerance = sys.argv[1], sys.argv[2], float(sys.argv[3])
+def logged_sounds(log):
+    """The sounds of a turn log: (milliseconds of the game's clock, name)."""
     sounds = []
     for line in open(log):
         fields = line.split()
         if len(fields) == 2:
             sounds.append((int(fields[0]) / 1000.0, fields[1]))
-    heard = onsets(recording)
-    if not sounds:
-        print("FAIL: the game logged no sound")
-        return 1
-    if not heard:
-        print("FAIL: nothing was heard")
-        return 1
+    return sounds
 
-    def match(offset):
-        """The pairs (logged, name, heard) within the tolerance, the unmatched sounds and onsets."""
+
+def match(sounds, heard, tolerance):
+    """Pairs each logged sound with an onset heard: (pairs (logged, name, heard), sounds missed,
+    onsets left over, the offset of the recording's clock from the log's)."""
+
+    def within(offset):
         pairs, missed, unmatched = [], [], list(heard)
         for at, name in sounds:
             near = [h for h in unmatched if abs(h - (at + offset)) <= tolerance]
@@ -63,9 +61,22 @@ def main():
         return pairs, missed, unmatched
 
     guess = heard[0] - sounds[0][0]
-    pairs, _, _ = match(guess)
+    pairs, _, _ = within(guess)
     offset = statistics.median(h - at for at, _, h in pairs) if pairs else guess
-    pairs, missed, unmatched = match(offset)
+    return (*within(offset), offset)
+
+
+def main():
+    recording, log, tolerance = sys.argv[1], sys.argv[2], float(sys.argv[3])
+    sounds = logged_sounds(log)
+    heard = onsets(recording)
+    if not sounds:
+        print("FAIL: the game logged no sound")
+        return 1
+    if not heard:
+        print("FAIL: nothing was heard")
+        return 1
+    pairs, missed, unmatched, offset = match(sounds, heard, tolerance)
     for at, name, h in pairs:
         print("%-13s logged %8.1f ms, heard %+6.1f ms from it" % (name, at, h - (at + offset)))
     failures = len(missed)

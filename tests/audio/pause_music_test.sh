@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The music in a pause, on the real sound path: it fades to silence when another program takes
-# the focus and the game pauses, and comes back after Enter; P keeps it playing, unless
-# "Music plays on when P pauses" is off, when P silences it too.
+# the focus and the game pauses (the fade heard whole, with no click at its end), and fades
+# back after Enter; P keeps it playing, unless "Music plays on when P pauses" is off, when P
+# silences it too.
 # Usage: pause_music_test.sh KOLPIN (the built game, with its pictures and tracks beside it).
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/sound_session.sh"
 game="$1"
+here="$(dirname "${BASH_SOURCE[0]}")"
 
 require_tools pulseaudio pactl pacat parec sox Xvfb xdotool xmessage
 
@@ -74,4 +76,10 @@ louder "$away" "$quiet" && fail "the music sounds on while the player is away"
 louder "$back" "$audible" || fail "the music did not come back after Enter"
 louder "$in_p" "$audible" || fail "P silenced the music at the defaults"
 louder "$in_p_off" "$quiet" && fail "P with the music in a pause off left the music playing"
-echo "PASS: away silences the music within a second and Enter brings it back; P keeps it unless the setting is off"
+# The fades heard whole: the music falls to silence over a few hundred milliseconds, with no
+# click at its end, and rises back the same way after Enter.
+python3 "$here/fade_shape.py" out "$work/recording.raw" "$((away_at - 3 * second / 4))" "$quiet_end" ||
+    fail "the fade out was not heard whole"
+python3 "$here/fade_shape.py" in "$work/recording.raw" "$back_at" "$back_end" ||
+    fail "the fade in was not heard whole"
+echo "PASS: away fades the music to silence and Enter fades it back; P keeps it unless the setting is off"

@@ -64,9 +64,10 @@ TEST(SoundFiles, EachIsShortQuietAndNotSilent) {
         ASSERT_TRUE(read_mono_wav((committed / (std::string(l.name) + ".wav")).string(), sound));
         EXPECT_EQ(sound.rate, 32000u);
         EXPECT_LE(double(sound.samples.size()) / sound.rate, l.longest_seconds);
-        // About -20 dBFS at most: with the music's peaks (below -6 dBFS) the sum never clips.
-        EXPECT_LE(peak_of(sound), 0.101);
-        EXPECT_GE(peak_of(sound), 0.05);
+        // Loud enough to stand out from the music, yet two at once over the music's peaks
+        // (below 0.55) stay short of full scale.
+        EXPECT_LE(peak_of(sound), 0.221);
+        EXPECT_GE(peak_of(sound), 0.15);
         // Ends in silence, so it never stops with a click.
         EXPECT_EQ(sound.samples.back(), 0);
     }

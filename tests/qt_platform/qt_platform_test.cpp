@@ -250,11 +250,11 @@ TEST(QtPlatformTest, SoundChoiceRisesWithTheChainAndGrowsWithTheTiles) {
         const char* name;
         double level;
     };
-    for (const Case& c : {Case{Sound::wave, 3, 1, "wave1", 0.6},
-                          {Sound::wave, 6, 2, "wave2", 0.8},
+    for (const Case& c : {Case{Sound::wave, 3, 1, "wave1", 0.75},
+                          {Sound::wave, 6, 2, "wave2", 0.875},
                           {Sound::wave, 9, 3, "wave3", 1.0},
                           {Sound::wave, 30, 6, "wave6", 1.0},
-                          {Sound::wave, 4, 11, "wave6", 0.6 + 0.4 / 6},
+                          {Sound::wave, 4, 11, "wave6", 0.75 + 0.25 / 6},
                           {Sound::landing, 0, 0, "landing", 1.0},
                           {Sound::stage_up, 0, 0, "stage_up", 1.0},
                           {Sound::sweep, 12, 0, "sweep", 1.0},

@@ -19,26 +19,31 @@ louder() { awk -v v="$1" -v b="$2" 'BEGIN { exit !(v > b) }'; }
 trap 'kill -CONT "${pulse_pid:-}" 2>/dev/null || true; cleanup' EXIT
 
 # A private sound server in $work/runtime whose only output is a null sink, so nothing reaches
-# a speaker; sets server (its address) and pulse_pid.
+# a speaker, and a null sink for each name given, kolpin_test staying the default; sets server
+# (its address) and pulse_pid.
 start_sound_server() {
     # A socket left by an earlier server (one that was ended to test a restart) would read as
     # this one ready.
     rm -f "$work/runtime/pulse/native"
-    "$support/start.sh" sound-server "$work" >"$work/pulseaudio.log" 2>&1 &
+    "$support/start.sh" sound-server "$work" "$@" >"$work/pulseaudio.log" 2>&1 &
     pulse_pid=$!
     pids+=("$pulse_pid")
     server="unix:$work/runtime/pulse/native"
     wait_for 20 test -S "$work/runtime/pulse/native" || fail "the sound server did not start"
+    if [ $# -gt 0 ]; then
+        wait_for 20 env PULSE_SERVER="$server" pactl set-default-sink kolpin_test ||
+            fail "the sound server took no default sink"
+    fi
 }
 
 # The start every sound test shares: a copy of the game's folder (of the built game $1) in
-# $work/app without its Hall of Fame, a private sound server, HOME in the work folder, and a
-# private X server.
+# $work/app without its Hall of Fame, a private sound server (with the further sinks named
+# after $1), HOME in the work folder, and a private X server.
 start_sound_session() {
     cp -r "$(dirname "$1")" "$work/app"
     rm -f "$work/app/HoF.dat"
     mkdir -p "$work/config/kolpin"
-    start_sound_server
+    start_sound_server "${@:2}"
     export HOME="$work/home"
     start_xvfb
 }

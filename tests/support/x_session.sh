@@ -60,12 +60,25 @@ stop_process() {
 }
 
 # A private X server on a display it picks itself, of the size $1 (1024x768 if none); exports
-# DISPLAY.
+# DISPLAY. A server that another one shadows on its number (see start.sh) is ended and another
+# started; the last of $pids is the server.
 start_xvfb() {
-    "$support/start.sh" xvfb 3 "${1:-}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    local attempt number
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        "$support/start.sh" xvfb 3 "${1:-}" 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+        pids+=($!)
+        wait_for 20 test -s "$work/display" || fail "Xvfb gave no display"
+        number="$(head -n 1 "$work/display")"
+        if "$support/start.sh" xvfb-owns "${pids[-1]}" "$number"; then
+            xvfb_pid="${pids[-1]}"
+            export DISPLAY=":$number"
+            return
+        fi
+        echo "display :$number is not this Xvfb's alone (attempt $attempt)" >>"$work/xvfb.log"
+        stop_process "${pids[-1]}"
+    done
+    fail "Xvfb found no display of its own"
 }
 
 # The version read from the build's generated header: version_of BUILD_DIR.
@@ -79,7 +92,10 @@ start_game() {
         >>"${game_log:-$work/kolpin.log}" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
-    wait_for 20 has_main || fail "the main window did not appear"
+    if ! wait_for 20 has_main; then
+        kill -0 "${xvfb_pid:-}" 2>/dev/null || fail "the main window did not appear: the X server has ended"
+        fail "the main window did not appear"
+    fi
 }
 # Whether the game started last has ended.
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }

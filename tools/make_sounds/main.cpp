@@ -2,8 +2,9 @@
 // as 16-bit mono WAV files (32 kHz): make_sounds FOLDER.
 //
 // Every sound is a sum of partials and filtered noise under exponential envelopes, computed
-// here sample by sample, so the same source always gives the same bytes. Peaks stay far below
-// full scale: the effects sound over the music, and the two together must never clip.
+// here sample by sample, so the same source always gives the same bytes. The effects sound
+// over the music: loud enough to stand out from it, their peaks rounded off so that they are
+// loud for their peak, and the two together still short of clipping.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -73,9 +74,11 @@ const std::vector<Partial> pluck = {{1, 1.0, 0.12}, {2, 0.35, 0.06}, {3, 0.15, 0
 const std::vector<Partial> bell = {{1, 1.0, 0.35}, {2.76, 0.4, 0.15}, {5.4, 0.2, 0.07}};
 const std::vector<Partial> soft = {{1, 1.0, 0.25}, {2, 0.2, 0.12}, {3, 0.1, 0.08}};
 
-// The landing: a low thud that drops in pitch, and a little knock of noise.
+// The landing: a low thud that drops in pitch, and a little knock of noise. Short, and faded
+// out over its second half (see tail_seconds): the next sound, as soon as 125 ms on when the
+// game is lost, starts clear of it.
 Sound landing() {
-    Sound s = silence(0.16);
+    Sound s = silence(0.1);
     add_note(s, 0.0, 150.0, 1.0, {{1, 1.0, 0.05}, {2, 0.3, 0.02}}, 0.55);
     add_noise(s, 0.0, 0.03, 2500.0, 900.0, 0.6);
     return s;
@@ -130,12 +133,19 @@ Sound name_entered() {
     return s;
 }
 
-// Scales the sound so its peak is `peak` of full scale, fades its last 10 ms to zero.
-std::vector<int16_t> to_samples(Sound s, double peak) {
+// Scales the sound so its peak is `peak` of full scale, fades its last `tail_seconds` to zero
+// (linearly: a rounded-off sound keeps more of its decay than it had). A
+// `rounding` above 0 first bends the sound's loudest moments down (tanh, as a warm overdrive
+// does): the same peak then holds more loudness.
+std::vector<int16_t> to_samples(Sound s, double peak, double rounding, double tail_seconds) {
     double largest = 0.0;
     for (double v : s) largest = std::max(largest, std::abs(v));
+    if (largest > 0 && rounding > 0) {
+        for (double& v : s) v = std::tanh(rounding * v / largest);
+        largest = std::tanh(rounding);
+    }
     const double scale = largest > 0 ? peak / largest : 0.0;
-    const size_t tail = size_t(0.01 * rate);
+    const size_t tail = size_t(tail_seconds * rate);
     std::vector<int16_t> out(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         double v = s[i] * scale;
@@ -184,24 +194,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    // Peaks in full scale, about -21 dBFS: the sounds stay some dB below the music (about
-    // -28 dBFS RMS) and leave the sum of both far from clipping.
+    // Peaks in full scale, and how far each sound's loudest moments are rounded off. A landing
+    // and a wave (at its softest, three tiles, 0.75) sound some dB above the music around them
+    // (-28 to -21 dBFS RMS over a second, peaks up to 0.55); two effects at once over the
+    // music's peak stay short of full scale.
     struct Out {
         std::string name;
         Sound sound;
         double peak;
+        double rounding;
+        double tail_seconds = 0.01;
     };
-    std::vector<Out> outs = {{"landing", landing(), 0.08},
-                             {"stage_up", stage_up(), 0.1},
-                             {"sweep", sweep(), 0.1},
-                             {"game_lost", game_lost(), 0.1},
-                             {"name_entered", name_entered(), 0.1}};
+    std::vector<Out> outs = {{"landing", landing(), 0.18, 2.5, 0.05},
+                             {"stage_up", stage_up(), 0.2, 1.0},
+                             {"sweep", sweep(), 0.2, 1.0},
+                             {"game_lost", game_lost(), 0.2, 1.0},
+                             {"name_entered", name_entered(), 0.2, 1.0}};
     for (int step = 0; step < 6; ++step) {
-        outs.push_back({"wave" + std::to_string(step + 1), wave(step), 0.09});
+        outs.push_back({"wave" + std::to_string(step + 1), wave(step), 0.22, 1.5});
     }
     for (const Out& out : outs) {
         const std::string path = folder + "/" + out.name + ".wav";
-        if (!write_wav(path, to_samples(out.sound, out.peak))) {
+        if (!write_wav(path, to_samples(out.sound, out.peak, out.rounding, out.tail_seconds))) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
             return 1;
         }
