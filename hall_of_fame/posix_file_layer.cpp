@@ -348,7 +348,16 @@ int look_at_existing_lock(const FilePlace& place, const std::string& name) {
         return table_busy;  // the superuser's own lock, or one that cannot be opened now
     }
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !trusted_lock_file(info)) {
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return lock_not_trusted;
+    }
+    if (info.st_nlink == 0) {
+        // Its holder let it go and removed it as it was opened: the next look makes a new one.
+        ::close(fd);
+        return -1;
+    }
+    if (!trusted_lock_file(info)) {
         ::close(fd);
         return lock_not_trusted;
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <random>
@@ -93,6 +94,9 @@ TEST(HofProcesses, TwoCopiesSavingIntoOneFolderBothKeepTheirEntries) {
                     const int score = 11 + copy + 2 * game;
                     platform.input_answers.push_back(name_for(score));
                     hall.enter_hof(float(score));
+                }
+                for (const auto& message : platform.messages) {
+                    std::fprintf(stderr, "copy %d was told: %s\n", copy, message.text.c_str());
                 }
                 return platform.messages.empty() ? 0 : 3;
             }));
