@@ -309,7 +309,9 @@ void QtPlatform::tell_next_tiles() {
         }
         const std::string name = text(game_text::tile_names[picture_set_][kind]);
         controls_.next_pic[i]->setAccessibleName(QString::fromStdString(name));
-        const std::string place = "%" + std::to_string(i + 1);
+        // Built with append: GCC 12 at -O3 takes "%" + std::to_string() for an overlapping copy.
+        std::string place(1, '%');
+        place.append(std::to_string(i + 1));
         if (const auto at = told.find(place); at != std::string::npos) {
             told.replace(at, place.size(), name);
         }
