@@ -32,9 +32,13 @@ chmod 1777 "$work/marks"
 
 # What the other user puts in the shared folder: an image-format plugin where Qt looks beside
 # the program, and a qt.conf that sends Qt's own plugin folder to another copy of it.
+# The built plugin is first put where the other user can read it: the build tree may sit in a
+# folder only root may enter (a chroot's /root).
+cp "$2" "$work/libplanted.so"
+chmod 644 "$work/libplanted.so"
 as "$other" mkdir -p "$game/imageformats" "$game/elsewhere/imageformats"
-as "$other" cp "$2" "$game/imageformats/libplanted.so"
-as "$other" cp "$2" "$game/elsewhere/imageformats/libplanted.so"
+as "$other" cp "$work/libplanted.so" "$game/imageformats/libplanted.so"
+as "$other" cp "$work/libplanted.so" "$game/elsewhere/imageformats/libplanted.so"
 as "$other" sh -c "printf '[Paths]\nPrefix=%s\nPlugins=%s\n' '$game' '$game/elsewhere' >'$game/qt.conf'"
 
 run_as_player() {
