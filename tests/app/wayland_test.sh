@@ -112,8 +112,8 @@ preview_drawn() {
     shot "$work/fullscreen.png"
     [ "$(convert "$work/fullscreen.png" -crop 30x94+425+243 +repage -format '%[fx:maxima]' info:)" != 0 ]
 }
-# Five seconds: a loaded machine (a package build running its tests beside others) took more
-# than two to show the fullscreen window at all; the next piece is still further off.
+# Five seconds: on a loaded machine (a package build running its tests beside others) two
+# were once not enough.
 wait_for 5 preview_drawn || fail "after F11 the preview is blank"
 [ -z "${FULLSCREEN_PICTURE:-}" ] || cp "$work/fullscreen.png" "$FULLSCREEN_PICTURE"
 
