@@ -69,8 +69,11 @@ TEST_F(StatsMenuTest, CtrlIHoldsTheGameEscapeClosesAndTheEndedGameIsRecorded) {
     // Nearly two fall steps of stage 1, about 1.6 s each.
     after(3400, [&] {
         top_before_close = block_top(form);
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            QTest::keyClick(modal, Qt::Key_Escape);
+        // The window itself, whether or not the platform has made it the active modal yet.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* stats = dynamic_cast<StatsWindow*>(top); stats && stats->isVisible()) {
+                QTest::keyClick(stats, Qt::Key_Escape);
+            }
         }
     });
     // Once its loop has returned, the window is gone: nothing of it is kept.
