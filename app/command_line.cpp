@@ -3,12 +3,14 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QStringList>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "app/controls.h"
+#include "app/program_keys.h"
 #include "kolpin_version.h"
 
 namespace kolpin {
@@ -31,10 +33,10 @@ constexpr const char* help_paragraphs[] = {
         "Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,\n"
         "%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start\n"
         "screen).\n"
-        "Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the\n"
-        "start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11\n"
-        "fullscreen (Escape leaves it on the start screen). A right click on the\n"
-        "window, Shift+F10 or the Menu key opens the menu: music, volume, pause when\n"
+        "Keys at any time: %8 music on or off, %9 or %10 start a game (from the\n"
+        "start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15\n"
+        "fullscreen (%18 leaves it on the start screen). A right click on the\n"
+        "window, %16 or %17 opens the menu: music, volume, pause when\n"
         "away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the\n"
         "keys and the gamepad's buttons), the Hall of Fame, how to play, about.\n"
         "A gamepad works when plugged in: the d-pad or the left stick moves and\n"
@@ -48,7 +50,7 @@ constexpr const char* help_paragraphs[] = {
                       "stage. Level 1 starts on an empty board, level n with n rows of tiles, and\n"
                       "from level 3 on the piece falls as fast as at stage n - 1 from level 1.\n"),
     QT_TRANSLATE_NOOP("CommandLine",
-                      "A game pauses when another program takes the focus (%1 resumes); the\n"
+                      "A game pauses when another program takes the focus (%6 resumes); the\n"
                       "menu turns that off. The settings are kept in "
                       "$XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
                       "(by default ~/.config/kolpin/kolpin.ini).\n"),
@@ -61,7 +63,7 @@ constexpr const char* help_paragraphs[] = {
         "CommandLine",
         "Every game that ends adds a line to the record of your games,\n"
         "$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),\n"
-        "a text file with a header line. Ctrl+I or Statistics in the menu shows its\n"
+        "a text file with a header line. %12 or Statistics in the menu shows its\n"
         "totals, the bests at each start level and a chart of the last 100 scores.\n"),
 };
 
@@ -82,23 +84,62 @@ QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
     return names;
 }
 
-// A paragraph of the help with the keys' names in it: the keys paragraph names them all, in
-// the order the player reads them; the pause paragraph names the resume key.
-std::string with_keys(const char* paragraph, const QStringList& keys) {
-    const QString translated = QCoreApplication::translate("CommandLine", paragraph);
-    if (translated.contains(QLatin1String("%8"))) {
-        const auto key = [&keys](KeyAction action) { return keys[int(action)]; };
-        return translated
-            .arg(key(KeyAction::move_left), key(KeyAction::move_right), key(KeyAction::cycle),
-                 key(KeyAction::push_down), key(KeyAction::pause), key(KeyAction::resume),
-                 key(KeyAction::quit), key(KeyAction::music))
-            .toStdString();
+// One of the program's own keys as the help's sentences name it: "Ctrl+N", "Escape", "the
+// Menu key".
+QString program_key_name(const ProgramKey& key) {
+    QString name;
+    if (key.key == Qt::Key_Escape) {
+        name = QCoreApplication::translate("CommandLine", "Escape");
+    } else if (key.key == Qt::Key_Menu) {
+        name = QCoreApplication::translate("CommandLine", "the Menu key");
+    } else {
+        name = QKeySequence(key.key).toString(QKeySequence::PortableText);
     }
-    if (translated.contains(QLatin1String("%1"))) {
-        return translated.arg(keys[int(KeyAction::resume)]).toStdString();
+    if ((key.modifiers & Qt::ShiftModifier) != 0) {
+        name = QCoreApplication::translate("CommandLine", "Shift+%1").arg(name);
     }
-    return translated.toStdString();
+    if ((key.modifiers & Qt::ControlModifier) != 0) {
+        name = QCoreApplication::translate("CommandLine", "Ctrl+%1").arg(name);
+    }
+    return name;
 }
+
+}  // namespace
+
+QStringList help_key_names(const QStringList& action_keys, std::span<const ProgramKey> keys) {
+    QStringList names = action_keys;
+    for (const ProgramKey& key : keys) {
+        names << program_key_name(key);
+    }
+    return names;
+}
+
+QString fill_key_names(const QString& paragraph, const QStringList& names) {
+    QString filled;
+    for (qsizetype i = 0; i < paragraph.size(); ++i) {
+        // %N, N the longest run of one or two digits that names one of the keys.
+        qsizetype digits = 0;
+        int number = 0;
+        while (paragraph[i] == QLatin1Char('%') && digits < 2 &&
+               i + 1 + digits < paragraph.size() && paragraph[i + 1 + digits].isDigit()) {
+            const int longer = number * 10 + paragraph[i + 1 + digits].digitValue();
+            if (longer < 1 || longer > names.size()) {
+                break;
+            }
+            number = longer;
+            ++digits;
+        }
+        if (number > 0) {
+            filled += names[number - 1];
+            i += digits;
+        } else {
+            filled += paragraph[i];
+        }
+    }
+    return filled;
+}
+
+namespace {
 
 // text(pattern) with its "%1" replaced by value.
 std::string text(const char* pattern, std::string_view value) {
@@ -128,9 +169,11 @@ CommandLine read_command_line(int argc, const char* const* argv,
     if (argc == 2 && (first == "--help" || first == "-h")) {
         read.outcome = CommandLineOutcome::exit_success;
         read.output = text(usage);
-        const QStringList keys = key_names_or_defaults(key_names);
+        const QStringList names = help_key_names(key_names_or_defaults(key_names), program_keys);
         for (const char* paragraph : help_paragraphs) {
-            read.output += '\n' + with_keys(paragraph, keys);
+            read.output +=
+                '\n' + fill_key_names(QCoreApplication::translate("CommandLine", paragraph), names)
+                           .toStdString();
         }
         return read;
     }

@@ -1,8 +1,13 @@
 // The command line: --help and --version answer without a window; --no-music starts muted.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "app/program_keys.h"
 
 namespace kolpin {
 
@@ -26,6 +31,12 @@ struct CommandLine {
 // down, quit, pause, resume, music), for --help; empty: the default keys.
 CommandLine read_command_line(int argc, const char* const* argv,
                               const std::vector<std::string>& key_names = {});
+
+// The names the help's paragraphs fill in for %1, %2, ...: the keys of the actions, by
+// KeyAction, then the program's keys, in the order of keys, as the sentences name them.
+QStringList help_key_names(const QStringList& action_keys, std::span<const ProgramKey> keys);
+// The paragraph with each %N (N from 1) replaced by the Nth of names; any other % is kept.
+QString fill_key_names(const QString& paragraph, const QStringList& names);
 
 // Whether the arguments ask for the help, which then names the keys as set.
 bool asks_for_help(int argc, const char* const* argv);

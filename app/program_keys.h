@@ -1,12 +1,13 @@
 // The table of the program's own keys: which of its actions each one runs, why the Controls
-// page refuses it for the game, and the help page's line for it. The menu's shortcuts, the
-// refusal list and the help page are made from it.
+// page refuses it for the game, and the help page's and the man page's lines for it. The
+// menu's shortcuts, the refusal list, the help page, --help and the man page are made from it.
 #pragma once
 
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <Qt>
+#include <optional>
 
 namespace kolpin {
 
@@ -76,6 +77,38 @@ inline constexpr ProgramActionHelp program_action_help[] = {
     {ProgramAction::fullscreen, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "fullscreen on or off")},
     {ProgramAction::menu, QT_TRANSLATE_NOOP("HelpWindow", "Shift+F10</b>, <b>Menu"),
      QT_TRANSLATE_NOOP("HelpWindow", "the menu")},
+};
+
+struct ProgramActionManLine {
+    // none: a key that is not the program's own (Tab), named by keys.
+    std::optional<ProgramAction> action;
+    const char* keys;  // none: the action's keys, in the table's order
+    const char* man;   // in roff, English only
+};
+
+// The man page's lines, in its order, after the game's keys.
+inline constexpr ProgramActionManLine program_action_man[] = {
+    {ProgramAction::start, nullptr,
+     "start a game from the start screen, as\n.B \"Start Game\"\ndoes; during a game they do "
+     "nothing."},
+    {ProgramAction::hall_of_fame, nullptr,
+     "show the Hall of Fame, as\n.B \"Hi Score / Pause\"\ndoes; it holds a running game while "
+     "it is open."},
+    {ProgramAction::statistics, nullptr,
+     "show the Statistics window: the totals of your record of games, your bests at\neach start "
+     "level and a chart of your last 100 scores; it holds a running game\nwhile it is open, and "
+     "Escape closes it."},
+    {ProgramAction::quit, nullptr,
+     "quit the program at any time; during a game it acts as\n.BR Q ."},
+    {ProgramAction::help, nullptr,
+     "show\n.BR \"How to play\" :\nthe rules, the scoring, the keys and where the files are. It "
+     "holds a running\ngame while it is open."},
+    {std::nullopt, "Tab", "move between\n.B Rolling\nand the two lists on the start screen."},
+    {ProgramAction::fullscreen, nullptr, "fullscreen on or off, also during a game."},
+    {ProgramAction::leave_fullscreen, nullptr,
+     "leave fullscreen on the start screen; during a game the key is the game's, and\nonly\n.B "
+     "F11\nleaves fullscreen."},
+    {ProgramAction::menu, nullptr, "open the game's menu."},
 };
 
 // The shortcuts of an action, in the table's order.

@@ -4,6 +4,22 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Ctrl+%1</source>
+        <translation>Strg+%1</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Umschalt+%1</translation>
+    </message>
+    <message>
+        <source>the Menu key</source>
+        <translation>die Menütaste</translation>
+    </message>
+    <message>
         <source>Kolpin, a falling-block puzzle game.
 </source>
         <translation>Kolpin, ein Puzzlespiel mit fallenden Steinen.
@@ -74,10 +90,10 @@ legt sie in $XDG_DATA_HOME/kolpin ab (standardmäßig ~/.local/share/kolpin).
         <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
 %4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
 screen).
-Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
-fullscreen (Escape leaves it on the start screen). A right click on the
-window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
+Keys at any time: %8 music on or off, %9 or %10 start a game (from the
+start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15
+fullscreen (%18 leaves it on the start screen). A right click on the
+window, %16 or %17 opens the menu: music, volume, pause when
 away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
@@ -86,10 +102,10 @@ pushes down, the south button (A) cycles, Start pauses and resumes.
         <translation>Tasten im Spiel: %1 und %2 verschieben das Stück, %3 rotiert seine Steine
 durch, %4 drückt es nach unten, %5 hält an, %6 spielt weiter, %7 beendet
 (auch auf dem Startbildschirm).
-Tasten jederzeit: %8 Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
-Startbildschirm), Strg+H die Bestenliste, Strg+Q beenden, F1 Spielanleitung,
-F11 Vollbild (Esc verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
-das Fenster, Umschalt+F10 oder die Menütaste öffnet das Menü: Musik,
+Tasten jederzeit: %8 Musik an oder aus, %9 oder %10 ein Spiel starten (vom
+Startbildschirm), %11 die Bestenliste, %13 beenden, %14 Spielanleitung,
+%15 Vollbild (%18 verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
+das Fenster, %16 oder %17 öffnet das Menü: Musik,
 Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an den
 Bildschirm angepasst), Vollbild, Steuerung (die Tasten und die Knöpfe des
 Gamepads), die Bestenliste, Spielanleitung, Über Kolpin.
@@ -99,11 +115,11 @@ Start hält an und spielt weiter.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%1 resumes); the
+        <source>A game pauses when another program takes the focus (%6 resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%1
+        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%6
 spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -111,12 +127,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini)
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. Ctrl+I or Statistics in the menu shows its
+a text file with a header line. %12 or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Jedes beendete Spiel fügt der Aufzeichnung deiner Spiele eine Zeile hinzu,
 $XDG_DATA_HOME/kolpin/games.csv (sonst ~/.local/share/kolpin/games.csv),
-eine Textdatei mit einer Kopfzeile. Strg+I oder Statistik im Menü zeigt die
+eine Textdatei mit einer Kopfzeile. %12 oder Statistik im Menü zeigt die
 Summen, die Bestleistungen jeder Startstufe und die letzten 100 Punktzahlen.
 </translation>
     </message>

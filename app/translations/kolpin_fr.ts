@@ -4,6 +4,22 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Maj+%1</translation>
+    </message>
+    <message>
+        <source>the Menu key</source>
+        <translation>la touche Menu</translation>
+    </message>
+    <message>
         <source>Kolpin, a falling-block puzzle game.
 </source>
         <translation>Kolpin, un jeu de réflexion à blocs qui tombent.
@@ -75,10 +91,10 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
         <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
 %4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
 screen).
-Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
-fullscreen (Escape leaves it on the start screen). A right click on the
-window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
+Keys at any time: %8 music on or off, %9 or %10 start a game (from the
+start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15
+fullscreen (%18 leaves it on the start screen). A right click on the
+window, %16 or %17 opens the menu: music, volume, pause when
 away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
@@ -87,10 +103,10 @@ pushes down, the south button (A) cycles, Start pauses and resumes.
         <translation>Touches en jeu : %1 et %2 déplacent la pièce, %3 fait tourner ses tuiles,
 %4 la descend, %5 met en pause, %6 reprend, %7 quitte (aussi sur l&apos;écran
 d&apos;accueil).
-Touches à tout moment : %8 active ou coupe la musique, Ctrl+N ou F2 lance une
-partie (depuis l&apos;écran d&apos;accueil), Ctrl+H les meilleurs scores, Ctrl+Q quitte,
-F1 comment jouer, F11 plein écran (Échap en sort sur l&apos;écran d&apos;accueil). Un
-clic droit sur la fenêtre, Maj+F10 ou la touche Menu ouvre le menu : musique,
+Touches à tout moment : %8 active ou coupe la musique, %9 ou %10 lance une
+partie (depuis l&apos;écran d&apos;accueil), %11 les meilleurs scores, %13 quitte,
+%14 comment jouer, %15 plein écran (%18 en sort sur l&apos;écran d&apos;accueil). Un
+clic droit sur la fenêtre, %16 ou %17 ouvre le menu : musique,
 volume, pause en cas d&apos;absence, taille (100, 150 ou 200 %, ou adaptée à
 l&apos;écran), plein écran, commandes (les touches et les boutons de la manette),
 les meilleurs scores, comment jouer, à propos.
@@ -100,11 +116,11 @@ reprend.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%1 resumes); the
+        <source>A game pauses when another program takes the focus (%6 resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>Une partie se met en pause quand un autre programme prend le focus (%1
+        <translation>Une partie se met en pause quand un autre programme prend le focus (%6
 reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -112,12 +128,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. Ctrl+I or Statistics in the menu shows its
+a text file with a header line. %12 or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Chaque partie terminée ajoute une ligne à l&apos;historique de vos parties,
 $XDG_DATA_HOME/kolpin/games.csv (par défaut ~/.local/share/kolpin/games.csv),
-un fichier texte avec une ligne d&apos;en-tête. Ctrl+I ou Statistiques dans le menu
+un fichier texte avec une ligne d&apos;en-tête. %12 ou Statistiques dans le menu
 en montre les totaux, les records de chaque niveau de départ et les 100
 derniers scores.
 </translation>

@@ -1,6 +1,6 @@
 // The player-facing texts against the rules and tables they tell of: the scoring examples are
-// what a wave scores, and every key of the tables is on the help page with its line, in the
-// man page and in --help.
+// what a wave scores, every key of the tables is on the help page with its line, in the man
+// page and in --help, and a changed row of a table changes the man page's list and --help.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/controls.h"
 #include "app/help_window.h"
+#include "app/man_page.h"
 #include "app/program_keys.h"
 #include "tests/support/board_pictures.h"
 #include "tests/support/game_rig.h"
@@ -39,11 +41,15 @@ QStringList program_key_texts() {
     return texts;
 }
 
-// The man page's lines that name keys (".B Left, Right").
-QStringList man_page_key_lines() {
+// The man page as the build writes it, from its template.
+QString built_man_page() {
     QFile file(QStringLiteral(KOLPIN_SOURCE_DIR "/packaging/kolpin.6.in"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(file.readAll());
+    return man_page(QString::fromUtf8(file.readAll()));
+}
+
+// The lines of a man page's KEYS section that name keys (".B Left, Right").
+QStringList man_page_key_lines(const QString& page) {
     const qsizetype keys = page.indexOf(QStringLiteral(".SH KEYS"));
     const qsizetype end = page.indexOf(QStringLiteral(".SH "), keys + 1);
     QStringList lines;
@@ -127,7 +133,8 @@ TEST_F(HelpFactsTest, EveryKeyOfTheTablesIsOnTheHelpPageWithItsLine) {
 // The man page and --help name every default key of the tables, and the man page tells the
 // scoring with the rule's factor.
 TEST_F(HelpFactsTest, TheManPageAndTheCommandLineHelpNameEveryKeyOfTheTables) {
-    const QStringList man_keys = man_page_key_lines();
+    const QString page = built_man_page();
+    const QStringList man_keys = man_page_key_lines(page);
     const char* argv[] = {"kolpin", "--help"};
     const QString help = QString::fromStdString(read_command_line(2, argv).output);
     for (const KeyActionRow& row : key_actions) {
@@ -137,6 +144,9 @@ TEST_F(HelpFactsTest, TheManPageAndTheCommandLineHelpNameEveryKeyOfTheTables) {
             return line.split(QStringLiteral(", ")).contains(name);
         }));
         EXPECT_TRUE(help.contains(name));
+        if (row.man != nullptr) {
+            EXPECT_TRUE(page.contains(QString::fromUtf8(row.man)));
+        }
     }
     for (const QString& keys : program_key_texts()) {
         SCOPED_TRACE(keys.toStdString());
@@ -146,12 +156,90 @@ TEST_F(HelpFactsTest, TheManPageAndTheCommandLineHelpNameEveryKeyOfTheTables) {
                 help.contains(key == QStringLiteral("Menu") ? QStringLiteral("Menu key") : key));
         }
     }
-    QFile file(QStringLiteral(KOLPIN_SOURCE_DIR "/packaging/kolpin.6.in"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    // Every mark of the template is filled, and the numbers are the rules'.
+    EXPECT_FALSE(page.contains(QStringLiteral("{{")));
+    const QString simplified = page.simplified();
     const QString words = factor_in_words(scored_by_a_wave(1));
     ASSERT_FALSE(words.isEmpty());
-    EXPECT_TRUE(page.contains(words));
+    EXPECT_TRUE(simplified.contains(words));
+    EXPECT_TRUE(simplified.contains(QStringLiteral("a board ten cells wide and fifteen high")));
+    EXPECT_TRUE(simplified.contains(QStringLiteral("Every hundred removed tiles raise the stage")));
+    // Left, Right / Up / Down / P / Enter / Q / M: the lines of the game's own keys.
+    EXPECT_TRUE(simplified.contains(QStringLiteral("(the first seven above)")));
+}
+
+// The man page's list is made from the tables: a new action, a key moved, a line shared are in
+// it as the rows say, in their order.
+TEST(ManPageKeys, TheListFollowsTheRowsOfTheTables) {
+    std::vector<KeyActionRow> actions(std::begin(key_actions), std::end(key_actions));
+    actions.push_back({KeyAction::music, "controls/trial", "Trial", Qt::Key_F5, "trial help",
+                       "take a trial step."});
+    actions.push_back(
+        {KeyAction::music, "controls/trial2", "Trial 2", Qt::Key_F6, nullptr, nullptr});
+    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
+    keys.front().key = Qt::Key_G;  // Ctrl+N becomes Ctrl+G
+    const ManKeyList shown = man_key_list(actions, keys, program_action_man);
+    const ManKeyList today = man_key_list(key_actions, program_keys, program_action_man);
+    EXPECT_EQ(shown.game_lines, today.game_lines + 1);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral(".TP\n.B F5, F6\ntake a trial step.\n.TP\n")));
+    EXPECT_TRUE(shown.text.contains(QStringLiteral(".B Ctrl+G, F2\n")));
+    EXPECT_FALSE(shown.text.contains(QStringLiteral("Ctrl+N")));
+    EXPECT_TRUE(today.text.contains(QStringLiteral(".B Ctrl+N, F2\n")));
+    // The game's lines come first, then the program's, each as a .TP entry.
+    EXPECT_EQ(today.text.count(QStringLiteral(".TP\n")),
+              today.game_lines + qsizetype(std::size(program_action_man)));
+    EXPECT_TRUE(today.text.startsWith(QStringLiteral(".TP\n.B Left, Right\nmove the piece")));
+    EXPECT_TRUE(today.text.endsWith(QStringLiteral(".B Shift+F10, Menu\nopen the game's menu.\n")));
+}
+
+// --help fills its paragraphs from the tables: the keys as set, then the program's keys.
+TEST(CommandLineHelpKeys, TheParagraphsTakeTheirKeysFromTheTables) {
+    const struct {
+        const char* paragraph;
+        QStringList names;
+        const char* filled;
+    } cases[] = {
+        {"%1 and %2 move", {"A", "B"}, "A and B move"},
+        {"%10 then %1", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, "j then a"},
+        // Beyond the names, a number stays; and a % before no number is the text's own.
+        {"%12 at 100 %, %2", {"a", "b"}, "a2 at 100 %, b"},
+        {"%", {"a"}, "%"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fill_key_names(QString::fromLatin1(c.paragraph), c.names),
+                  QString::fromLatin1(c.filled))
+            << c.paragraph;
+    }
+    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
+    keys.front().key = Qt::Key_G;
+    const QStringList names = help_key_names({QStringLiteral("Left")}, keys);
+    ASSERT_EQ(names.size(), qsizetype(1 + keys.size()));
+    EXPECT_EQ(names[0], QStringLiteral("Left"));
+    EXPECT_EQ(names[1], QStringLiteral("Ctrl+G"));
+    // Each of the program's keys by its own name: Escape and the Menu key spelt out.
+    const QStringList today = help_key_names({}, program_keys);
+    for (size_t i = 0; i < std::size(program_keys); ++i) {
+        const ProgramKey& key = program_keys[i];
+        const QString expected =
+            key.key == Qt::Key_Escape ? QStringLiteral("Escape")
+            : key.key == Qt::Key_Menu
+                ? QStringLiteral("the Menu key")
+                : QKeySequence(
+                      QKeyCombination(Qt::KeyboardModifiers(key.modifiers), Qt::Key(key.key)))
+                      .toString(QKeySequence::PortableText);
+        EXPECT_EQ(today[qsizetype(i)], expected);
+    }
+    // A key set by the player is the one --help names.
+    std::vector<std::string> set;
+    for (const KeyActionRow& row : key_actions) {
+        set.push_back(ControlTexts::key_name(row.default_key).toStdString());
+    }
+    set[size_t(KeyAction::resume)] = "Space";
+    const char* argv[] = {"kolpin", "--help"};
+    const std::string help = read_command_line(2, argv, set).output;
+    EXPECT_NE(help.find("focus (Space resumes)"), std::string::npos);
+    EXPECT_NE(help.find("P pauses, Space resumes"), std::string::npos);
+    EXPECT_EQ(help.find("Enter"), std::string::npos);
 }
 
 }  // namespace
