@@ -7,7 +7,9 @@
 
 #include "app/controls.h"
 #include "app/program_keys.h"
+#include "audio/effect_table.h"
 #include "core/game_state.h"
+#include "core/game_text.h"
 #include "core/track_credits.h"
 #include "kolpin_version.h"
 
@@ -18,6 +20,25 @@ namespace {
 // One row of the keys table: the keys in bold, then what they do.
 QString key_row(const QString& keys, const QString& action) {
     return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys, action);
+}
+
+// What the sound effects mark, from their table, joined as a sentence lists them.
+QString sound_effects() {
+#define KOLPIN_EFFECT_HELP(name, sound, chain_wave, help, man) help,
+    const char* const lines[] = {KOLPIN_SOUND_EFFECTS(KOLPIN_EFFECT_HELP)};
+#undef KOLPIN_EFFECT_HELP
+    QString told;
+    QString last;
+    for (const char* line : lines) {
+        if (line == nullptr) {
+            continue;
+        }
+        if (!last.isEmpty()) {
+            told = told.isEmpty() ? last : HelpWindow::tr("%1, %2").arg(told, last);
+        }
+        last = HelpWindow::tr(line);
+    }
+    return told.isEmpty() ? last : HelpWindow::tr("%1 and %2").arg(told, last);
 }
 
 }  // namespace
@@ -127,10 +148,8 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "ticked (it is at first), the music plays on while <b>P</b> pauses the "
                         "game."));
     page += QStringLiteral("<p>%1</p>")
-                .arg(tr("With <b>Sound effects</b> ticked (it is at first), short sounds mark a "
-                        "piece landing, each wave of tiles removed (louder for more tiles, higher "
-                        "for each further wave of a chain), the stage rising, the stage-clear "
-                        "sweep, the game lost and a name entered into the Hall of Fame."));
+                .arg(tr("With <b>Sound effects</b> ticked (it is at first), short sounds mark %1.")
+                         .arg(sound_effects()));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("A game kept for later"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("While <b>Keep a game when Kolpin closes</b> is ticked (it is at first), "

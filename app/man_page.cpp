@@ -8,6 +8,7 @@
 
 #include "app/controls.h"
 #include "app/program_keys.h"
+#include "audio/effect_table.h"
 #include "core/game_state.h"
 
 namespace kolpin {
@@ -72,6 +73,22 @@ QString program_key_lines(std::span<const ProgramKey> keys,
     return text;
 }
 
+// What the sound effects mark, from their table: "a piece landing, ..., the game lost and a name
+// entered into the Hall of Fame".
+QString sound_effects() {
+#define KOLPIN_EFFECT_MAN(name, sound, chain_wave, help, man) man,
+    const char* const lines[] = {KOLPIN_SOUND_EFFECTS(KOLPIN_EFFECT_MAN)};
+#undef KOLPIN_EFFECT_MAN
+    QStringList told;
+    for (const char* line : lines) {
+        if (line != nullptr) {
+            told << QString::fromUtf8(line);
+        }
+    }
+    const QString last = told.isEmpty() ? QString() : told.takeLast();
+    return told.isEmpty() ? last : told.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 }  // namespace
 
 ManKeyList man_key_list(std::span<const KeyActionRow> actions, std::span<const ProgramKey> keys,
@@ -104,6 +121,7 @@ QString man_page(const QString& page_template) {
     page.replace(QStringLiteral("{{board_columns}}"), number_in_words(board_columns));
     page.replace(QStringLiteral("{{board_rows}}"), number_in_words(board_rows));
     page.replace(QStringLiteral("{{tiles_per_stage}}"), number_in_words(tiles_per_stage));
+    page.replace(QStringLiteral("{{sound_effects}}"), sound_effects());
     return page;
 }
 

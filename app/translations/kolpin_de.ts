@@ -872,8 +872,40 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt, und seine Musik blendet aus, bis &lt;b&gt;Eingabe&lt;/b&gt; es fortsetzt. Solange &lt;b&gt;Musik läuft weiter, wenn P anhält&lt;/b&gt; angekreuzt ist (anfangs ist es das), spielt die Musik weiter, während &lt;b&gt;P&lt;/b&gt; das Spiel anhält.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge das Landen eines Stücks, jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette), eine neue Runde, das Räumen des Räumstücks, das verlorene Spiel und einen Namen in der Bestenliste.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>das Landen eines Stücks</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>eine neue Runde</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>das Räumen des Räumstücks</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>das verlorene Spiel</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>einen Namen in der Bestenliste</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>

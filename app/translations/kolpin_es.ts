@@ -872,8 +872,40 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado, y su música se desvanece hasta que &lt;b&gt;Intro&lt;/b&gt; la reanuda. Mientras &lt;b&gt;Música sigue al pausar con P&lt;/b&gt; esté marcado (lo está al principio), la música sigue sonando mientras &lt;b&gt;P&lt;/b&gt; pausa la partida.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan la caída de una pieza, cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena), la subida de fase, la limpieza, la partida perdida y un nombre que entra en los récords.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>la caída de una pieza</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>la subida de fase</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>la limpieza</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>la partida perdida</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>un nombre que entra en los récords</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>

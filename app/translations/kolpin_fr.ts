@@ -874,8 +874,40 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <translation>Tant que &lt;b&gt;Pause en cas d&apos;absence&lt;/b&gt; est coché (c&apos;est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s&apos;estompe jusqu&apos;à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique continue quand P met en pause&lt;/b&gt; est coché (c&apos;est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c&apos;est le cas au départ), de petits sons marquent la pose d&apos;une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d&apos;une chaîne), le passage à l&apos;étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c&apos;est le cas au départ), de petits sons marquent %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>la pose d&apos;une pièce</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d&apos;une chaîne)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>le passage à l&apos;étape suivante</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>le nettoyage</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>la partie perdue</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>un nom inscrit aux meilleurs scores</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>

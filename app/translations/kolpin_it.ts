@@ -873,8 +873,40 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all&apos;inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica continua in pausa con P&lt;/b&gt; è spuntato (all&apos;inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all&apos;inizio lo è), brevi suoni accompagnano l&apos;atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all&apos;inizio lo è), brevi suoni accompagnano %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>l&apos;atterraggio di un pezzo</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>il passaggio di fase</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>la pulizia</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>la partita persa</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>un nome entrato in classifica</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>

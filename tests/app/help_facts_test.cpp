@@ -3,6 +3,7 @@
 // page and in --help, and a changed row of a table changes the man page's list and --help.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@
 #include "app/help_window.h"
 #include "app/man_page.h"
 #include "app/program_keys.h"
+#include "audio/effect_table.h"
+#include "core/game_text.h"
+#include "qt_platform/qt_platform.h"
 #include "tests/support/board_pictures.h"
 #include "tests/support/game_rig.h"
 
@@ -240,6 +244,64 @@ TEST(CommandLineHelpKeys, TheParagraphsTakeTheirKeysFromTheTables) {
     EXPECT_NE(help.find("focus (Space resumes)"), std::string::npos);
     EXPECT_NE(help.find("P pauses, Space resumes"), std::string::npos);
     EXPECT_EQ(help.find("Enter"), std::string::npos);
+}
+
+// The table of sound effects is the one list: the build copies its files, the Qt platform plays
+// from it, and the help page and the man page tell what each one marks.
+TEST(SoundEffectTable, EveryTextAndTheBuildFollowIt) {
+    struct Row {
+        const char* name;
+        const char* help;
+        const char* man;
+    };
+#define KOLPIN_EFFECT_ROW(name, sound, chain_wave, help, man) {#name, help, man},
+    const Row rows[] = {KOLPIN_SOUND_EFFECTS(KOLPIN_EFFECT_ROW)};
+#undef KOLPIN_EFFECT_ROW
+    QStringList names;
+    for (const Row& row : rows) {
+        names << QString::fromLatin1(row.name);
+    }
+    EXPECT_EQ(QString::fromLatin1(KOLPIN_BUILD_SOUND_NAMES).split(QLatin1Char(',')), names);
+    const QDir copied(QStringLiteral(KOLPIN_RUNTIME_DIR "/sounds"));
+    for (const QString& name : names) {
+        EXPECT_TRUE(copied.exists(name + QStringLiteral(".wav"))) << name.toStdString();
+    }
+    // Each of the game's sounds, at any wave of a chain, plays an effect of the table, and each
+    // effect is played for one of them.
+    QStringList played;
+    for (const Sound sound : {Sound::landing, Sound::wave, Sound::stage_up, Sound::sweep,
+                              Sound::game_lost, Sound::name_entered}) {
+        for (int16_t chain_wave = 1; chain_wave <= int16_t(names.size()) + 1; ++chain_wave) {
+            const QString name =
+                QString::fromStdString(QtPlatform::sound_choice(sound, 3, chain_wave).first);
+            EXPECT_TRUE(names.contains(name)) << name.toStdString();
+            if (!played.contains(name)) {
+                played << name;
+            }
+        }
+    }
+    EXPECT_EQ(played.size(), names.size());
+    // The texts tell each effect that has a line, in the table's order.
+    const QString page = HelpWindow::page(QString(), QString(), {});
+    const QString man = built_man_page().simplified();
+    qsizetype help_at = 0;
+    qsizetype man_at = 0;
+    for (const Row& row : rows) {
+        if (row.help == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        const qsizetype help_found = page.indexOf(QString::fromUtf8(row.help), help_at);
+        EXPECT_GT(help_found, help_at);
+        help_at = std::max(help_at, help_found);
+        const qsizetype man_found = man.indexOf(QString::fromUtf8(row.man), man_at);
+        EXPECT_GT(man_found, man_at);
+        man_at = std::max(man_at, man_found);
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, "
+        "higher for each further wave of a chain), the stage rising, the stage-clear sweep, the "
+        "game lost and a name entered into the Hall of Fame.")));
 }
 
 }  // namespace
