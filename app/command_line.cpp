@@ -11,6 +11,7 @@
 
 #include "app/controls.h"
 #include "app/program_keys.h"
+#include "app/window_size.h"
 #include "kolpin_version.h"
 
 namespace kolpin {
@@ -28,16 +29,21 @@ constexpr const char* help_paragraphs[] = {
         "  --help       show this help and exit\n"
         "  --version    show the version and exit\n"
         "  --no-music   start with the music off (the kept setting stays as it is)\n"),
+    // %{name}: the keys as help_facts names them; the lines break where they do with the
+    // default keys.
     QT_TRANSLATE_NOOP(
         "CommandLine",
-        "Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,\n"
-        "%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start\n"
+        "Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles "
+        "its tiles,\n"
+        "%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also "
+        "on the start\n"
         "screen).\n"
-        "Keys at any time: %8 music on or off, %9 or %10 start a game (from the\n"
-        "start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15\n"
-        "fullscreen (%18 leaves it on the start screen). A right click on the\n"
-        "window, %16 or %17 opens the menu: music, volume, pause when\n"
-        "away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the\n"
+        "Keys at any time: %{music} music on or off, %{start_game} start a game (from the\n"
+        "start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, "
+        "%{show_help} how to play, %{switch_fullscreen}\n"
+        "fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the\n"
+        "window, %{open_menu} opens the menu: music, volume, pause when\n"
+        "away, size (%{sizes} %, or fit to screen), fullscreen, controls (the\n"
         "keys and the gamepad's buttons), the Hall of Fame, how to play, about.\n"
         "A gamepad works when plugged in: the d-pad or the left stick moves and\n"
         "pushes down, the south button (A) cycles, Start pauses and resumes.\n"),
@@ -49,11 +55,12 @@ constexpr const char* help_paragraphs[] = {
                       "every game starts at stage 1, and every hundred removed tiles raise the\n"
                       "stage. Level 1 starts on an empty board, level n with n rows of tiles, and\n"
                       "from level 3 on the piece falls as fast as at stage n - 1 from level 1.\n"),
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "A game pauses when another program takes the focus (%6 resumes); the\n"
-                      "menu turns that off. The settings are kept in "
-                      "$XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
-                      "(by default ~/.config/kolpin/kolpin.ini).\n"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "A game pauses when another program takes the focus (%{resume} resumes); the\n"
+        "menu turns that off. The settings are kept in "
+        "$XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
+        "(by default ~/.config/kolpin/kolpin.ini).\n"),
     QT_TRANSLATE_NOOP(
         "CommandLine",
         "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
@@ -63,7 +70,7 @@ constexpr const char* help_paragraphs[] = {
         "CommandLine",
         "Every game that ends adds a line to the record of your games,\n"
         "$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),\n"
-        "a text file with a header line. %12 or Statistics in the menu shows its\n"
+        "a text file with a header line. %{show_statistics} or Statistics in the menu shows its\n"
         "totals, the bests at each start level and a chart of the last 100 scores.\n"),
 };
 
@@ -104,39 +111,58 @@ QString program_key_name(const ProgramKey& key) {
     return name;
 }
 
-}  // namespace
-
-QStringList help_key_names(const QStringList& action_keys, std::span<const ProgramKey> keys) {
-    QStringList names = action_keys;
-    for (const ProgramKey& key : keys) {
-        names << program_key_name(key);
+// The items of a list as a sentence names them: "A", "A or B", "A, B or C".
+QString either(const QStringList& items) {
+    QString said;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        said = i == 0 ? items[i]
+               : i + 1 < items.size()
+                   ? said + QStringLiteral(", ") + items[i]
+                   : QCoreApplication::translate("CommandLine", "%1 or %2").arg(said, items[i]);
     }
-    return names;
+    return said;
 }
 
-QString fill_key_names(const QString& paragraph, const QStringList& names) {
-    QString filled;
-    for (qsizetype i = 0; i < paragraph.size(); ++i) {
-        // %N, N the longest run of one or two digits that names one of the keys.
-        qsizetype digits = 0;
-        int number = 0;
-        while (paragraph[i] == QLatin1Char('%') && digits < 2 &&
-               i + 1 + digits < paragraph.size() && paragraph[i + 1 + digits].isDigit()) {
-            const int longer = number * 10 + paragraph[i + 1 + digits].digitValue();
-            if (longer < 1 || longer > names.size()) {
-                break;
-            }
-            number = longer;
-            ++digits;
-        }
-        if (number > 0) {
-            filled += names[number - 1];
-            i += digits;
-        } else {
-            filled += paragraph[i];
-        }
+}  // namespace
+
+HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey> keys) {
+    HelpFacts facts;
+    for (const KeyActionRow& row : key_actions) {
+        // The settings entry without its group: "move_left".
+        const QString entry = QString::fromLatin1(row.entry);
+        facts[entry.mid(entry.indexOf(QLatin1Char('/')) + 1)] = action_keys[int(row.action)];
     }
-    return filled;
+    for (const ProgramActionName& action : program_action_names) {
+        QStringList named;
+        for (const ProgramKey& key : keys) {
+            if (key.action == action.action) {
+                named << program_key_name(key);
+            }
+        }
+        facts[QString::fromLatin1(action.name)] = either(named);
+    }
+    QStringList sizes;
+    for (const int percent : size_steps) {
+        sizes << QString::number(percent);
+    }
+    facts[QStringLiteral("sizes")] = either(sizes);
+    return facts;
+}
+
+QString fill_facts(const QString& paragraph, const HelpFacts& facts) {
+    QString filled;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype mark = paragraph.indexOf(QStringLiteral("%{"), at);
+        const qsizetype end = mark < 0 ? -1 : paragraph.indexOf(QLatin1Char('}'), mark);
+        if (end < 0) {
+            return filled + paragraph.mid(at);
+        }
+        const auto fact = facts.find(paragraph.mid(mark + 2, end - mark - 2));
+        filled += paragraph.mid(at, mark - at);
+        filled += fact == facts.end() ? paragraph.mid(mark, end + 1 - mark) : *fact;
+        at = end + 1;
+    }
 }
 
 namespace {
@@ -169,10 +195,10 @@ CommandLine read_command_line(int argc, const char* const* argv,
     if (argc == 2 && (first == "--help" || first == "-h")) {
         read.outcome = CommandLineOutcome::exit_success;
         read.output = text(usage);
-        const QStringList names = help_key_names(key_names_or_defaults(key_names), program_keys);
+        const HelpFacts facts = help_facts(key_names_or_defaults(key_names), program_keys);
         for (const char* paragraph : help_paragraphs) {
             read.output +=
-                '\n' + fill_key_names(QCoreApplication::translate("CommandLine", paragraph), names)
+                '\n' + fill_facts(QCoreApplication::translate("CommandLine", paragraph), facts)
                            .toStdString();
         }
         return read;

@@ -1,6 +1,7 @@
 // The command line: --help and --version answer without a window; --no-music starts muted.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -32,11 +33,13 @@ struct CommandLine {
 CommandLine read_command_line(int argc, const char* const* argv,
                               const std::vector<std::string>& key_names = {});
 
-// The names the help's paragraphs fill in for %1, %2, ...: the keys of the actions, by
-// KeyAction, then the program's keys, in the order of keys, as the sentences name them.
-QStringList help_key_names(const QStringList& action_keys, std::span<const ProgramKey> keys);
-// The paragraph with each %N (N from 1) replaced by the Nth of names; any other % is kept.
-QString fill_key_names(const QString& paragraph, const QStringList& names);
+// What --help's paragraphs name, by the name of their %{name} marks: each action's key as set,
+// by its settings entry ("move_left"; action_keys by KeyAction), each of the program's actions
+// with its keys from keys ("start_game": "Ctrl+N or F2"), and the sizes ("100, 150 or 200").
+using HelpFacts = QMap<QString, QString>;
+HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey> keys);
+// The paragraph with each %{name} replaced by its fact; a mark without one is left as it is.
+QString fill_facts(const QString& paragraph, const HelpFacts& facts);
 
 // Whether the arguments ask for the help, which then names the keys as set.
 bool asks_for_help(int argc, const char* const* argv);

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <Qt>
+#include <iterator>
 #include <optional>
 
 namespace kolpin {
@@ -54,6 +55,24 @@ inline constexpr ProgramKey program_keys[] = {
     {ProgramAction::leave_fullscreen, Qt::Key_Escape, 0,
      QT_TRANSLATE_NOOP("ControlTexts", "Escape closes the windows: choose another key.")},
 };
+
+struct ProgramActionName {
+    ProgramAction action;
+    const char* name;  // the mark --help's paragraphs name its keys by: %{start_game}
+};
+
+inline constexpr ProgramActionName program_action_names[] = {
+    {ProgramAction::start, "start_game"},
+    {ProgramAction::hall_of_fame, "show_hall_of_fame"},
+    {ProgramAction::statistics, "show_statistics"},
+    {ProgramAction::quit, "quit_program"},
+    {ProgramAction::help, "show_help"},
+    {ProgramAction::fullscreen, "switch_fullscreen"},
+    {ProgramAction::menu, "open_menu"},
+    {ProgramAction::leave_fullscreen, "leave_fullscreen"},
+};
+static_assert(std::size(program_action_names) == size_t(ProgramAction::leave_fullscreen) + 1,
+              "a name for each program action");
 
 struct ProgramActionHelp {
     ProgramAction action;

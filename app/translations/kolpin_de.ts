@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
         <source>Ctrl+%1</source>
         <translation>Strg+%1</translation>
     </message>
@@ -87,26 +91,26 @@ legt sie in $XDG_DATA_HOME/kolpin ab (standardmäßig ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, %9 or %10 start a game (from the
-start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15
-fullscreen (%18 leaves it on the start screen). A right click on the
-window, %16 or %17 opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Tasten im Spiel: %1 und %2 verschieben das Stück, %3 rotiert seine Steine
-durch, %4 drückt es nach unten, %5 hält an, %6 spielt weiter, %7 beendet
+        <translation>Tasten im Spiel: %{move_left} und %{move_right} verschieben das Stück, %{cycle} rotiert seine Steine
+durch, %{push_down} drückt es nach unten, %{pause} hält an, %{resume} spielt weiter, %{quit} beendet
 (auch auf dem Startbildschirm).
-Tasten jederzeit: %8 Musik an oder aus, %9 oder %10 ein Spiel starten (vom
-Startbildschirm), %11 die Bestenliste, %13 beenden, %14 Spielanleitung,
-%15 Vollbild (%18 verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
-das Fenster, %16 oder %17 öffnet das Menü: Musik,
-Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an den
+Tasten jederzeit: %{music} Musik an oder aus, %{start_game} ein Spiel starten (vom
+Startbildschirm), %{show_hall_of_fame} die Bestenliste, %{quit_program} beenden, %{show_help} Spielanleitung,
+%{switch_fullscreen} Vollbild (%{leave_fullscreen} verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
+das Fenster, %{open_menu} öffnet das Menü: Musik,
+Lautstärke, Pause bei Abwesenheit, Größe (%{sizes} % oder an den
 Bildschirm angepasst), Vollbild, Steuerung (die Tasten und die Knöpfe des
 Gamepads), die Bestenliste, Spielanleitung, Über Kolpin.
 Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke
@@ -115,11 +119,11 @@ Start hält an und spielt weiter.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%6 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%6
+        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%{resume}
 spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -127,12 +131,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini)
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. %12 or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Jedes beendete Spiel fügt der Aufzeichnung deiner Spiele eine Zeile hinzu,
 $XDG_DATA_HOME/kolpin/games.csv (sonst ~/.local/share/kolpin/games.csv),
-eine Textdatei mit einer Kopfzeile. %12 oder Statistik im Menü zeigt die
+eine Textdatei mit einer Kopfzeile. %{show_statistics} oder Statistik im Menü zeigt die
 Summen, die Bestleistungen jeder Startstufe und die letzten 100 Punktzahlen.
 </translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
         <source>Ctrl+%1</source>
         <translation>Ctrl+%1</translation>
     </message>
@@ -88,25 +92,25 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, %9 or %10 start a game (from the
-start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15
-fullscreen (%18 leaves it on the start screen). A right click on the
-window, %16 or %17 opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Teclas en la partida: %1 y %2 mueven la pieza, %3 rota sus fichas, %4 la
-baja, %5 pausa, %6 sigue, %7 sale (también en la pantalla de inicio).
-Teclas en todo momento: %8 activa o desactiva la música, %9 o %10 empieza una
-partida (desde la pantalla de inicio), %11 los récords, %13 sale,
-%14 cómo jugar, %15 pantalla completa (%18 sale de ella en la pantalla de
-inicio). Un clic derecho en la ventana, %16 o %17 abre el
-menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o 200 %, o
+        <translation>Teclas en la partida: %{move_left} y %{move_right} mueven la pieza, %{cycle} rota sus fichas, %{push_down} la
+baja, %{pause} pausa, %{resume} sigue, %{quit} sale (también en la pantalla de inicio).
+Teclas en todo momento: %{music} activa o desactiva la música, %{start_game} empieza una
+partida (desde la pantalla de inicio), %{show_hall_of_fame} los récords, %{quit_program} sale,
+%{show_help} cómo jugar, %{switch_fullscreen} pantalla completa (%{leave_fullscreen} sale de ella en la pantalla de
+inicio). Un clic derecho en la ventana, %{open_menu} abre el
+menú: música, volumen, pausa al ausentarse, tamaño (%{sizes} %, o
 ajustado a la pantalla), pantalla completa, controles (las teclas y los
 botones del mando), los récords, cómo jugar, acerca de.
 Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve
@@ -114,11 +118,11 @@ y baja, el botón inferior (A) rota, Start pausa y sigue.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%6 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>La partida se pausa cuando otro programa toma el foco (%6 la reanuda); el
+        <translation>La partida se pausa cuando otro programa toma el foco (%{resume} la reanuda); el
 menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (por defecto ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -126,12 +130,12 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. %12 or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Cada partida que termina añade una línea al registro de tus partidas,
 $XDG_DATA_HOME/kolpin/games.csv (por defecto ~/.local/share/kolpin/games.csv),
-un archivo de texto con una línea de cabecera. %12 o Estadísticas en el
+un archivo de texto con una línea de cabecera. %{show_statistics} o Estadísticas en el
 menú muestra sus totales, los récords de cada nivel inicial y las últimas 100
 puntuaciones.
 </translation>

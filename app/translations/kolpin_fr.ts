@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
         <source>Ctrl+%1</source>
         <translation>Ctrl+%1</translation>
     </message>
@@ -88,26 +92,26 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, %9 or %10 start a game (from the
-start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15
-fullscreen (%18 leaves it on the start screen). A right click on the
-window, %16 or %17 opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Touches en jeu : %1 et %2 déplacent la pièce, %3 fait tourner ses tuiles,
-%4 la descend, %5 met en pause, %6 reprend, %7 quitte (aussi sur l&apos;écran
+        <translation>Touches en jeu : %{move_left} et %{move_right} déplacent la pièce, %{cycle} fait tourner ses tuiles,
+%{push_down} la descend, %{pause} met en pause, %{resume} reprend, %{quit} quitte (aussi sur l&apos;écran
 d&apos;accueil).
-Touches à tout moment : %8 active ou coupe la musique, %9 ou %10 lance une
-partie (depuis l&apos;écran d&apos;accueil), %11 les meilleurs scores, %13 quitte,
-%14 comment jouer, %15 plein écran (%18 en sort sur l&apos;écran d&apos;accueil). Un
-clic droit sur la fenêtre, %16 ou %17 ouvre le menu : musique,
-volume, pause en cas d&apos;absence, taille (100, 150 ou 200 %, ou adaptée à
+Touches à tout moment : %{music} active ou coupe la musique, %{start_game} lance une
+partie (depuis l&apos;écran d&apos;accueil), %{show_hall_of_fame} les meilleurs scores, %{quit_program} quitte,
+%{show_help} comment jouer, %{switch_fullscreen} plein écran (%{leave_fullscreen} en sort sur l&apos;écran d&apos;accueil). Un
+clic droit sur la fenêtre, %{open_menu} ouvre le menu : musique,
+volume, pause en cas d&apos;absence, taille (%{sizes} %, ou adaptée à
 l&apos;écran), plein écran, commandes (les touches et les boutons de la manette),
 les meilleurs scores, comment jouer, à propos.
 Une manette fonctionne dès qu&apos;elle est branchée : la croix ou le stick gauche
@@ -116,11 +120,11 @@ reprend.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%6 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>Une partie se met en pause quand un autre programme prend le focus (%6
+        <translation>Une partie se met en pause quand un autre programme prend le focus (%{resume}
 reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -128,12 +132,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. %12 or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Chaque partie terminée ajoute une ligne à l&apos;historique de vos parties,
 $XDG_DATA_HOME/kolpin/games.csv (par défaut ~/.local/share/kolpin/games.csv),
-un fichier texte avec une ligne d&apos;en-tête. %12 ou Statistiques dans le menu
+un fichier texte avec une ligne d&apos;en-tête. %{show_statistics} ou Statistiques dans le menu
 en montre les totaux, les records de chaque niveau de départ et les 100
 derniers scores.
 </translation>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
         <source>Ctrl+%1</source>
         <translation>Ctrl+%1</translation>
     </message>
@@ -87,26 +91,26 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, %9 or %10 start a game (from the
-start screen), %11 the Hall of Fame, %13 quit, %14 how to play, %15
-fullscreen (%18 leaves it on the start screen). A right click on the
-window, %16 or %17 opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Tasti in partita: %1 e %2 spostano il pezzo, %3 ruota le sue tessere, %4
-lo spinge in basso, %5 mette in pausa, %6 riprende, %7 esce (anche nella
+        <translation>Tasti in partita: %{move_left} e %{move_right} spostano il pezzo, %{cycle} ruota le sue tessere, %{push_down}
+lo spinge in basso, %{pause} mette in pausa, %{resume} riprende, %{quit} esce (anche nella
 schermata iniziale).
-Tasti in ogni momento: %8 accende o spegne la musica, %9 o %10 inizia una
-partita (dalla schermata iniziale), %11 la classifica, %13 esce, %14 come
-si gioca, %15 schermo intero (%18 ne esce nella schermata iniziale). Un clic
-destro sulla finestra, %16 o %17 apre il menu: musica,
-volume, pausa se assente, dimensione (100, 150 o 200 %, o adattata allo
+Tasti in ogni momento: %{music} accende o spegne la musica, %{start_game} inizia una
+partita (dalla schermata iniziale), %{show_hall_of_fame} la classifica, %{quit_program} esce, %{show_help} come
+si gioca, %{switch_fullscreen} schermo intero (%{leave_fullscreen} ne esce nella schermata iniziale). Un clic
+destro sulla finestra, %{open_menu} apre il menu: musica,
+volume, pausa se assente, dimensione (%{sizes} %, o adattata allo
 schermo), schermo intero, comandi (i tasti e i pulsanti del gamepad), la
 classifica, come si gioca, informazioni.
 Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta e
@@ -115,11 +119,11 @@ riprende.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%6 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>La partita va in pausa quando un altro programma prende il focus (%6
+        <translation>La partita va in pausa quando un altro programma prende il focus (%{resume}
 riprende); il menu lo disattiva. Le impostazioni si trovano in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -127,12 +131,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. %12 or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Ogni partita che finisce aggiunge una riga al registro delle tue partite,
 $XDG_DATA_HOME/kolpin/games.csv (di norma ~/.local/share/kolpin/games.csv),
-un file di testo con una riga di intestazione. %12 o Statistiche nel menu
+un file di testo con una riga di intestazione. %{show_statistics} o Statistiche nel menu
 ne mostra i totali, i record di ogni livello di partenza e gli ultimi 100
 punteggi.
 </translation>

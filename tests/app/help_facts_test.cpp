@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -15,8 +16,10 @@
 #include "app/command_line.h"
 #include "app/controls.h"
 #include "app/help_window.h"
+#include "app/language.h"
 #include "app/man_page.h"
 #include "app/program_keys.h"
+#include "app/window_size.h"
 #include "audio/effect_table.h"
 #include "core/game_text.h"
 #include "qt_platform/qt_platform.h"
@@ -196,47 +199,51 @@ TEST(ManPageKeys, TheListFollowsTheRowsOfTheTables) {
     EXPECT_TRUE(today.text.endsWith(QStringLiteral(".B Shift+F10, Menu\nopen the game's menu.\n")));
 }
 
-// --help fills its paragraphs from the tables: the keys as set, then the program's keys.
-TEST(CommandLineHelpKeys, TheParagraphsTakeTheirKeysFromTheTables) {
+// --help fills its paragraphs from the tables: the keys as set, the program's keys by their
+// action, the sizes.
+TEST(CommandLineHelpFacts, TheParagraphsTakeTheirFactsFromTheTables) {
+    const HelpFacts facts = {{QStringLiteral("a"), QStringLiteral("A")},
+                             {QStringLiteral("b"), QStringLiteral("%{a}")}};
     const struct {
         const char* paragraph;
-        QStringList names;
         const char* filled;
     } cases[] = {
-        {"%1 and %2 move", {"A", "B"}, "A and B move"},
-        {"%10 then %1", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, "j then a"},
-        // Beyond the names, a number stays; and a % before no number is the text's own.
-        {"%12 at 100 %, %2", {"a", "b"}, "a2 at 100 %, b"},
-        {"%", {"a"}, "%"},
+        {"%{a} and %{b} move", "A and %{a} move"},  // a fact is not read again for marks
+        {"at 100 %, %{a}", "at 100 %, A"},          // a % of the text's own stays
+        {"%{unknown} %{a", "%{unknown} %{a"},       // no such fact, or no end: left as it is
+        {"%{a}%{a}", "AA"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fill_key_names(QString::fromLatin1(c.paragraph), c.names),
+        EXPECT_EQ(fill_facts(QString::fromLatin1(c.paragraph), facts),
                   QString::fromLatin1(c.filled))
             << c.paragraph;
     }
-    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
-    keys.front().key = Qt::Key_G;
-    const QStringList names = help_key_names({QStringLiteral("Left")}, keys);
-    ASSERT_EQ(names.size(), qsizetype(1 + keys.size()));
-    EXPECT_EQ(names[0], QStringLiteral("Left"));
-    EXPECT_EQ(names[1], QStringLiteral("Ctrl+G"));
-    // Each of the program's keys by its own name: Escape and the Menu key spelt out.
-    const QStringList today = help_key_names({}, program_keys);
-    for (size_t i = 0; i < std::size(program_keys); ++i) {
-        const ProgramKey& key = program_keys[i];
-        const QString expected =
-            key.key == Qt::Key_Escape ? QStringLiteral("Escape")
-            : key.key == Qt::Key_Menu
-                ? QStringLiteral("the Menu key")
-                : QKeySequence(
-                      QKeyCombination(Qt::KeyboardModifiers(key.modifiers), Qt::Key(key.key)))
-                      .toString(QKeySequence::PortableText);
-        EXPECT_EQ(today[qsizetype(i)], expected);
+
+    // A key moved in the table is the key --help names; an action's keys are said as a list.
+    QStringList action_keys;
+    for (const KeyActionRow& row : key_actions) {
+        action_keys << ControlTexts::key_name(row.default_key);
     }
+    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
+    keys.front().key = Qt::Key_G;  // Ctrl+N becomes Ctrl+G
+    const HelpFacts moved = help_facts(action_keys, keys);
+    EXPECT_EQ(moved.value(QStringLiteral("start_game")), QStringLiteral("Ctrl+G or F2"));
+    EXPECT_EQ(moved.value(QStringLiteral("open_menu")),
+              QStringLiteral("Shift+F10 or the Menu key"));
+    EXPECT_EQ(moved.value(QStringLiteral("leave_fullscreen")), QStringLiteral("Escape"));
+    EXPECT_EQ(moved.value(QStringLiteral("move_left")), QStringLiteral("Left"));
+    EXPECT_EQ(moved.value(QStringLiteral("music")), QStringLiteral("M"));
+    // Every action of both tables and every size has its fact.
+    EXPECT_EQ(moved.size(),
+              qsizetype(std::size(key_actions) + std::size(program_action_names) + 1));
+    for (const int percent : size_steps) {
+        EXPECT_TRUE(moved.value(QStringLiteral("sizes")).contains(QString::number(percent)));
+    }
+
     // A key set by the player is the one --help names.
     std::vector<std::string> set;
-    for (const KeyActionRow& row : key_actions) {
-        set.push_back(ControlTexts::key_name(row.default_key).toStdString());
+    for (const QString& key : action_keys) {
+        set.push_back(key.toStdString());
     }
     set[size_t(KeyAction::resume)] = "Space";
     const char* argv[] = {"kolpin", "--help"};
@@ -244,6 +251,21 @@ TEST(CommandLineHelpKeys, TheParagraphsTakeTheirKeysFromTheTables) {
     EXPECT_NE(help.find("focus (Space resumes)"), std::string::npos);
     EXPECT_NE(help.find("P pauses, Space resumes"), std::string::npos);
     EXPECT_EQ(help.find("Enter"), std::string::npos);
+}
+
+// In every language the help is shipped in, each mark of --help is filled: a translation that
+// misspells one, or the English text naming a fact no table gives, leaves "%{" in it.
+TEST(CommandLineHelpFacts, EveryLanguageFillsEveryMark) {
+    const char* argv[] = {"kolpin", "--help"};
+    for (const QString& language : QStringList{QStringLiteral("en")} + shipped_languages()) {
+        SCOPED_TRACE(language.toStdString());
+        use_language(QLocale(language));
+        const std::string help = read_command_line(2, argv).output;
+        EXPECT_EQ(help.find("%{"), std::string::npos) << help;
+        EXPECT_NE(help.find("F11"), std::string::npos);
+        EXPECT_NE(help.find("F2"), std::string::npos);
+    }
+    use_language(QLocale(QStringLiteral("en")));
 }
 
 // The table of sound effects is the one list: the build copies its files, the Qt platform plays
