@@ -111,7 +111,8 @@ QString program_key_name(const ProgramKey& key) {
     return name;
 }
 
-// The items of a list as a sentence names them: "A", "A or B", "A, B or C".
+}  // namespace
+
 QString either(const QStringList& items) {
     QString said;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -123,7 +124,13 @@ QString either(const QStringList& items) {
     return said;
 }
 
-}  // namespace
+QString size_list() {
+    QStringList sizes;
+    for (const int percent : size_steps) {
+        sizes << QString::number(percent);
+    }
+    return either(sizes);
+}
 
 HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey> keys) {
     HelpFacts facts;
@@ -141,11 +148,7 @@ HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey>
         }
         facts[QString::fromLatin1(action.name)] = either(named);
     }
-    QStringList sizes;
-    for (const int percent : size_steps) {
-        sizes << QString::number(percent);
-    }
-    facts[QStringLiteral("sizes")] = either(sizes);
+    facts[QStringLiteral("sizes")] = size_list();
     return facts;
 }
 

@@ -33,6 +33,12 @@ struct CommandLine {
 CommandLine read_command_line(int argc, const char* const* argv,
                               const std::vector<std::string>& key_names = {});
 
+// The items as a sentence names the one or the other, in the player's language: "A", "A or
+// B", "A, B or C".
+QString either(const QStringList& items);
+// The window's sizes, in percent, as the texts name them: "100, 150 or 200".
+QString size_list();
+
 // What --help's paragraphs name, by the name of their %{name} marks: each action's key as set,
 // by its settings entry ("move_left"; action_keys by KeyAction), each of the program's actions
 // with its keys from keys ("start_game": "Ctrl+N or F2"), and the sizes ("100, 150 or 200").

@@ -5,8 +5,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/command_line.h"
 #include "app/controls.h"
 #include "app/program_keys.h"
+#include "app/window_size.h"
 #include "audio/effect_table.h"
 #include "core/game_state.h"
 #include "core/game_text.h"
@@ -160,12 +162,13 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "is gone. A kept game comes back once."));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Size and fullscreen"));
     page += QStringLiteral("<p>%1</p>")
-                .arg(tr("<b>Size</b> in the menu draws the whole window at 100, 150 or 200 %, or "
-                        "at the largest size that fits the screen. A new size takes effect at "
-                        "once on the start screen; chosen during a game, it waits for the game "
-                        "to end. <b>F11</b> shows the game on the whole screen, as large as it "
-                        "fits, centred on black; <b>Escape</b> also leaves it, except during a "
-                        "game. Both choices are kept for the next time."));
+                .arg(tr("<b>Size</b> in the menu draws the whole window at %1 %, or at the "
+                        "largest size that fits the screen. A new size takes effect at once on "
+                        "the start screen; chosen during a game, it waits for the game to end. "
+                        "<b>F11</b> shows the game on the whole screen, as large as it fits, "
+                        "centred on black; <b>Escape</b> also leaves it, except during a game. "
+                        "Both choices are kept for the next time.")
+                         .arg(size_list()));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Languages"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("Kolpin speaks English, German, French, Spanish and Italian, and follows "

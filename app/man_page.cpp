@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <iterator>
 
+#include "app/command_line.h"
 #include "app/controls.h"
 #include "app/program_keys.h"
 #include "audio/effect_table.h"
@@ -122,6 +123,7 @@ QString man_page(const QString& page_template) {
     page.replace(QStringLiteral("{{board_rows}}"), number_in_words(board_rows));
     page.replace(QStringLiteral("{{tiles_per_stage}}"), number_in_words(tiles_per_stage));
     page.replace(QStringLiteral("{{sound_effects}}"), sound_effects());
+    page.replace(QStringLiteral("{{sizes}}"), size_list());
     return page;
 }
 

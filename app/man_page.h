@@ -23,7 +23,8 @@ ManKeyList man_key_list(std::span<const KeyActionRow> actions, std::span<const P
 // game's actions and the program's own keys with their lines; {{game_key_lines}} the number of
 // the game's lines in it, in words; {{wave_factor}}, {{board_columns}}, {{board_rows}} and
 // {{tiles_per_stage}} the rules' numbers, in words; {{sound_effects}} what the sound effects
-// mark, from their table. A mark it does not know is left as it is.
+// mark, from their table; {{sizes}} the window's sizes ("100, 150 or 200"). A mark it does not know
+// is left as it is.
 QString man_page(const QString& page_template);
 
 // A number as the man page writes it: "ten", "hundred"; one it has no word for, in digits.

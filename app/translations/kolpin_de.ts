@@ -820,8 +820,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Größe und Vollbild</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Größe&lt;/b&gt; im Menü zeichnet das ganze Fenster mit 100, 150 oder 200 % oder so groß, wie es auf den Bildschirm passt. Eine neue Größe gilt auf dem Startbildschirm sofort; während eines Spiels gewählt, wartet sie bis zu dessen Ende. &lt;b&gt;F11&lt;/b&gt; zeigt das Spiel auf dem ganzen Bildschirm, so groß es passt, mittig auf Schwarz; &lt;b&gt;Esc&lt;/b&gt; verlässt es ebenfalls, außer während eines Spiels. Beide Einstellungen bleiben für das nächste Mal erhalten.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Größe&lt;/b&gt; im Menü zeichnet das ganze Fenster mit %1 % oder so groß, wie es auf den Bildschirm passt. Eine neue Größe gilt auf dem Startbildschirm sofort; während eines Spiels gewählt, wartet sie bis zu dessen Ende. &lt;b&gt;F11&lt;/b&gt; zeigt das Spiel auf dem ganzen Bildschirm, so groß es passt, mittig auf Schwarz; &lt;b&gt;Esc&lt;/b&gt; verlässt es ebenfalls, außer während eines Spiels. Beide Einstellungen bleiben für das nächste Mal erhalten.</translation>
     </message>
     <message>
         <source>Languages</source>

@@ -820,8 +820,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Tamaño y pantalla completa</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Tamaño&lt;/b&gt;, en el menú, dibuja toda la ventana al 100, 150 o 200 %, o al mayor tamaño que quepa en la pantalla. Un tamaño nuevo se aplica al momento en la pantalla de inicio; si se elige durante una partida, espera a que termine. &lt;b&gt;F11&lt;/b&gt; muestra el juego en toda la pantalla, tan grande como quepa, centrado sobre negro; &lt;b&gt;Esc&lt;/b&gt; también sale de ella, salvo durante una partida. Ambas opciones se guardan para la próxima vez.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Tamaño&lt;/b&gt;, en el menú, dibuja toda la ventana al %1 %, o al mayor tamaño que quepa en la pantalla. Un tamaño nuevo se aplica al momento en la pantalla de inicio; si se elige durante una partida, espera a que termine. &lt;b&gt;F11&lt;/b&gt; muestra el juego en toda la pantalla, tan grande como quepa, centrado sobre negro; &lt;b&gt;Esc&lt;/b&gt; también sale de ella, salvo durante una partida. Ambas opciones se guardan para la próxima vez.</translation>
     </message>
     <message>
         <source>Languages</source>

@@ -821,8 +821,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Dimensione e schermo intero</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Dimensione&lt;/b&gt;, nel menu, disegna tutta la finestra al 100, 150 o 200 %, o alla misura più grande che entra nello schermo. Una nuova dimensione vale subito nella schermata iniziale; scelta durante una partita, aspetta che finisca. &lt;b&gt;F11&lt;/b&gt; mostra il gioco su tutto lo schermo, grande quanto entra, al centro su sfondo nero; anche &lt;b&gt;Esc&lt;/b&gt; ne esce, tranne durante una partita. Entrambe le scelte restano per la volta successiva.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Dimensione&lt;/b&gt;, nel menu, disegna tutta la finestra al %1 %, o alla misura più grande che entra nello schermo. Una nuova dimensione vale subito nella schermata iniziale; scelta durante una partita, aspetta che finisca. &lt;b&gt;F11&lt;/b&gt; mostra il gioco su tutto lo schermo, grande quanto entra, al centro su sfondo nero; anche &lt;b&gt;Esc&lt;/b&gt; ne esce, tranne durante una partita. Entrambe le scelte restano per la volta successiva.</translation>
     </message>
     <message>
         <source>Languages</source>

@@ -268,6 +268,22 @@ TEST(CommandLineHelpFacts, EveryLanguageFillsEveryMark) {
     use_language(QLocale(QStringLiteral("en")));
 }
 
+// The sizes the texts name are the menu's, in its order.
+TEST(SizeFacts, EveryTextNamesTheMenusSizes) {
+    QString sizes;
+    for (const int percent : size_steps) {
+        sizes += (sizes.isEmpty() ? QString() : QStringLiteral(" ")) + QString::number(percent);
+    }
+    EXPECT_EQ(size_list().remove(QStringLiteral(",")).remove(QStringLiteral(" or")), sizes);
+    const char* argv[] = {"kolpin", "--help"};
+    const QString texts[] = {HelpWindow::page(QString(), QString(), {}),
+                             QString::fromStdString(read_command_line(2, argv).output),
+                             built_man_page()};
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.contains(size_list() + QStringLiteral(" %, or")));
+    }
+}
+
 // The table of sound effects is the one list: the build copies its files, the Qt platform plays
 // from it, and the help page and the man page tell what each one marks.
 TEST(SoundEffectTable, EveryTextAndTheBuildFollowIt) {
