@@ -20,6 +20,8 @@ namespace {
 constexpr const char* usage =
     QT_TRANSLATE_NOOP("CommandLine", "Usage: kolpin [--help | --version | --no-music]\n");
 
+// The paragraph of the keys, among the help's paragraphs.
+constexpr size_t keys_paragraph = 2;
 // The help's paragraphs, each translated by itself; a blank line between them.
 constexpr const char* help_paragraphs[] = {
     QT_TRANSLATE_NOOP("CommandLine", "Kolpin, a falling-block puzzle game.\n"),
@@ -124,6 +126,15 @@ QString either(const QStringList& items) {
     return said;
 }
 
+namespace {
+// The name of an action's key among the facts: its settings entry without its group,
+// "move_left".
+QString fact_name(const KeyActionRow& row) {
+    const QString entry = QString::fromLatin1(row.entry);
+    return entry.mid(entry.indexOf(QLatin1Char('/')) + 1);
+}
+}  // namespace
+
 QString size_list() {
     QStringList sizes;
     for (const int percent : size_steps) {
@@ -135,9 +146,7 @@ QString size_list() {
 HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey> keys) {
     HelpFacts facts;
     for (const KeyActionRow& row : key_actions) {
-        // The settings entry without its group: "move_left".
-        const QString entry = QString::fromLatin1(row.entry);
-        facts[entry.mid(entry.indexOf(QLatin1Char('/')) + 1)] = action_keys[int(row.action)];
+        facts[fact_name(row)] = action_keys[int(row.action)];
     }
     for (const ProgramActionName& action : program_action_names) {
         QStringList named;
@@ -150,6 +159,21 @@ HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey>
     }
     facts[QStringLiteral("sizes")] = size_list();
     return facts;
+}
+
+QString unnamed_action_lines(const QStringList& paragraphs, std::span<const KeyActionRow> actions,
+                             const QStringList& action_keys) {
+    const QString all = paragraphs.join(QLatin1Char('\n'));
+    QString lines;
+    for (const KeyActionRow& row : actions) {
+        const QString mark = QStringLiteral("%{") + fact_name(row) + QLatin1Char('}');
+        if (!all.contains(mark) && row.help != nullptr) {
+            lines += QCoreApplication::translate("CommandLine", "%1: %2\n")
+                         .arg(action_keys.value(int(row.action)),
+                              QCoreApplication::translate("HelpWindow", row.help));
+        }
+    }
+    return lines;
 }
 
 QString fill_facts(const QString& paragraph, const HelpFacts& facts) {
@@ -198,11 +222,17 @@ CommandLine read_command_line(int argc, const char* const* argv,
     if (argc == 2 && (first == "--help" || first == "-h")) {
         read.outcome = CommandLineOutcome::exit_success;
         read.output = text(usage);
-        const HelpFacts facts = help_facts(key_names_or_defaults(key_names), program_keys);
+        const QStringList keys = key_names_or_defaults(key_names);
+        const HelpFacts facts = help_facts(keys, program_keys);
+        QStringList paragraphs;
         for (const char* paragraph : help_paragraphs) {
+            paragraphs << QCoreApplication::translate("CommandLine", paragraph);
+        }
+        const QString unnamed = unnamed_action_lines(paragraphs, key_actions, keys);
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            const QString filled = fill_facts(paragraphs[i], facts);
             read.output +=
-                '\n' + fill_facts(QCoreApplication::translate("CommandLine", paragraph), facts)
-                           .toStdString();
+                '\n' + (size_t(i) == keys_paragraph ? filled + unnamed : filled).toStdString();
         }
         return read;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_keys.h"
+#include "qt_platform/action_table.h"
 
 namespace kolpin {
 
@@ -44,6 +45,10 @@ QString size_list();
 // with its keys from keys ("start_game": "Ctrl+N or F2"), and the sizes ("100, 150 or 200").
 using HelpFacts = QMap<QString, QString>;
 HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey> keys);
+// A line for each action with a line of help that none of the paragraphs names by its mark (an
+// action new to the table): its key and that line, "Space: drop the piece".
+QString unnamed_action_lines(const QStringList& paragraphs, std::span<const KeyActionRow> actions,
+                             const QStringList& action_keys);
 // The paragraph with each %{name} replaced by its fact; a mark without one is left as it is.
 QString fill_facts(const QString& paragraph, const HelpFacts& facts);
 

@@ -253,6 +253,34 @@ TEST(CommandLineHelpFacts, TheParagraphsTakeTheirFactsFromTheTables) {
     EXPECT_EQ(help.find("Enter"), std::string::npos);
 }
 
+// An action no paragraph names by its mark, as a new row of the table is until its sentence is
+// written, still gets a line of --help: its key and its line of help; the actions of today's
+// table are all named in the sentences.
+TEST(CommandLineHelpFacts, AnActionTheParagraphsDoNotNameGetsALineOfItsOwn) {
+    std::vector<KeyActionRow> actions(std::begin(key_actions), std::end(key_actions));
+    actions.push_back({KeyAction::music, "controls/trial", "Trial", Qt::Key_F5, "take a trial step",
+                       "take a trial step."});
+    actions.push_back(
+        {KeyAction::music, "controls/trial_too", "Trial 2", Qt::Key_F6, nullptr, nullptr});
+    const QStringList paragraphs = {QStringLiteral("%{move_left} and %{move_right}"),
+                                    QStringLiteral("%{cycle} %{push_down} %{pause}"),
+                                    QStringLiteral("%{resume} %{quit} %{music}")};
+    QStringList keys;
+    for (const KeyActionRow& row : key_actions) {
+        keys << ControlTexts::key_name(row.default_key);
+    }
+    // The trial row holds music's place among the keys: its key is M.
+    EXPECT_EQ(unnamed_action_lines(paragraphs, actions, keys),
+              QStringLiteral("M: take a trial step\n"));
+    EXPECT_EQ(unnamed_action_lines(paragraphs, key_actions, keys), QString());
+    EXPECT_EQ(unnamed_action_lines({QStringLiteral("%{move_left}")}, key_actions, keys)
+                  .count(QLatin1Char('\n')),
+              // every action with a line of help but move left, and move right, which has none
+              std::count_if(std::begin(key_actions), std::end(key_actions),
+                            [](const KeyActionRow& row) { return row.help != nullptr; }) -
+                  1);
+}
+
 // In every language the help is shipped in, each mark of --help is filled: a translation that
 // misspells one, or the English text naming a fact no table gives, leaves "%{" in it.
 TEST(CommandLineHelpFacts, EveryLanguageFillsEveryMark) {
