@@ -171,8 +171,12 @@ TEST_F(HelpFactsTest, TheManPageAndTheCommandLineHelpNameEveryKeyOfTheTables) {
     EXPECT_TRUE(simplified.contains(words));
     EXPECT_TRUE(simplified.contains(QStringLiteral("a board ten cells wide and fifteen high")));
     EXPECT_TRUE(simplified.contains(QStringLiteral("Every hundred removed tiles raise the stage")));
-    // Left, Right / Up / Down / P / Enter / Q / M: the lines of the game's own keys.
-    EXPECT_TRUE(simplified.contains(QStringLiteral("(the first seven above)")));
+    // The lines of the game's own keys (Left, Right / Up / Down / P / Enter / Q / M today).
+    const auto own_lines =
+        std::count_if(std::begin(key_actions), std::end(key_actions),
+                      [](const KeyActionRow& row) { return row.man != nullptr; });
+    EXPECT_TRUE(simplified.contains(
+        QStringLiteral("(the first %1 above)").arg(number_in_words(int(own_lines)))));
 }
 
 // The man page's list is made from the tables: a new action, a key moved, a line shared are in
@@ -262,12 +266,14 @@ TEST(CommandLineHelpFacts, AnActionTheParagraphsDoNotNameGetsALineOfItsOwn) {
                        "take a trial step."});
     actions.push_back(
         {KeyAction::music, "controls/trial_too", "Trial 2", Qt::Key_F6, nullptr, nullptr});
-    const QStringList paragraphs = {QStringLiteral("%{move_left} and %{move_right}"),
-                                    QStringLiteral("%{cycle} %{push_down} %{pause}"),
-                                    QStringLiteral("%{resume} %{quit} %{music}")};
+    // Paragraphs that name every action of today's table, over two of them.
+    QStringList paragraphs = {QString(), QString()};
     QStringList keys;
     for (const KeyActionRow& row : key_actions) {
         keys << ControlTexts::key_name(row.default_key);
+        paragraphs[keys.size() % 2] += QStringLiteral(" %{") +
+                                       QString::fromLatin1(row.entry).section(QLatin1Char('/'), 1) +
+                                       QStringLiteral("} does this,");
     }
     // The trial row holds music's place among the keys: its key is M.
     EXPECT_EQ(unnamed_action_lines(paragraphs, actions, keys),
