@@ -68,6 +68,24 @@ QStringList man_page_key_lines(const QString& page) {
     return lines;
 }
 
+// The action table with two trial rows at its end: one with lines of its own (at F5), one that
+// shares them (at F6). They hold music's place among the keys as set.
+std::vector<KeyActionRow> with_trial_actions() {
+    std::vector<KeyActionRow> actions(std::begin(key_actions), std::end(key_actions));
+    actions.push_back({KeyAction::music, "controls/trial", "Trial", Qt::Key_F5, "trial help",
+                       "take a trial step."});
+    actions.push_back(
+        {KeyAction::music, "controls/trial_too", "Trial 2", Qt::Key_F6, nullptr, nullptr});
+    return actions;
+}
+
+// The program's keys with Ctrl+N moved to Ctrl+G.
+std::vector<ProgramKey> with_ctrl_g() {
+    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
+    keys.front().key = Qt::Key_G;
+    return keys;
+}
+
 // The factor of the scoring as the English texts say it; a single tile's wave scores it.
 QString factor_in_words(float factor) {
     const struct {
@@ -182,13 +200,8 @@ TEST_F(HelpFactsTest, TheManPageAndTheCommandLineHelpNameEveryKeyOfTheTables) {
 // The man page's list is made from the tables: a new action, a key moved, a line shared are in
 // it as the rows say, in their order.
 TEST(ManPageKeys, TheListFollowsTheRowsOfTheTables) {
-    std::vector<KeyActionRow> actions(std::begin(key_actions), std::end(key_actions));
-    actions.push_back({KeyAction::music, "controls/trial", "Trial", Qt::Key_F5, "trial help",
-                       "take a trial step."});
-    actions.push_back(
-        {KeyAction::music, "controls/trial2", "Trial 2", Qt::Key_F6, nullptr, nullptr});
-    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
-    keys.front().key = Qt::Key_G;  // Ctrl+N becomes Ctrl+G
+    const std::vector<KeyActionRow> actions = with_trial_actions();
+    const std::vector<ProgramKey> keys = with_ctrl_g();
     const ManKeyList shown = man_key_list(actions, keys, program_action_man);
     const ManKeyList today = man_key_list(key_actions, program_keys, program_action_man);
     EXPECT_EQ(shown.game_lines, today.game_lines + 1);
@@ -228,8 +241,7 @@ TEST(CommandLineHelpFacts, TheParagraphsTakeTheirFactsFromTheTables) {
     for (const KeyActionRow& row : key_actions) {
         action_keys << ControlTexts::key_name(row.default_key);
     }
-    std::vector<ProgramKey> keys(std::begin(program_keys), std::end(program_keys));
-    keys.front().key = Qt::Key_G;  // Ctrl+N becomes Ctrl+G
+    const std::vector<ProgramKey> keys = with_ctrl_g();
     const HelpFacts moved = help_facts(action_keys, keys);
     EXPECT_EQ(moved.value(QStringLiteral("start_game")), QStringLiteral("Ctrl+G or F2"));
     EXPECT_EQ(moved.value(QStringLiteral("open_menu")),
@@ -261,11 +273,7 @@ TEST(CommandLineHelpFacts, TheParagraphsTakeTheirFactsFromTheTables) {
 // written, still gets a line of --help: its key and its line of help; the actions of today's
 // table are all named in the sentences.
 TEST(CommandLineHelpFacts, AnActionTheParagraphsDoNotNameGetsALineOfItsOwn) {
-    std::vector<KeyActionRow> actions(std::begin(key_actions), std::end(key_actions));
-    actions.push_back({KeyAction::music, "controls/trial", "Trial", Qt::Key_F5, "take a trial step",
-                       "take a trial step."});
-    actions.push_back(
-        {KeyAction::music, "controls/trial_too", "Trial 2", Qt::Key_F6, nullptr, nullptr});
+    const std::vector<KeyActionRow> actions = with_trial_actions();
     // Paragraphs that name every action of today's table, over two of them.
     QStringList paragraphs = {QString(), QString()};
     QStringList keys;
@@ -275,9 +283,8 @@ TEST(CommandLineHelpFacts, AnActionTheParagraphsDoNotNameGetsALineOfItsOwn) {
                                        QString::fromLatin1(row.entry).section(QLatin1Char('/'), 1) +
                                        QStringLiteral("} does this,");
     }
-    // The trial row holds music's place among the keys: its key is M.
-    EXPECT_EQ(unnamed_action_lines(paragraphs, actions, keys),
-              QStringLiteral("M: take a trial step\n"));
+    // The trial row holds music's place among the keys as set: its key is M.
+    EXPECT_EQ(unnamed_action_lines(paragraphs, actions, keys), QStringLiteral("M: trial help\n"));
     EXPECT_EQ(unnamed_action_lines(paragraphs, key_actions, keys), QString());
     EXPECT_EQ(unnamed_action_lines({QStringLiteral("%{move_left}")}, key_actions, keys)
                   .count(QLatin1Char('\n')),
