@@ -113,6 +113,13 @@ QString program_key_name(const ProgramKey& key) {
     return name;
 }
 
+// The name of an action's key among the facts: its settings entry without its group,
+// "move_left".
+QString fact_name(const KeyActionRow& row) {
+    const QString entry = QString::fromLatin1(row.entry);
+    return entry.mid(entry.indexOf(QLatin1Char('/')) + 1);
+}
+
 }  // namespace
 
 QString either(const QStringList& items) {
@@ -125,15 +132,6 @@ QString either(const QStringList& items) {
     }
     return said;
 }
-
-namespace {
-// The name of an action's key among the facts: its settings entry without its group,
-// "move_left".
-QString fact_name(const KeyActionRow& row) {
-    const QString entry = QString::fromLatin1(row.entry);
-    return entry.mid(entry.indexOf(QLatin1Char('/')) + 1);
-}
-}  // namespace
 
 QString size_list() {
     QStringList sizes;
