@@ -59,9 +59,10 @@ open_page() {
     sleep 0.3
 }
 
-# Tab until the control named $1 (a row of the page: its action's name) has the focus.
+# Tab until the control named $1 (a row of the page: its action's name) has the focus; $2, if
+# given, its description.
 focus_to() {
-    /usr/bin/python3 "$here/focus_to.py" "$1" >"$work/focus.log" 2>&1 ||
+    /usr/bin/python3 "$here/focus_to.py" "$@" >"$work/focus.log" 2>&1 ||
         fail "Tab did not bring the focus to $1"
 }
 
@@ -88,9 +89,9 @@ wait_for_piece() {
 # --- First run: the keys chosen on the page, from the keyboard alone.
 start_focused_game
 open_page
-# Tab to an action's row; Space waits for its key.
+# Tab to an action's key (not its pad button); Space waits for its key.
 choose_key() {
-    focus_to "$1"
+    focus_to "$1" "Press to choose the key of $1"
     xdotool key space
     sleep 0.2
     xdotool key "$2"
