@@ -93,17 +93,8 @@ QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
     return names;
 }
 
-// One of the program's own keys as the help's sentences name it: "Ctrl+N", "Escape", "the
-// Menu key".
-QString program_key_name(const ProgramKey& key) {
-    QString name;
-    if (key.key == Qt::Key_Escape) {
-        name = QCoreApplication::translate("CommandLine", "Escape");
-    } else if (key.key == Qt::Key_Menu) {
-        name = QCoreApplication::translate("CommandLine", "the Menu key");
-    } else {
-        name = QKeySequence(key.key).toString(QKeySequence::PortableText);
-    }
+// A program key with its modifiers, the key itself named by name.
+QString with_modifiers(const ProgramKey& key, QString name) {
     if ((key.modifiers & Qt::ShiftModifier) != 0) {
         name = QCoreApplication::translate("CommandLine", "Shift+%1").arg(name);
     }
@@ -121,6 +112,23 @@ QString fact_name(const KeyActionRow& row) {
 }
 
 }  // namespace
+
+QString program_key_name(const ProgramKey& key) {
+    if (key.key == Qt::Key_Escape) {
+        return with_modifiers(key, QCoreApplication::translate("CommandLine", "Escape"));
+    }
+    if (key.key == Qt::Key_Menu) {
+        return with_modifiers(key, QCoreApplication::translate("CommandLine", "the Menu key"));
+    }
+    return program_key_label(key);
+}
+
+QString program_key_label(const ProgramKey& key) {
+    if (key.key == Qt::Key_Menu) {
+        return with_modifiers(key, QCoreApplication::translate("CommandLine", "Menu"));
+    }
+    return with_modifiers(key, QKeySequence(key.key).toString(QKeySequence::PortableText));
+}
 
 QString either(const QStringList& items) {
     QString said;

@@ -34,6 +34,12 @@ struct CommandLine {
 CommandLine read_command_line(int argc, const char* const* argv,
                               const std::vector<std::string>& key_names = {});
 
+// One of the program's own keys as the texts name it, in the player's language: in a sentence,
+// "Ctrl+N", "Escape", "the Menu key"; as a label (the help page's table of keys), the Menu key
+// as "Menu".
+QString program_key_name(const ProgramKey& key);
+QString program_key_label(const ProgramKey& key);
+
 // The items as a sentence names the one or the other, in the player's language: "A", "A or
 // B", "A, B or C".
 QString either(const QStringList& items);

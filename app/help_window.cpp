@@ -66,16 +66,13 @@ QString key_rows(const QStringList& names) {
     }
     rows += key_row(keys, HelpWindow::tr(help));
     for (const ProgramActionHelp& line : program_action_help) {
-        QString shown;
-        if (line.keys != nullptr) {
-            shown = HelpWindow::tr(line.keys);
-        } else {
-            for (const QKeySequence& key : program_shortcuts(line.action)) {
-                shown += (shown.isEmpty() ? QString() : QStringLiteral("</b>, <b>")) +
-                         key.toString(QKeySequence::NativeText);
+        QStringList shown;
+        for (const ProgramKey& key : program_keys) {
+            if (key.action == line.action) {
+                shown << program_key_label(key).toHtmlEscaped();
             }
         }
-        rows += key_row(shown, HelpWindow::tr(line.help));
+        rows += key_row(shown.join(QStringLiteral("</b>, <b>")), HelpWindow::tr(line.help));
     }
     return rows;
 }

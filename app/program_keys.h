@@ -75,27 +75,20 @@ static_assert(std::size(program_action_names) == size_t(ProgramAction::leave_ful
               "a name for each program action");
 
 struct ProgramActionHelp {
-    ProgramAction action;
-    // The keys as the help page names them, translated as HelpWindow (Ctrl is Strg in German);
-    // none: the keys' own names.
-    const char* keys;
-    const char* help;  // translated as HelpWindow
+    ProgramAction action;  // its keys, from program_keys, are the line's keys
+    const char* help;      // translated as HelpWindow
 };
 
 // The help page's lines, in its order; leaving fullscreen is told with fullscreen.
 inline constexpr ProgramActionHelp program_action_help[] = {
-    {ProgramAction::start, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+N</b>, <b>F2"),
-     QT_TRANSLATE_NOOP("HelpWindow", "start a game, as Start Game does")},
-    {ProgramAction::hall_of_fame, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+H"),
+    {ProgramAction::start, QT_TRANSLATE_NOOP("HelpWindow", "start a game, as Start Game does")},
+    {ProgramAction::hall_of_fame,
      QT_TRANSLATE_NOOP("HelpWindow", "the Hall of Fame, as Hi Score / Pause does")},
-    {ProgramAction::statistics, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+I"),
-     QT_TRANSLATE_NOOP("HelpWindow", "the Statistics window")},
-    {ProgramAction::quit, QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+Q"),
-     QT_TRANSLATE_NOOP("HelpWindow", "quit, also during a game")},
-    {ProgramAction::help, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "this page")},
-    {ProgramAction::fullscreen, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "fullscreen on or off")},
-    {ProgramAction::menu, QT_TRANSLATE_NOOP("HelpWindow", "Shift+F10</b>, <b>Menu"),
-     QT_TRANSLATE_NOOP("HelpWindow", "the menu")},
+    {ProgramAction::statistics, QT_TRANSLATE_NOOP("HelpWindow", "the Statistics window")},
+    {ProgramAction::quit, QT_TRANSLATE_NOOP("HelpWindow", "quit, also during a game")},
+    {ProgramAction::help, QT_TRANSLATE_NOOP("HelpWindow", "this page")},
+    {ProgramAction::fullscreen, QT_TRANSLATE_NOOP("HelpWindow", "fullscreen on or off")},
+    {ProgramAction::menu, QT_TRANSLATE_NOOP("HelpWindow", "the menu")},
 };
 
 struct ProgramActionManLine {

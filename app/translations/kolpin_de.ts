@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
         <source>%1: %2
 </source>
         <translation>%1: %2
@@ -798,16 +802,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Spiel und Programm beenden</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Strg+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>ein Spiel starten, wie Spiel starten</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -922,16 +918,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Die Einstellungen für Musik, Lautstärke, Pause, Klang, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Strg+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>die Bestenliste, wie „Rekorde / Pause“</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Umschalt+F10&lt;/b&gt;, &lt;b&gt;Menütaste</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -948,10 +936,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Solange &lt;b&gt;Spiel beim Beenden aufheben&lt;/b&gt; angekreuzt ist (anfangs ist es das), wird ein Spiel, das endet, ohne verloren zu sein (Fenster geschlossen, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Strg+Q&lt;/b&gt;, Abmelden oder Herunterfahren), aufgehoben, und beim nächsten Start steht es angehalten da, wie es war. &lt;b&gt;Eingabe&lt;/b&gt; spielt es weiter; &lt;b&gt;Spiel starten&lt;/b&gt; oder &lt;b&gt;Strg+N&lt;/b&gt; beginnt stattdessen ein neues Spiel, und das aufgehobene ist verworfen. Ein aufgehobenes Spiel kommt nur einmal zurück.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Strg+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

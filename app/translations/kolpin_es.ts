@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
         <source>%1: %2
 </source>
         <translation>%1: %2
@@ -798,16 +802,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>salir de la partida y del programa</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>empezar una partida, como Jugar</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -922,16 +918,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Los ajustes de música, volumen, pausa, sonido, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>los récords, como «Récords / Pausa»</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Mayús+F10&lt;/b&gt;, &lt;b&gt;Menú</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -948,10 +936,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Mientras &lt;b&gt;Guardar la partida al cerrar Kolpin&lt;/b&gt; esté marcado (lo está al principio), una partida que termina sin perderse (la ventana cerrada, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, al cerrar la sesión o apagar el equipo) se guarda, y el siguiente inicio la muestra tal como estaba, en pausa. &lt;b&gt;Intro&lt;/b&gt; la continúa; &lt;b&gt;Jugar&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; empieza en su lugar una partida nueva, y la guardada se descarta. Una partida guardada solo vuelve una vez.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>%1: %2
 </source>
         <translation>%1 : %2
@@ -800,16 +804,8 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <translation>quitter la partie et le programme</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>lancer une partie, comme Jouer</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -924,16 +920,8 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <translation>Les réglages de musique, de volume, de pause, de son, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>les meilleurs scores, comme «&#xa0;Scores / Pause&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Maj+F10&lt;/b&gt;, &lt;b&gt;Menu</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -950,10 +938,6 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Tant que &lt;b&gt;Garder la partie quand Kolpin se ferme&lt;/b&gt; est coché (c&apos;est le cas au départ), une partie qui se termine sans être perdue (fenêtre fermée, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, fermeture de session ou arrêt de l&apos;ordinateur) est gardée, et au lancement suivant elle réapparaît telle qu&apos;elle était, en pause. &lt;b&gt;Entrée&lt;/b&gt; la reprend ; &lt;b&gt;Jouer&lt;/b&gt; ou &lt;b&gt;Ctrl+N&lt;/b&gt; commence plutôt une nouvelle partie, et la partie gardée est abandonnée. Une partie gardée ne revient qu&apos;une fois.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>%1: %2
 </source>
         <translation>%1: %2
@@ -799,16 +803,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>esce dalla partita e dal programma</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>inizia una partita, come Gioca</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -923,16 +919,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Le impostazioni di musica, volume, pausa, suono, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>la classifica, come «Record / Pausa»</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Maiusc+F10&lt;/b&gt;, &lt;b&gt;Menu</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -949,10 +937,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Finché &lt;b&gt;Conserva la partita alla chiusura di Kolpin&lt;/b&gt; è spuntato (all&apos;inizio lo è), una partita che finisce senza essere persa (finestra chiusa, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, uscita dalla sessione o spegnimento) viene conservata, e all&apos;avvio successivo ricompare com&apos;era, in pausa. &lt;b&gt;Invio&lt;/b&gt; la riprende; &lt;b&gt;Gioca&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; inizia invece una nuova partita, e quella conservata va persa. Una partita conservata torna una sola volta.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

@@ -29,21 +29,19 @@
 namespace kolpin::test {
 namespace {
 
-// The keys of the program's own actions as the texts name them: "Ctrl+N, F2".
+// The keys of the program's own actions as the help page's lines name them: "Ctrl+N, F2".
 QStringList program_key_texts() {
     QStringList texts;
     for (const ProgramActionHelp& line : program_action_help) {
-        QString keys;
-        if (line.keys != nullptr) {
-            keys = QString::fromLatin1(line.keys).replace(QStringLiteral("</b>, <b>"),
-                                                          QStringLiteral(", "));
-        } else {
-            for (const QKeySequence& key : program_shortcuts(line.action)) {
-                keys += (keys.isEmpty() ? QString() : QStringLiteral(", ")) +
-                        key.toString(QKeySequence::NativeText);
+        QStringList keys;
+        for (const ProgramKey& key : program_keys) {
+            if (key.action == line.action) {
+                keys << QKeySequence(
+                            QKeyCombination(Qt::KeyboardModifiers(key.modifiers), Qt::Key(key.key)))
+                            .toString(QKeySequence::PortableText);
             }
         }
-        texts << keys;
+        texts << keys.join(QStringLiteral(", "));
     }
     return texts;
 }
@@ -140,6 +138,12 @@ TEST_F(HelpFactsTest, EveryKeyOfTheTablesIsOnTheHelpPageWithItsLine) {
     }
     for (const ProgramActionHelp& line : program_action_help) {
         EXPECT_TRUE(page.contains(QString::fromLatin1(line.help))) << line.help;
+    }
+    for (QString keys : program_key_texts()) {
+        keys = QStringLiteral("<b>") +
+               keys.replace(QStringLiteral(", "), QStringLiteral("</b>, <b>")) +
+               QStringLiteral("</b>");
+        EXPECT_TRUE(page.contains(keys)) << keys.toStdString();
     }
     // Each of the program's keys is refused for the game with its own reason.
     const KeyChoices keys = default_controls().keys;
