@@ -13,6 +13,7 @@
 #include "audio/media_service.h"
 #include "audio/pulse_stream.h"
 #include "audio/sound_output_probe.h"
+#include "audio/track_rendering.h"
 #include "platform/local_files.h"
 #include "platform/notices.h"
 
@@ -27,24 +28,31 @@ void quiet_log(int, const char*, void*) {}
 
 // One of FluidSynth's audio drivers, each stream on a thread of the driver's. The device keeps
 // settings of its own: a stream may outlive the synthesizer's when its sound server holds it.
+// FluidSynth is loaded at the first open, so that rendered tracks played through the sound
+// server's stream never load it.
 class FluidOutputDevice : public OutputDevice {
   public:
     FluidOutputDevice(const MediaOptions& options, const std::string& driver)
-        : library_(hold_fluid_library()), settings_(library_ ? new_fluid_settings() : nullptr) {
-        if (settings_ == nullptr)
-            return;
-        fluid_settings_setnum(settings_, "synth.sample-rate", options.sample_rate);
-        // Long periods mean few wake-ups of the audio thread; latency hardly matters for music.
-        fluid_settings_setint(settings_, "audio.period-size", options.period_size);
-        fluid_settings_setint(settings_, "audio.periods", 2);
-        fluid_settings_setstr(settings_, "audio.driver", driver.c_str());
-    }
+        : options_(options), driver_(driver) {}
     ~FluidOutputDevice() override {
         if (settings_ != nullptr)
             delete_fluid_settings(settings_);
     }
 
     void* open(Callback callback, void* data) override {
+        if (settings_ == nullptr && !tried_) {
+            tried_ = true;
+            library_ = hold_fluid_library();
+            settings_ = library_ ? new_fluid_settings() : nullptr;
+            if (settings_ != nullptr) {
+                fluid_settings_setnum(settings_, "synth.sample-rate", options_.sample_rate);
+                // Long periods mean few wake-ups of the audio thread; latency hardly matters
+                // for music.
+                fluid_settings_setint(settings_, "audio.period-size", options_.period_size);
+                fluid_settings_setint(settings_, "audio.periods", 2);
+                fluid_settings_setstr(settings_, "audio.driver", driver_.c_str());
+            }
+        }
         return settings_ == nullptr ? nullptr : new_fluid_audio_driver2(settings_, callback, data);
     }
     void close(void* stream) override {
@@ -55,7 +63,10 @@ class FluidOutputDevice : public OutputDevice {
     // The driver's code is FluidSynth's: the library stays while the device may run it, on
     // the output's thread after the engine has gone.
     std::shared_ptr<void> library_;
-    fluid_settings_t* settings_;
+    MediaOptions options_;
+    std::string driver_;
+    bool tried_ = false;
+    fluid_settings_t* settings_ = nullptr;
 };
 
 // The outputs of MediaOptions::audio_drivers, tried in their order at every open. The sound
@@ -104,6 +115,63 @@ class DriverListDevice : public OutputDevice {
 
 }  // namespace
 
+RenderingSettings rendering_settings(const MediaOptions& options) {
+    RenderingSettings settings;
+    settings.sample_rate = options.sample_rate;
+    settings.interpolation = options.interpolation;
+    settings.polyphony = options.polyphony;
+    settings.reverb = options.reverb;
+    // Without a soundfont named, the rendering stands for the preferred one, installed or not.
+    const std::string& soundfont =
+        options.soundfont.empty() ? preferred_soundfonts().front() : options.soundfont;
+    settings.soundfont = soundfont.substr(soundfont.rfind('/') + 1);
+    return settings;
+}
+
+bool MediaService::attached(const Piece& piece) {
+    return piece.player != nullptr || (piece.rendered && piece.rendered->rendering);
+}
+
+bool MediaService::open_rendering(Piece& piece) {
+    if (piece.rendering_file.empty())
+        return false;
+    TrackRendering::Opening why_not = TrackRendering::Opening::absent;
+    std::unique_ptr<TrackRendering> rendering =
+        TrackRendering::open(piece.rendering_file, piece.data.data(), piece.data.size(),
+                             rendering_settings(options_), why_not);
+    if (!rendering) {
+        if (why_not == TrackRendering::Opening::damaged &&
+            damaged_renderings_.insert(piece.rendering_file).second)
+            std::fprintf(stderr, "kolpin: %s is damaged; the track plays through FluidSynth\n",
+                         piece.rendering_file.c_str());
+        // From now on the piece is the synthesizer's, as any file without a rendering.
+        piece.rendering_file.clear();
+        piece.rendered.reset();
+        return false;
+    }
+    if (!piece.rendered)
+        piece.rendered = std::make_unique<RenderedPlay>();
+    piece.rendered->end_frame = rendering->end_frame();
+    piece.rendered->rendering = std::move(rendering);
+    piece.rendered->sounding.store(false);
+    piece.rendered->stopping.store(false);
+    piece.rendered->frame.store(0);
+    return true;
+}
+
+int32_t MediaService::attach(Piece& piece) {
+    if (open_rendering(piece)) {
+        if (!start_engine(true, false))
+            return media_no_device;
+        const std::lock_guard lock(engine_->source.mutex);
+        engine_->source.plays.push_back(piece.rendered.get());
+        return media_ok;
+    }
+    if (!start_engine(true, true))
+        return media_no_device;
+    return attach_player(piece);
+}
+
 int32_t MediaService::attach_player(Piece& piece) {
     piece.player = new_fluid_player(engine_->synth);
     if (piece.player == nullptr)
@@ -118,6 +186,11 @@ int32_t MediaService::attach_player(Piece& piece) {
 }
 
 void MediaService::silence(Piece& piece) {
+    if (piece.rendered) {
+        if (piece.rendered->sounding.load())
+            piece.rendered->stopping.store(true);
+        return;
+    }
     fluid_player_stop(piece.player);
     // Release whatever the player left sounding; the notes fade out as they would on their own.
     fluid_synth_all_notes_off(engine_->synth, -1);
@@ -142,9 +215,9 @@ const std::vector<std::string>& preferred_soundfonts() {
     return paths;
 }
 
-bool MediaService::start_engine(bool wait_for_output) {
+bool MediaService::start_engine(bool wait_for_output, bool with_synth) {
     if (engine_)
-        return true;
+        return !with_synth || make_synth(*engine_);
     // Looking for an output again on every track would rebuild the synthesizer each time.
     if (output_failed_)
         return false;
@@ -156,6 +229,24 @@ bool MediaService::start_engine(bool wait_for_output) {
         output_failed_ = true;
         return false;
     }
+    auto engine = std::make_unique<Engine>();
+    engine->source.fade.store(fade_);
+    engine->source.applied = SynthSource::gain_of(fade_);
+    engine->source.rendered_gain.store(float(volume_percent_ / 100.0));
+    if (with_synth && !make_synth(*engine))
+        return false;
+    // No sound server and no sound card: the game runs on in silence.
+    if (options_.audio_output && !start_output(*engine, wait_for_output)) {
+        output_failed_ = true;
+        return false;
+    }
+    engine_ = std::move(engine);
+    return true;
+}
+
+bool MediaService::make_synth(Engine& engine) {
+    if (engine.synth != nullptr)
+        return true;
     std::shared_ptr<void> library = hold_fluid_library();
     if (!library)
         return false;
@@ -180,12 +271,9 @@ bool MediaService::start_engine(bool wait_for_output) {
         return false;
     }
 
-    auto engine = std::make_unique<Engine>();
-    engine->library = std::move(library);
-    engine->settings = new_fluid_settings();
-    if (engine->settings == nullptr)
+    fluid_settings_t* s = new_fluid_settings();
+    if (s == nullptr)
         return false;
-    fluid_settings_t* s = engine->settings;
     fluid_settings_setnum(s, "synth.sample-rate", options_.sample_rate);
     // The bound keeps the cost of a block bounded.
     fluid_settings_setint(s, "synth.polyphony", options_.polyphony);
@@ -202,23 +290,25 @@ bool MediaService::start_engine(bool wait_for_output) {
     // soundfont would add some 150 MiB to the game.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
 
-    engine->synth = new_fluid_synth(s);
-    if (engine->synth == nullptr)
-        return false;
-    engine->source.synth = engine->synth;
-    engine->source.fade.store(fade_);
-    engine->source.applied = SynthSource::gain_of(fade_);
-    fluid_synth_set_interp_method(engine->synth, -1, options_.interpolation);
-    // No sound server and no sound card: the game runs on in silence.
-    if (options_.audio_output && !start_output(*engine, wait_for_output)) {
-        output_failed_ = true;
+    fluid_synth_t* synth = new_fluid_synth(s);
+    if (synth == nullptr) {
+        delete_fluid_settings(s);
         return false;
     }
+    fluid_synth_set_interp_method(synth, -1, options_.interpolation);
     // No presets are selected at load: each piece selects its own as it starts.
-    engine->soundfont_id = fluid_synth_sfload(engine->synth, soundfont.c_str(), 0);
-    if (engine->soundfont_id == FLUID_FAILED)
+    const int soundfont_id = fluid_synth_sfload(synth, soundfont.c_str(), 0);
+    if (soundfont_id == FLUID_FAILED) {
+        delete_fluid_synth(synth);
+        delete_fluid_settings(s);
         return false;
-    engine_ = std::move(engine);
+    }
+    engine.library = std::move(library);
+    engine.settings = s;
+    engine.soundfont_id = soundfont_id;
+    const std::lock_guard lock(engine.source.mutex);
+    engine.synth = synth;
+    engine.source.synth = synth;
     return true;
 }
 
@@ -268,9 +358,14 @@ void MediaService::set_muted(bool muted) {
         engine_->output->set_on(true);
     }
     for (auto& [alias, piece] : pieces_) {
-        if (piece->player == nullptr && attach_player(*piece) == media_ok && piece->wanted)
-            start(*piece, piece->resume_tick);
+        if (!attached(*piece) && attach(*piece) == media_ok && piece->wanted) {
+            if (piece->rendered)
+                start_rendered(*piece, piece->resume_frame);
+            else
+                start(*piece, piece->resume_tick);
+        }
         piece->resume_tick = 0;
+        piece->resume_frame = 0;
     }
 }
 
@@ -282,6 +377,14 @@ void MediaService::release_synthesizer() {
     if (engine_->output)
         engine_->output->stop(std::chrono::milliseconds(0));
     for (auto& [alias, piece] : pieces_) {
+        if (piece->rendered && piece->rendered->rendering) {
+            RenderedPlay& play = *piece->rendered;
+            piece->wanted = is_playing(*piece);
+            piece->resume_frame = piece->wanted ? play.frame.load() : 0;
+            play.rendering.reset();
+            play.sounding.store(false);
+            continue;
+        }
         if (piece->player == nullptr)
             continue;
         piece->wanted = is_playing(*piece);
@@ -302,7 +405,10 @@ void MediaService::release_synthesizer() {
 
 void MediaService::set_volume(int percent) {
     volume_percent_ = std::clamp(percent, 0, 100);
-    if (engine_)
+    if (!engine_)
+        return;
+    engine_->source.rendered_gain.store(float(volume_percent_ / 100.0));
+    if (engine_->synth != nullptr)
         fluid_synth_set_gain(engine_->synth, float(gain()));
 }
 
@@ -325,6 +431,11 @@ std::chrono::milliseconds MediaService::output_queue() const {
 }
 
 bool MediaService::is_playing(Piece& piece) {
+    if (piece.rendered && piece.rendered->rendering) {
+        const RenderedPlay& play = *piece.rendered;
+        return play.sounding.load() && !play.stopping.load() &&
+               play.frame.load() < play.end_frame;
+    }
     if (piece.player == nullptr)
         return piece.wanted;
     if (fluid_player_get_status(piece.player) != FLUID_PLAYER_PLAYING)
@@ -332,6 +443,16 @@ bool MediaService::is_playing(Piece& piece) {
     if (!piece.under_way.load())
         return true;
     return piece.tick.load() < piece.total_ticks.load();
+}
+
+void MediaService::start_rendered(Piece& piece, int64_t from_frame) {
+    RenderedPlay& play = *piece.rendered;
+    const std::lock_guard lock(engine_->source.mutex);
+    if (!play.rendering->seek(from_frame))
+        from_frame = play.rendering->total_frames();
+    play.frame.store(from_frame);
+    play.stopping.store(false);
+    play.sounding.store(true);
 }
 
 void MediaService::start(Piece& piece, int from_tick) {
@@ -381,7 +502,7 @@ void MediaService::prepare_channels(const Piece& piece) {
 std::array<int, midi::channels> MediaService::channel_presets() const {
     std::array<int, midi::channels> presets;
     presets.fill(-1);
-    if (!engine_)
+    if (!engine_ || engine_->synth == nullptr)
         return presets;
     for (int channel = 0; channel < int(presets.size()); ++channel) {
         if (fluid_preset_t* preset = fluid_synth_get_channel_preset(engine_->synth, channel))

@@ -12,6 +12,7 @@
 
 #include "audio/audio_output.h"
 #include "audio/midi_numbers.h"
+#include "audio/track_rendering.h"
 #include "platform/media_error.h"
 
 namespace kolpin {
@@ -54,12 +55,20 @@ struct MediaOptions {
     // How the sound server lists the program (PULSE_PROP_OVERRIDE); empty: the libraries' own.
     std::string application_name = "Kolpin";
     std::string icon_name = "kolpin";
+    // A MIDI file with a rendering beside it, made from its very bytes with these settings,
+    // plays from the rendering: the same samples, without loading the synthesizer.
+    bool renderings = true;
 };
+
+// The settings a rendering made with these options records (and must record to be played).
+RenderingSettings rendering_settings(const MediaOptions& options);
 
 // Serves "open FILE alias NAME", "play NAME [from 0]", "stop NAME", "close NAME" and
 // "status NAME mode", in any letter case. One synthesizer serves the whole program; it and the
-// audio output start on the first open, so a game that plays no music costs nothing. Called from
-// one thread (the game's); the music plays on FluidSynth's audio thread.
+// audio output start on the first open, so a game that plays no music costs nothing. A file with
+// a rendering of its own (track_rendering.h) streams that instead, and the synthesizer is made
+// only for a file without one. Called from one thread (the game's); the music plays on the
+// output's thread.
 class MediaService {
   public:
     // Real-time output to the sound server (pulseaudio, then alsa).
@@ -122,16 +131,27 @@ class MediaService {
     // reason on standard error, once a file.
     int32_t refuse(const std::string& path, const std::string& reason);
     std::string locate(const std::string& file) const;
-    // wait_for_output: an output that cannot be had at once fails the start.
-    bool start_engine(bool wait_for_output = true);
+    // wait_for_output: an output that cannot be had at once fails the start. with_synth: the
+    // synthesizer is made too (a piece that has no rendering needs it).
+    bool start_engine(bool wait_for_output = true, bool with_synth = true);
     bool start_output(Engine& engine, bool wait);
-    // Gives the piece its player; a media error when none can be made.
+    // Loads FluidSynth and the soundfont into the engine, when it has no synthesizer yet.
+    bool make_synth(Engine& engine);
+    // Gives the piece what plays it: its rendering when it has a good one, else a player (and
+    // the synthesizer); a media error when neither can be had.
+    int32_t attach(Piece& piece);
     int32_t attach_player(Piece& piece);
+    // Opens the piece's rendering, if it has one made from its bytes; a damaged one is said once.
+    bool open_rendering(Piece& piece);
+    // Whether the piece has what plays it now (a player or an open rendering).
+    static bool attached(const Piece& piece);
     double gain() const;
     bool is_playing(Piece& piece);
     // Starts the piece at its beginning, or at from_tick of it, on channels prepared as the piece
     // expects them (the player's seek replays every event but the notes up to from_tick).
     void start(Piece& piece, int from_tick = 0);
+    // Starts a rendered piece at that frame of its rendering.
+    void start_rendered(Piece& piece, int64_t from_frame = 0);
     // Every channel as a reset leaves it, except that each holds a preset only where the
     // piece sounds a note before choosing one.
     void prepare_channels(const Piece& piece);
@@ -153,8 +173,9 @@ class MediaService {
     // FluidSynth does not guard a player's deletion against that, so a closed player is kept,
     // silent, until the audio output has ended, and serves the next open of the same file.
     std::vector<std::unique_ptr<Piece>> closed_;
-    // Files refused so far, each said once.
+    // Files refused so far, each said once; and renderings found damaged, each said once.
     std::set<std::string> refused_;
+    std::set<std::string> damaged_renderings_;
 };
 
 }  // namespace kolpin

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "audio/fluid_library.h"
 #include "audio/media_service.h"
 
 namespace kolpin::test {
@@ -73,5 +76,46 @@ inline Rendered render_until_stopped(MediaService& service, const std::string& a
                                      double limit = 10) {
     return render(service, limit, true, alias);
 }
+
+// The two ways a piece plays: synthesised by FluidSynth, or streamed from its rendering.
+enum class MusicPath { synthesizer, rendering };
+
+inline std::string path_name(const testing::TestParamInfo<MusicPath>& info) {
+    return info.param == MusicPath::synthesizer ? "Synthesized" : "Rendered";
+}
+
+#ifdef KOLPIN_AUDIO_FIXTURES
+// A suite run over both paths: the fixture tunes are taken from the folder of the path, where
+// the rendered ones have their renderings beside them. A rendered case checks at its end that
+// FluidSynth was never needed.
+class BothPaths : public testing::TestWithParam<MusicPath> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == MusicPath::rendering && folder().empty()) {
+            GTEST_SKIP() << "no renderings: the soundfont they are made with is missing";
+        }
+        short_tune = folder() + "/short_tune.mid";
+        long_tune = folder() + "/long_tune.mid";
+        drum_tune = folder() + "/drum_tune.mid";
+    }
+    void TearDown() override {
+        if (GetParam() == MusicPath::rendering) {
+            EXPECT_FALSE(fluid_library_loaded()) << "a rendered piece loaded FluidSynth";
+        }
+    }
+    static std::string folder_of(MusicPath path) {
+        return path == MusicPath::synthesizer ? std::string(KOLPIN_AUDIO_FIXTURES)
+                                              : std::string(KOLPIN_RENDERED_FIXTURES);
+    }
+    std::string folder() const { return folder_of(GetParam()); }
+
+    std::string short_tune, long_tune, drum_tune;
+};
+
+#define KOLPIN_BOTH_PATHS(suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Paths, suite,                                                    \
+                             testing::Values(MusicPath::synthesizer, MusicPath::rendering),  \
+                             path_name)
+#endif
 
 }  // namespace kolpin::test
