@@ -1,4 +1,5 @@
-// The media service's inner parts: the synthesizer with its audio output, and one open piece.
+// The media service's engine: the synthesizer or renderings that make the samples, with the audio
+// output they play to, and one open piece. The service includes these; they know nothing of it.
 #pragma once
 
 #include <fluidsynth.h>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "audio/audio_output.h"
-#include "audio/media_service.h"
+#include "audio/media_options.h"
 #include "audio/midi_scan.h"
 #include "audio/track_rendering.h"
 
@@ -100,7 +101,7 @@ struct SynthSource : SoundSource {
     }
 };
 
-struct MediaService::Engine {
+struct MediaEngine {
     // FluidSynth stays loaded while the engine lives: declared first, it is let go last.
     std::shared_ptr<void> library;
     fluid_settings_t* settings = nullptr;
@@ -110,7 +111,7 @@ struct MediaService::Engine {
     std::unique_ptr<AudioOutput> output;
     int soundfont_id = FLUID_FAILED;
 
-    ~Engine() {
+    ~MediaEngine() {
         // The output goes first: its thread renders the synthesizer the players feed. Once it
         // has stopped it renders nothing, even when its stream could not be closed.
         output.reset();
@@ -121,7 +122,7 @@ struct MediaService::Engine {
     }
 };
 
-struct MediaService::Piece {
+struct MediaPiece {
     fluid_player_t* player = nullptr;
     // The rendering it may play from (empty: none, or found unfit), and, once opened, its play;
     // a piece with a play never has a player.
@@ -142,13 +143,13 @@ struct MediaService::Piece {
     // that the rendering thread has not yet carried out does not read as "already at the end".
     std::atomic<bool> under_way{false};
 
-    ~Piece() {
+    ~MediaPiece() {
         if (player != nullptr)
             delete_fluid_player(player);
     }
 
     static int on_tick(void* data, int tick) {
-        auto* piece = static_cast<Piece*>(data);
+        auto* piece = static_cast<MediaPiece*>(data);
         // The player's tracks are only safe to read here, on the thread that loads them. Their
         // length walks every event of the file, and the file is the piece's for its whole life:
         // it is read once, at the first tick that finds the tracks loaded.
@@ -163,5 +164,8 @@ struct MediaService::Piece {
         return FLUID_OK;
     }
 };
+
+// The outputs of MediaOptions::audio_drivers, tried in their order at every open of a stream.
+std::unique_ptr<OutputDevice> music_output_device(const MediaOptions& options);
 
 }  // namespace kolpin

@@ -70,7 +70,8 @@ class PageWriter {
     void write(const ogg_page& page) {
         ok_ = ok_ && std::fwrite(page.header, 1, size_t(page.header_len), file_) ==
                          size_t(page.header_len);
-        ok_ = ok_ && std::fwrite(page.body, 1, size_t(page.body_len), file_) == size_t(page.body_len);
+        ok_ =
+            ok_ && std::fwrite(page.body, 1, size_t(page.body_len), file_) == size_t(page.body_len);
     }
     bool ok() const { return ok_; }
 
@@ -96,7 +97,8 @@ bool encode(const Rendered& sound, const std::vector<std::pair<std::string, std:
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    for (const auto& [tag, value] : tags) vorbis_comment_add_tag(&comment, tag.c_str(), value.c_str());
+    for (const auto& [tag, value] : tags)
+        vorbis_comment_add_tag(&comment, tag.c_str(), value.c_str());
     vorbis_dsp_state dsp;
     vorbis_block block;
     vorbis_analysis_init(&dsp, &info);
@@ -198,7 +200,8 @@ int main(int argc, char** argv) {
         {kolpin::end_frame_tag, std::to_string(sound.end_frame)},
         {kolpin::frames_tag, std::to_string(sound.left.size())},
     };
-    if (!encode(sound, tags, options.sample_rate, quality, coupling, long(hash & 0x7fffffff), files[1])) {
+    if (!encode(sound, tags, options.sample_rate, quality, coupling, long(hash & 0x7fffffff),
+                files[1])) {
         std::remove(files[1].c_str());
         std::fprintf(stderr, "%s: cannot write\n", files[1].c_str());
         return 1;

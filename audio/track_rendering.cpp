@@ -45,7 +45,8 @@ std::map<std::string, std::string> comments_of(const vorbis_comment* comment) {
 }
 
 bool parse_frames(const std::string& text, int64_t& value) {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     value = std::stoll(text);
     return true;
@@ -64,8 +65,9 @@ uint64_t fnv1a64(const char* data, size_t size) {
 
 std::string RenderingSettings::text() const {
     char line[160];
-    std::snprintf(line, sizeof line, "rate=%.0f interpolation=%d polyphony=%d reverb=%d soundfont=",
-                  sample_rate, interpolation, polyphony, reverb ? 1 : 0);
+    std::snprintf(line, sizeof line,
+                  "rate=%.0f interpolation=%d polyphony=%d reverb=%d soundfont=", sample_rate,
+                  interpolation, polyphony, reverb ? 1 : 0);
     return line + soundfont;
 }
 

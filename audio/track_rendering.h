@@ -44,8 +44,7 @@ class TrackRendering {
 
     // Opens path for the MIDI bytes given; why_not tells what stood in the way.
     static std::unique_ptr<TrackRendering> open(const std::string& path, const char* midi,
-                                                size_t midi_size,
-                                                const RenderingSettings& settings,
+                                                size_t midi_size, const RenderingSettings& settings,
                                                 Opening& why_not);
     ~TrackRendering();
     TrackRendering(const TrackRendering&) = delete;

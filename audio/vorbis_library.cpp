@@ -66,11 +66,11 @@ bool vorbis_library_loaded() {
 
 }  // namespace kolpin
 
-#define KOLPIN_FORWARD(result, name, parameters, arguments)                                        \
-    static const kolpin::NeededFunction needed_##name{#name};                                      \
-    extern "C" result name parameters {                                                            \
-        return reinterpret_cast<result(*) parameters>(kolpin::vorbis_function(needed_##name.index)) \
-            arguments;                                                                             \
+#define KOLPIN_FORWARD(result, name, parameters, arguments)          \
+    static const kolpin::NeededFunction needed_##name{#name};        \
+    extern "C" result name parameters {                              \
+        return reinterpret_cast<result(*) parameters>(               \
+            kolpin::vorbis_function(needed_##name.index)) arguments; \
     }
 
 KOLPIN_FORWARD(int, ov_clear, (OggVorbis_File * vf), (vf))

@@ -2,14 +2,14 @@
 // measured as they are pulled.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "audio/fluid_library.h"
 #include "audio/media_service.h"
@@ -112,10 +112,9 @@ class BothPaths : public testing::TestWithParam<MusicPath> {
     std::string short_tune, long_tune, drum_tune;
 };
 
-#define KOLPIN_BOTH_PATHS(suite)                                                              \
-    INSTANTIATE_TEST_SUITE_P(Paths, suite,                                                    \
-                             testing::Values(MusicPath::synthesizer, MusicPath::rendering),  \
-                             path_name)
+#define KOLPIN_BOTH_PATHS(suite) \
+    INSTANTIATE_TEST_SUITE_P(    \
+        Paths, suite, testing::Values(MusicPath::synthesizer, MusicPath::rendering), path_name)
 #endif
 
 }  // namespace kolpin::test

@@ -96,10 +96,10 @@ TEST_F(TrackRenderingTest, AFileOfOtherBytesIsSynthesized) {
 
 // A rendering made with other settings than the service's is not the samples it would make.
 TEST_F(TrackRenderingTest, ARenderingOfOtherSettingsIsNotPlayed) {
-    for (const auto change : {+[](MediaOptions& o) { o.interpolation = 1; },
-                              +[](MediaOptions& o) { o.reverb = false; },
-                              +[](MediaOptions& o) { o.polyphony = 32; },
-                              +[](MediaOptions& o) { o.renderings = false; }}) {
+    for (const auto change :
+         {+[](MediaOptions& o) { o.interpolation = 1; }, +[](MediaOptions& o) { o.reverb = false; },
+          +[](MediaOptions& o) { o.polyphony = 32; },
+          +[](MediaOptions& o) { o.renderings = false; }}) {
         MediaOptions options = offline();
         change(options);
         EXPECT_TRUE(play(midi, rendering, options).synthesized);
