@@ -242,7 +242,7 @@ void MediaService::set_muted(bool muted) {
     }
     if (!engine_) {
         // Nothing open: the next open starts the synthesizer.
-        if (pieces_.empty() || !start_engine(false))
+        if (pieces_.empty() || !start_engine(false, false))
             return;
     } else if (engine_->output) {
         engine_->output->set_on(true);
