@@ -102,7 +102,8 @@ struct SynthSource : SoundSource {
 };
 
 struct MediaEngine {
-    // FluidSynth stays loaded while the engine lives: declared first, it is let go last.
+    // FluidSynth stays loaded while the engine lives: declared first, it is let go last. It and
+    // the synthesizer are null while only rendered pieces have played.
     std::shared_ptr<void> library;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;

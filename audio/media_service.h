@@ -55,6 +55,8 @@ class MediaService {
     // system. Each piece keeps its place; the unmute starts a synthesizer again and plays the
     // pieces on from there. Does nothing when not muted.
     void release_synthesizer();
+    // Whether the music's engine runs: the output and what makes its samples (the synthesizer,
+    // or the renderings alone).
     bool synthesizer_started() const { return engine_ != nullptr; }
     // Times an audio output was looked for. When none could be had, later opens fail at once
     // without looking again; an unmute looks again.
