@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "audio/audio_output.h"
@@ -131,6 +132,7 @@ struct MediaPiece {
     std::unique_ptr<RenderedPlay> rendered;
     int64_t resume_frame = 0;
     std::vector<char> data;  // the file's bytes, to find this player again for the same file
+    std::string file;        // and its path: the same file has the same rendering beside it
     ChannelUses channels;
     // Played and not stopped since: what the piece reads while it has no player yet.
     bool wanted = false;

@@ -183,6 +183,7 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     auto piece = std::make_unique<Piece>();
     piece->data = std::move(data);
     piece->channels = scan_channels(piece->data);
+    piece->file = path;
     if (options_.renderings)
         piece->rendering_file = rendering_path(path);
     if (muted_ && !engine_) {
@@ -192,7 +193,7 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     }
     // Closed pieces are kept only while the engine lives.
     for (auto it = closed_.begin(); it != closed_.end(); ++it) {
-        if ((*it)->data == piece->data && (*it)->rendering_file == piece->rendering_file) {
+        if ((*it)->data == piece->data && (*it)->file == piece->file) {
             (*it)->under_way.store(false);
             pieces_.emplace(alias, std::move(*it));
             closed_.erase(it);
