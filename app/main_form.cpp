@@ -564,11 +564,24 @@ void Main_Form::resizeEvent(QResizeEvent* event) {
         // Under a Wayland compositor the opaque children (the board, the preview, the lines)
         // of a window made fullscreen stayed blank until next drawn, a queued update not
         // reaching the new buffer: they are painted again at once, once the resize is done.
-        QTimer::singleShot(0, content_, [content = content_] {
-            for (QWidget* child : content->findChildren<QWidget*>()) {
-                child->repaint();
-            }
-        });
+        repaint_controls_soon();
+    }
+}
+
+void Main_Form::repaint_controls_soon() {
+    QTimer::singleShot(0, content_, [content = content_] {
+        for (QWidget* child : content->findChildren<QWidget*>()) {
+            child->repaint();
+        }
+    });
+}
+
+void Main_Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && window != watched_window_) {
+        watched_window_ = window;
+        exposed_surface_ = QSize();
+        window->installEventFilter(this);
     }
 }
 
@@ -645,6 +658,21 @@ void Main_Form::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool Main_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_window_ && event->type() == QEvent::Expose) {
+        // A Wayland compositor may drop the window's decoration only when it grants
+        // fullscreen, after Qt has resized and painted the window: the buffer then made for
+        // the bare surface held only what was drawn since, and the opaque controls stayed
+        // blank until next drawn. The surface grown or shrunk since the last exposure (its
+        // decoration included) has every control painted again.
+        const QSize surface = watched_window_->frameGeometry().size();
+        if (surface != exposed_surface_) {
+            if (exposed_surface_.isValid()) {
+                repaint_controls_soon();
+            }
+            exposed_surface_ = surface;
+        }
+        return false;
+    }
     if (watched == stage_lbl_ && event->type() == QEvent::MouseButtonDblClick) {
         hall_.Stage_Lbl_DblClick();
         return true;
