@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,9 +48,8 @@ const QColor white(255, 255, 255);
 const QColor green(0, 255, 0);
 const QColor yellow(255, 255, 0);
 const QColor cyan(0, 255, 255);
-// "Next" in the fallback sans-serif face needs 27 pixels; at 25 its t lost two columns. The
-// caption reaches to the inside of its dotted frame instead, which it never crosses.
-constexpr int next_caption_width = 31;
+// The preview's caption starts inside its dotted frame, where a word as short as "Next" stays.
+constexpr int next_caption_x = 312;
 // How long the note on a size chosen during a game stays, in milliseconds.
 constexpr int size_note_ms = 4000;
 
@@ -119,6 +119,53 @@ class DottedOutline : public QWidget {
   private:
     QColor colour_;
 };
+
+// The preview's caption. Its box is the free room of its row, from beside the board to short
+// of the stage's caption; a word wider than the inside of the dotted frame is centred on the
+// frame, within that room, and the frame gives way behind it.
+class NextCaption : public QLabel {
+  public:
+    NextCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            QRect line = contentsRect();
+            line.setLeft(line.left() + std::max(0, indent()));
+            line = fontMetrics().boundingRect(line, int(alignment()), text());
+            painter.fillRect(line.adjusted(-1, 0, 1, 0), palette().color(QPalette::Window));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+// Spans the caption's box over the room between the board and the stage's caption (whose
+// word, centred, may reach beyond its own box) and sets where its text starts.
+void place_next_caption(QLabel& caption, const QWidget& frame, const QLabel& stage_caption,
+                        int board_right) {
+    // The word's ink keeps a column clear of the board and two of the stage's ink; the box is
+    // a column wider on each side.
+    const int left = board_right + 2;
+    const QFontMetricsF stage(stage_caption.font());
+    const QString stage_text = stage_caption.text();
+    const qreal stage_ink = stage_caption.x() +
+                            (stage_caption.width() - stage.horizontalAdvance(stage_text)) / 2 +
+                            stage.tightBoundingRect(stage_text).left();
+    const int right = std::max(stage_caption.x() - 2, int(std::floor(stage_ink)) - 3);
+    const QRectF ink = QFontMetricsF(caption.font()).tightBoundingRect(caption.text());
+    qreal start = next_caption_x;
+    const QRect inside = frame.geometry().adjusted(1, 1, -1, -1);
+    if (start + ink.right() > inside.right() + 1) {
+        start = inside.center().x() + 0.5 - (ink.left() + ink.right()) / 2;
+        start = std::min(start, right + 1 - ink.right());
+        start = std::max(start, left - ink.left());
+    }
+    const int at = int(std::floor(start));
+    const int from = std::min(left - 1, at);
+    caption.setGeometry(from, caption.y(), right + 2 - from, caption.height());
+    caption.setIndent(at - from);
+}
 
 PictureSurface* make_surface(QWidget* parent, const char* name, const QRect& place,
                              QSize image_size) {
@@ -262,15 +309,23 @@ void Main_Form::build_controls() {
     auto* shape = new DottedOutline(green, form);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(308, 176, 37, 121);
-    controls.next_caption = make_label(form, "Label2", QRect(312, 184, next_caption_width, 17),
-                                       tr("Next"), green, false, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* next_caption = new NextCaption(tr("Next"), form);
+    next_caption->setObjectName(QStringLiteral("Label2"));
+    next_caption->setGeometry(next_caption_x, 184, 31, 17);
+    next_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette next_palette = next_caption->palette();
+    next_palette.setColor(QPalette::WindowText, green);
+    next_caption->setPalette(next_palette);
+    controls.next_caption = next_caption;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Next_Pic" + std::to_string(i);
         controls.next_pic[size_t(i)] =
             make_surface(form, name.c_str(), QRect(312, 200 + 32 * i, 30, 30), QSize(30, 30));
     }
 
-    make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true, centred);
+    const QLabel* stage_caption =
+        make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true, centred);
+    place_next_caption(*next_caption, *shape, *stage_caption, area->geometry().right());
     stage_lbl_ = make_label(form, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"), yellow,
                             true, centred);
     stage_lbl_->installEventFilter(this);
