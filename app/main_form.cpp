@@ -311,7 +311,8 @@ void Main_Form::build_controls() {
     shape->setGeometry(308, 176, 37, 121);
     auto* next_caption = new NextCaption(tr("Next"), form);
     next_caption->setObjectName(QStringLiteral("Label2"));
-    next_caption->setGeometry(next_caption_x, 184, 31, 17);
+    // Its row; its width and where its text starts are set with the stage's caption, below.
+    next_caption->setGeometry(next_caption_x, 184, 0, 17);
     next_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette next_palette = next_caption->palette();
     next_palette.setColor(QPalette::WindowText, green);
