@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,9 +48,8 @@ const QColor white(255, 255, 255);
 const QColor green(0, 255, 0);
 const QColor yellow(255, 255, 0);
 const QColor cyan(0, 255, 255);
-// "Next" in the fallback sans-serif face needs 27 pixels; at 25 its t lost two columns. The
-// caption reaches to the inside of its dotted frame instead, which it never crosses.
-constexpr int next_caption_width = 31;
+// The preview's caption starts inside its dotted frame, where a word as short as "Next" stays.
+constexpr int next_caption_x = 312;
 // How long the note on a size chosen during a game stays, in milliseconds.
 constexpr int size_note_ms = 4000;
 
@@ -119,6 +119,53 @@ class DottedOutline : public QWidget {
   private:
     QColor colour_;
 };
+
+// The preview's caption. Its box is the free room of its row, from beside the board to short
+// of the stage's caption; a word wider than the inside of the dotted frame is centred on the
+// frame, within that room, and the frame gives way behind it.
+class NextCaption : public QLabel {
+  public:
+    NextCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            QRect line = contentsRect();
+            line.setLeft(line.left() + std::max(0, indent()));
+            line = fontMetrics().boundingRect(line, int(alignment()), text());
+            painter.fillRect(line.adjusted(-1, 0, 1, 0), palette().color(QPalette::Window));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+// Spans the caption's box over the room between the board and the stage's caption (whose
+// word, centred, may reach beyond its own box) and sets where its text starts.
+void place_next_caption(QLabel& caption, const QWidget& frame, const QLabel& stage_caption,
+                        int board_right) {
+    // The word's ink keeps a column clear of the board and two of the stage's ink; the box is
+    // a column wider on each side.
+    const int left = board_right + 2;
+    const QFontMetricsF stage(stage_caption.font());
+    const QString stage_text = stage_caption.text();
+    const qreal stage_ink = stage_caption.x() +
+                            (stage_caption.width() - stage.horizontalAdvance(stage_text)) / 2 +
+                            stage.tightBoundingRect(stage_text).left();
+    const int right = std::max(stage_caption.x() - 2, int(std::floor(stage_ink)) - 3);
+    const QRectF ink = QFontMetricsF(caption.font()).tightBoundingRect(caption.text());
+    qreal start = next_caption_x;
+    const QRect inside = frame.geometry().adjusted(1, 1, -1, -1);
+    if (start + ink.right() > inside.right() + 1) {
+        start = inside.center().x() + 0.5 - (ink.left() + ink.right()) / 2;
+        start = std::min(start, right + 1 - ink.right());
+        start = std::max(start, left - ink.left());
+    }
+    const int at = int(std::floor(start));
+    const int from = std::min(left - 1, at);
+    caption.setGeometry(from, caption.y(), right + 2 - from, caption.height());
+    caption.setIndent(at - from);
+}
 
 PictureSurface* make_surface(QWidget* parent, const char* name, const QRect& place,
                              QSize image_size) {
@@ -262,15 +309,24 @@ void Main_Form::build_controls() {
     auto* shape = new DottedOutline(green, form);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(308, 176, 37, 121);
-    controls.next_caption = make_label(form, "Label2", QRect(312, 184, next_caption_width, 17),
-                                       tr("Next"), green, false, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* next_caption = new NextCaption(tr("Next"), form);
+    next_caption->setObjectName(QStringLiteral("Label2"));
+    // Its row; its width and where its text starts are set with the stage's caption, below.
+    next_caption->setGeometry(next_caption_x, 184, 0, 17);
+    next_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette next_palette = next_caption->palette();
+    next_palette.setColor(QPalette::WindowText, green);
+    next_caption->setPalette(next_palette);
+    controls.next_caption = next_caption;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Next_Pic" + std::to_string(i);
         controls.next_pic[size_t(i)] =
             make_surface(form, name.c_str(), QRect(312, 200 + 32 * i, 30, 30), QSize(30, 30));
     }
 
-    make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true, centred);
+    const QLabel* stage_caption =
+        make_label(form, "Label1_1", QRect(352, 176, 57, 25), tr("STAGE"), yellow, true, centred);
+    place_next_caption(*next_caption, *shape, *stage_caption, area->geometry().right());
     stage_lbl_ = make_label(form, "Stage_Lbl", QRect(352, 192, 57, 17), QStringLiteral("1"), yellow,
                             true, centred);
     stage_lbl_->installEventFilter(this);
@@ -564,11 +620,24 @@ void Main_Form::resizeEvent(QResizeEvent* event) {
         // Under a Wayland compositor the opaque children (the board, the preview, the lines)
         // of a window made fullscreen stayed blank until next drawn, a queued update not
         // reaching the new buffer: they are painted again at once, once the resize is done.
-        QTimer::singleShot(0, content_, [content = content_] {
-            for (QWidget* child : content->findChildren<QWidget*>()) {
-                child->repaint();
-            }
-        });
+        repaint_controls_soon();
+    }
+}
+
+void Main_Form::repaint_controls_soon() {
+    QTimer::singleShot(0, content_, [content = content_] {
+        for (QWidget* child : content->findChildren<QWidget*>()) {
+            child->repaint();
+        }
+    });
+}
+
+void Main_Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && window != watched_window_) {
+        watched_window_ = window;
+        exposed_surface_ = QSize();
+        window->installEventFilter(this);
     }
 }
 
@@ -645,6 +714,21 @@ void Main_Form::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool Main_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_window_ && event->type() == QEvent::Expose) {
+        // A Wayland compositor may drop the window's decoration only when it grants
+        // fullscreen, after Qt has resized and painted the window: the buffer then made for
+        // the bare surface held only what was drawn since, and the opaque controls stayed
+        // blank until next drawn. The surface grown or shrunk since the last exposure (its
+        // decoration included) has every control painted again.
+        const QSize surface = watched_window_->frameGeometry().size();
+        if (surface != exposed_surface_) {
+            if (exposed_surface_.isValid()) {
+                repaint_controls_soon();
+            }
+            exposed_surface_ = surface;
+        }
+        return false;
+    }
     if (watched == stage_lbl_ && event->type() == QEvent::MouseButtonDblClick) {
         hall_.Stage_Lbl_DblClick();
         return true;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +83,7 @@ class Main_Form : public QWidget, public GameWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +93,8 @@ class Main_Form : public QWidget, public GameWindow {
     void load_icon();
     void restart_if_wanted();
     void show_cursor_for_game();
+    // Paints every control again once the events in hand are served.
+    void repaint_controls_soon();
     // The game in the click or the kept game, inside the handler that starts it.
     void run_game(bool kept);
     // The kept game of an earlier run, if any, shown on the start screen as it stood.
@@ -116,6 +121,10 @@ class Main_Form : public QWidget, public GameWindow {
     NoticeLine* notice_line_ = nullptr;
     // Holds every control at its place; the window itself is only larger in fullscreen.
     QWidget* content_ = nullptr;
+    // The window's surface, whose exposures are watched, and its size with the decoration
+    // at the latest of them.
+    QPointer<QWindow> watched_window_;
+    QSize exposed_surface_;
     bool fullscreen_ = false;
     // Where the window's client area was before fullscreen, to give it back there; none
     // when the window was never shown in a window.

@@ -973,7 +973,7 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     </message>
     <message>
         <source>Next</source>
-        <translation>Dann</translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>STAGE</source>

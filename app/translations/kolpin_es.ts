@@ -973,7 +973,7 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     </message>
     <message>
         <source>Next</source>
-        <translation>Sig.</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>STAGE</source>

@@ -975,7 +975,7 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     </message>
     <message>
         <source>Next</source>
-        <translation>Suite</translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>STAGE</source>

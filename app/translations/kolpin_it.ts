@@ -974,7 +974,7 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     </message>
     <message>
         <source>Next</source>
-        <translation>Poi</translation>
+        <translation>Prossimo</translation>
     </message>
     <message>
         <source>STAGE</source>

@@ -41,7 +41,8 @@ QString caption_of(QWidget* widget) {
 
 struct ControlCase {
     const char* name;
-    QRect place;          // in the parent's pixels (List1 and Combo1 inside their frames)
+    QRect place;          // in the parent's pixels (List1 and Combo1 inside their frames); for
+                          // the preview's caption, where its text starts, and its height
     const char* caption;  // nullptr: the control has none
     QPalette::ColorRole role;
     QColor colour;  // invalid: the toolkit's own
@@ -57,7 +58,7 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
         {"Score_lbl", {312, 144, 97, 25}, "", QPalette::WindowText, green},
         {"Line1", {304, 168, 105, 1}, nullptr, QPalette::Window, green},
         {"Shape1", {308, 176, 37, 121}, nullptr, QPalette::Window, {}},
-        {"Label2", {312, 184, 31, 17}, "Next", QPalette::WindowText, green},
+        {"Label2", {312, 184, 0, 17}, "Next", QPalette::WindowText, green},
         {"Next_Pic0", {312, 200, 30, 30}, nullptr, QPalette::Window, black},
         {"Next_Pic1", {312, 232, 30, 30}, nullptr, QPalette::Window, black},
         {"Next_Pic2", {312, 264, 30, 30}, nullptr, QPalette::Window, black},
@@ -79,7 +80,14 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
         SCOPED_TRACE(control.name);
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control.name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), control.place);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->indent() > 0) {
+            // A box wider than its text, which starts at the indent.
+            EXPECT_EQ(QRect(widget->x() + label->indent(), widget->y(), control.place.width(),
+                            widget->height()),
+                      control.place);
+        } else {
+            EXPECT_EQ(widget->geometry(), control.place);
+        }
         if (control.caption) {
             EXPECT_EQ(caption_of(widget), QString::fromLatin1(control.caption));
         }
@@ -88,6 +96,11 @@ TEST(MainFormTest, EveryControlAtItsPlaceWithItsCaptionAndColour) {
         }
         EXPECT_TRUE(widget->isEnabled());
     }
+    // The preview's caption spans the room between the board and the stage's column.
+    const QRect next = form.findChild<QWidget*>(QStringLiteral("Label2"))->geometry();
+    EXPECT_GT(next.left(),
+              form.findChild<QWidget*>(QStringLiteral("Area_Pic"))->geometry().right());
+    EXPECT_GE(next.right(), 351);
 }
 
 TEST(MainFormTest, WindowPiecesFontsAndOptions) {

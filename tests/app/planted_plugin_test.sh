@@ -41,8 +41,11 @@ as "$other" cp "$work/libplanted.so" "$game/imageformats/libplanted.so"
 as "$other" cp "$work/libplanted.so" "$game/elsewhere/imageformats/libplanted.so"
 as "$other" sh -c "printf '[Paths]\nPrefix=%s\nPlugins=%s\n' '$game' '$game/elsewhere' >'$game/qt.conf'"
 
+# Run in the background only: the game takes the place of the background shell (exec), so the
+# id the cleanup ends is the game's own, not that of a shell that would leave it running.
 run_as_player() {
-    as "$player" env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" \
+    exec setpriv --reuid="$player" --regid="$player" --clear-groups \
+        env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" \
         XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
         PULSE_SERVER="unix:$home/no-sound-server" QT_QPA_PLATFORM=offscreen \
         KOLPIN_PLANTED_MARK="$work/marks/ran" "$@"

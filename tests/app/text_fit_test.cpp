@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "app/help_window.h"
 #include "app/language.h"
@@ -175,6 +178,80 @@ TEST_P(TextFitTest, KeptGameHintAndItsMessage) {
     EXPECT_TRUE(run_event_loop(10000));
     EXPECT_TRUE(seen) << "no message for the damaged file";
     EXPECT_EQ(cut, QStringList());
+}
+
+// The columns of a drawn widget that hold ink (anything but black), in device pixels; first
+// is -1 when there is none.
+struct InkColumns {
+    int first = -1;
+    int last = -1;
+};
+
+InkColumns ink_columns(const QImage& image) {
+    InkColumns ink;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if ((image.pixel(x, y) & 0xffffff) != 0) {
+                ink.first = ink.first < 0 ? x : ink.first;
+                ink.last = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+// The preview's caption: its word in each language, drawn whole between the board and the
+// stage's caption, with a column to spare from the stage's ink. The zoom is the scale the test
+// runs at (QT_SCALE_FACTOR: 1, and 1.5 and 2, the steps a fit to the screen takes too).
+TEST_P(TextFitTest, ThePreviewsCaptionIsWholeBetweenTheBoardAndTheStage) {
+    const std::map<QString, QString> words = {
+        {QStringLiteral("en"), QStringLiteral("Next")},
+        {QStringLiteral("de"), QStringLiteral("Nächster")},
+        {QStringLiteral("fr"), QStringLiteral("Suivante")},
+        {QStringLiteral("es"), QStringLiteral("Siguiente")},
+        {QStringLiteral("it"), QStringLiteral("Prossimo")},
+    };
+    ASSERT_EQ(words.count(GetParam()), 1u) << "no word for this language in the table";
+    ProgramFolder folder;
+    Main_Form form(folder.path());
+    form.show();
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* stage = form.findChild<QLabel*>(QStringLiteral("Label1_1"));
+    auto* board = form.findChild<QWidget*>(QStringLiteral("Area_Pic"));
+    ASSERT_TRUE(caption && stage && board);
+    EXPECT_EQ(caption->text(), words.at(GetParam()));
+
+    const QImage drawn = caption->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const InkColumns ink = ink_columns(drawn);
+    ASSERT_GE(ink.first, 0) << "nothing drawn";
+    // Whole: no column cut at either edge of its box, and as wide as the font draws the word.
+    EXPECT_GT(ink.first, 0);
+    EXPECT_LT(ink.last, drawn.width() - 1);
+    const QRectF font_ink = QFontMetricsF(caption->font()).tightBoundingRect(caption->text());
+    EXPECT_GE((ink.last - ink.first + 1) / ratio, font_ink.width() - 1.0);
+    EXPECT_GT(caption->x(), board->geometry().right());
+    const InkColumns stage_ink = ink_columns(stage->grab().toImage());
+    ASSERT_GE(stage_ink.first, 0);
+    EXPECT_LT(caption->x() * ratio + ink.last + ratio, stage->x() * ratio + stage_ink.first)
+        << "the caption touches the stage's caption";
+    EXPECT_EQ(cut_texts(*caption), QStringList());
+
+    if (GetParam() == QStringLiteral("en")) {
+        // In English, pixel for pixel what a plain label inside the dotted frame draws.
+        QWidget* content = caption->parentWidget();
+        const QRect around(300, 172, 56, 32);
+        const QImage shown = content->grab(around).toImage();
+        caption->hide();
+        QLabel plain(caption->text(), content);
+        plain.setGeometry(312, 184, 31, 17);
+        plain.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        plain.setFont(caption->font());
+        plain.setPalette(caption->palette());
+        plain.show();
+        EXPECT_EQ(shown, content->grab(around).toImage());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, testing::ValuesIn(every_language()),

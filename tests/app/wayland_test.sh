@@ -106,22 +106,17 @@ hold_key Return 0.3
 wait_for 4 screen_moves "$work/back-2.png" || fail "Enter did not resume the game"
 
 # F11 during the game: fullscreen, the window at the centre of the 640 x 540 output (its
-# content at 113, 43), the preview drawn at once, not only when the next piece comes.
+# content at 113, 43), the preview drawn at once, not only when the next piece comes, and the
+# line under the score, which nothing draws again during a game, drawn too.
 hold_key F11 0.2
-preview_drawn() {
+lit() { [ "$(convert "$work/fullscreen.png" -crop "$1" +repage -format '%[fx:maxima]' info:)" != 0 ]; }
+drawn_after_f11() {
     shot "$work/fullscreen.png"
-    [ "$(convert "$work/fullscreen.png" -crop 30x94+425+243 +repage -format '%[fx:maxima]' info:)" != 0 ]
+    lit 30x94+425+243 && lit 105x1+417+211
 }
 # Five seconds: on a loaded machine (a package build running its tests beside others) two
 # were once not enough.
-if ! wait_for 5 preview_drawn; then
-    # Qt 6.8's Wayland platform (Debian 13) still shows the preview blank after F11 until the
-    # next piece: known and not yet mended, so it is said rather than failed there.
-    case "$(qtpaths6 --qt-version 2>/dev/null)" in
-        6.[0-7].*) fail "after F11 the preview is blank" ;;
-        *) echo "KNOWN: after F11 the preview is blank (Qt $(qtpaths6 --qt-version 2>/dev/null))" ;;
-    esac
-fi
+wait_for 5 drawn_after_f11 || fail "after F11 the preview or the line under the score is blank"
 [ -z "${FULLSCREEN_PICTURE:-}" ] || cp "$work/fullscreen.png" "$FULLSCREEN_PICTURE"
 
 hold_key ctrl+q 0.3
