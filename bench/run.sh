@@ -353,6 +353,7 @@ play() {
             *) sleep 0.2 ;;
         esac
         if [ -n "$(dialog_window)" ]; then
+            echo lost >>"$work/games-lost"
             xdotool keyup Down
             close_dialogs || true
             xdotool windowfocus --sync "$window"
@@ -382,7 +383,7 @@ played_slot() {
     window="$(window_of "$game_title")"
     xdotool mousemove --window "$window" 360 412 click 1
     sleep 1
-    rm -f "$work/stop-playing"
+    rm -f "$work/stop-playing" "$work/games-lost"
     play "$window" &
     player=$!
     # The reading begins once the first pieces have landed.
@@ -396,16 +397,24 @@ played_slot() {
     wait "$player" || true
     read -r cpu _ < <(between "$work/a" "$work/b")
     record "$build.effects_${mode}_cpu" "$cpu"
+    record "$build.effects_${mode}_games_lost" "$(cat "$work/games-lost" 2>/dev/null | wc -l)"
     record "$build.effects_${mode}_server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
     close_dialogs || true
-    quit_game "$pid" "$window"
+    # Q is held until the program ends: a landing's waves hold the game's key polls for half a
+    # second each, longer than quit_game's press.
+    xdotool windowfocus --sync "$window"
+    xdotool keydown q
+    wait_for 10 ended "$pid" || echo "note: the played game did not quit on Q; it was ended" >&2
+    xdotool keyup q
+    stop_program "$pid" "$game_title"
     # The turn log holds a line for each turn and, with effects on, one of two fields for each
     # sound played; it is written out as the game ends.
     if [ "$mode" = on ] && [ -s "$turn_log" ]; then
-        read -r sounds span < <(awk 'NF == 2 {n++} NF == 1 {if (first == "") first = $1; last = $1}
-            END {print n + 0, (last - first) / 1e6}' "$turn_log")
-        awk -v n="$sounds" -v s="$span" 'BEGIN {exit !(s > 0)}' &&
-            record "$build.effects_played" "$(awk -v n="$sounds" -v s="$span" 'BEGIN {printf "%.3f", n / s}')"
+        # The reading began about 4 s after the first turn (the click on Start Game).
+        record "$build.effects_played" "$(awk -v s="$seconds" '
+            first == "" {first = $1}
+            NF == 2 && $1 - first > 4e6 && $1 - first <= (4 + s) * 1e6 {n++}
+            END {printf "%.3f\n", n / s}' "$turn_log")"
     fi
 }
 
