@@ -12,7 +12,8 @@
 #   muted   the game muted with M once its music has started, with the turn log on, and its
 #           resident memory 3 s after M;
 #   render  the offline rendering of BGM01.mid, the first track of a game, by the build's
-#           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music;
+#           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music
+#           (the synthesizer's: the track is rendered from a folder without its Ogg rendering);
 #   played  a played game, the same keys for every build and round (Down held all the way, Left
 #           and Right in a fixed order), the music off, once with its sound effects on and once
 #           off: the game's CPU and the sound server's, and the sounds played a second;
@@ -118,8 +119,14 @@ if [ -n "$before_app" ]; then
     [ -x "${tool_of[before]}" ] || fail "no kolpin_media_tool for $before_app (give --before-tool)"
     cp -r "$before_app" "${game_dir[before]}"
 fi
+# The track the media tools render, each build's copy alone in a folder of its own: a build that
+# keeps a ready rendering beside its tracks would play that instead of synthesising the track.
+declare -A render_track
 for build in "${builds[@]}"; do
     [ -x "${game_dir[$build]}/kolpin" ] || fail "no kolpin in the game folder of $build"
+    mkdir -p "$work/render-$build"
+    cp "${game_dir[$build]}/BGM01.mid" "$work/render-$build/"
+    render_track[$build]="$work/render-$build/BGM01.mid"
 done
 
 game_title="^$(main_title) "
@@ -300,7 +307,7 @@ render_run() {
 # start-up (loading the soundfont), which is taken out: render_cpu is the steady rendering alone,
 # render_once the plain single rendering beside it.
 render_slot() {
-    local build="$1" track="${game_dir[$1]}/BGM01.mid" once many i one all seconds tracks=()
+    local build="$1" track="${render_track[$1]}" once many i one all seconds tracks=()
     for ((i = 0; i < repeats; i++)); do tracks+=("$track"); done
     : >"$work/once"
     : >"$work/many"
@@ -450,7 +457,7 @@ round=0
 for build in "${builds[@]}"; do
     launch "${game_dir[$build]}" "$game_title" env PULSE_SERVER="$no_server" ./kolpin
     stop_program "$launched" "$game_title"
-    render_run "${tool_of[$build]}" render "${game_dir[$build]}/BGM01.mid" >/dev/null
+    render_run "${tool_of[$build]}" render "${render_track[$build]}" >/dev/null
 done
 launch "$(dirname "$floor_program")" "$empty_title" env "$floor_program" --empty
 stop_program "$launched" "$empty_title"
@@ -489,9 +496,12 @@ for ((round = 1; round <= rounds; round++)); do
         awk -v r="$round" -v b="$build" '$1 == r {v[$2] = $3}
             function ratio(n, d) { return (n in v) && v[d] > 0 ? sprintf("%.2f", v[n] / v[d]) : "-" }
             END {
-                printf "  %-6s silent/floor CPU %s, music/render CPU %s, RSS music %.1f MiB, silent %.1f MiB,",
+                if ((b ".music_cpu") in v && (b ".silent_cpu") in v && (b ".server_cpu") in v)
+                    v[b ".music_added_server"] = v[b ".music_cpu"] - v[b ".silent_cpu"] + v[b ".server_cpu"] - v[b ".server_idle_cpu"]
+                printf "  %-6s silent/floor CPU %s, music/render CPU %s, music added (server too)/render %s,",
                     b, ratio(b ".silent_cpu", "floor.cpu"), ratio(b ".music_cpu", b ".render_cpu"),
-                    v[b ".music_rss"], v[b ".silent_rss"]
+                    ratio(b ".music_added_server", b ".render_cpu")
+                printf " RSS music %.1f MiB, silent %.1f MiB,", v[b ".music_rss"], v[b ".silent_rss"]
                 printf " start-up/empty %s,", ratio(b ".startup", "empty.startup")
                 printf " effects on/off CPU %s\n", ratio(b ".effects_on_cpu", b ".effects_off_cpu")
             }' "$readings"
