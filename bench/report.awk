@@ -137,6 +137,8 @@ END {
     add("CPU, sound server, effects off (%)", "", "%.3f", "B.effects_off_server_cpu", "")
     add("CPU, sound server, effects on (%)", "", "%.3f", "B.effects_on_server_cpu", "")
     add("effects played a second, effects on", "", "%.2f", "B.effects_played", "")
+    add("games lost while played, effects off", "", "%.0f", "B.effects_off_games_lost", "")
+    add("games lost while played, effects on", "", "%.0f", "B.effects_on_games_lost", "")
     add("CPU at Idle (%)", "", "%.3f", "B.idle", "")
     add("resident memory, game muted (MiB)", "", "%.1f", "B.muted_rss", "")
     add("resident memory 3 s after M (MiB)", "", "%.1f", "B.after_m_rss", "")

@@ -414,6 +414,8 @@ played_slot() {
     wait_for 10 ended "$pid" || echo "note: the played game did not quit on Q; it was ended" >&2
     xdotool keyup q
     stop_program "$pid" "$game_title"
+    # A lost game may have entered the Hall of Fame: the next games start from the folder as built.
+    rm -f "${game_dir[$build]}/HoF.dat"
     # The turn log holds a line for each turn and, with effects on, one of two fields for each
     # sound played; it is written out as the game ends.
     if [ "$mode" = on ] && [ -s "$turn_log" ]; then
