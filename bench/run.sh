@@ -378,7 +378,7 @@ play() {
 # off, into the sound server: the game's CPU and the sound server's over the same seconds, and
 # with effects on, how many sounds a second it played.
 played_slot() {
-    local mode="$1" build="$2" pid window player sounds span cpu _
+    local mode="$1" build="$2" pid window player cpu _
     local turn_log="$work/played-turns.log"
     rm -rf "$XDG_CONFIG_HOME/kolpin"
     mkdir -p "$XDG_CONFIG_HOME/kolpin"
@@ -404,7 +404,7 @@ played_slot() {
     wait "$player" || true
     read -r cpu _ < <(between "$work/a" "$work/b")
     record "$build.effects_${mode}_cpu" "$cpu"
-    record "$build.effects_${mode}_games_lost" "$(cat "$work/games-lost" 2>/dev/null | wc -l)"
+    record "$build.effects_${mode}_games_lost" "$([ -e "$work/games-lost" ] && wc -l <"$work/games-lost" || echo 0)"
     record "$build.effects_${mode}_server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
     close_dialogs || true
     # Q is held until the program ends: a landing's waves hold the game's key polls for half a
