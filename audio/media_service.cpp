@@ -183,22 +183,24 @@ int32_t MediaService::open(const std::vector<std::string>& words) {
     auto piece = std::make_unique<Piece>();
     piece->data = std::move(data);
     piece->channels = scan_channels(piece->data);
+    piece->file = path;
+    if (options_.renderings)
+        piece->rendering_file = rendering_path(path);
     if (muted_ && !engine_) {
         // Nothing is synthesised while muted: the piece gets its player at the unmute.
         pieces_.emplace(alias, std::move(piece));
         return media_ok;
     }
-    if (!start_engine())
-        return media_no_device;
+    // Closed pieces are kept only while the engine lives.
     for (auto it = closed_.begin(); it != closed_.end(); ++it) {
-        if ((*it)->data == piece->data) {
+        if ((*it)->data == piece->data && (*it)->file == piece->file) {
             (*it)->under_way.store(false);
             pieces_.emplace(alias, std::move(*it));
             closed_.erase(it);
             return media_ok;
         }
     }
-    const int32_t result = attach_player(*piece);
+    const int32_t result = attach(*piece);
     if (result != media_ok)
         return result;
     pieces_.emplace(alias, std::move(piece));
@@ -226,9 +228,13 @@ int32_t MediaService::play(const std::vector<std::string>& words) {
     piece->wanted = true;
     // Without a player (muted), it starts at its beginning when it gets one.
     piece->resume_tick = 0;
-    if (piece->player == nullptr)
+    piece->resume_frame = 0;
+    if (!attached(*piece))
         return media_ok;
-    start(*piece);
+    if (piece->rendered)
+        start_rendered(*piece);
+    else
+        start(*piece);
     return media_ok;
 }
 
@@ -239,7 +245,7 @@ int32_t MediaService::stop(const std::vector<std::string>& words) {
     if (piece == nullptr)
         return media_unknown_alias;
     piece->wanted = false;
-    if (piece->player != nullptr)
+    if (attached(*piece))
         silence(*piece);
     return media_ok;
 }
@@ -250,7 +256,7 @@ int32_t MediaService::close(const std::vector<std::string>& words) {
     auto it = pieces_.find(lower(words[1]));
     if (it == pieces_.end())
         return media_unknown_alias;
-    if (it->second->player != nullptr) {
+    if (attached(*it->second)) {
         silence(*it->second);
         closed_.push_back(std::move(it->second));
     }

@@ -10,56 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "audio/audio_output.h"
+#include "audio/media_options.h"
 #include "audio/midi_numbers.h"
 #include "platform/media_error.h"
 
 namespace kolpin {
 
-// The General MIDI soundfonts the service looks for, the preferred first.
-const std::vector<std::string>& preferred_soundfonts();
-
-struct MediaOptions {
-    // false: no audio driver is started; the caller pulls samples with render().
-    bool audio_output = true;
-    // Empty: the first of preferred_soundfonts() that is installed.
-    std::string soundfont;
-    // Hz. 32 kHz keeps the synthesizer cheap and is plenty for background music.
-    double sample_rate = 32000.0;
-    // FluidSynth's sample interpolation: 0 none, 1 linear, 4 fourth order, 7 seventh order.
-    // Linear would cost about 8 % less, but with the small soundfont the game prefers it lifts
-    // the 10 kHz band of track 1 by 3.5 dB (aliasing of its low-rate samples).
-    int interpolation = 4;
-    // Our tracks never sound more than 48 voices at once (48 renders them exactly as 64 does);
-    // a bound costs nothing until it is reached, so 64 leaves room.
-    int polyphony = 64;
-    // Off would save 13 % of the cost of rendering, but with the small soundfont a second of
-    // track 2 comes out a full 1 dB quieter: the reverb is part of how the tracks sound.
-    bool reverb = true;
-    // Frames FluidSynth's audio drivers (the ALSA fallback) render at a time, twice over: 4096
-    // at 32 kHz is 128 ms, and halves the wake-ups of 2048.
-    int period_size = 4096;
-    // The stream to the sound server: the frames it asks for at a time at least, and the frames
-    // it keeps queued. 2048 of 8192 (64 of 256 ms) wake our thread 8 times a second, the
-    // server's two 32 and 24 times; 4096 of 12288 costs the same but lets a fade be heard
-    // 384 ms late, and 2048 of 6144 leaves the server a 64 ms latency and more wake-ups.
-    int stream_request = 2048;
-    int stream_queue = 8192;
-    // The outputs, tried in this order: "pulseaudio" is our own stream to the sound server
-    // (the two fields above), any other name the FluidSynth audio driver of that name.
-    std::vector<std::string> audio_drivers = {"pulseaudio", "alsa"};
-    // Makes the device the output plays to; empty: the outputs above.
-    std::function<std::unique_ptr<OutputDevice>()> output_device;
-    OutputTiming output_timing;
-    // How the sound server lists the program (PULSE_PROP_OVERRIDE); empty: the libraries' own.
-    std::string application_name = "Kolpin";
-    std::string icon_name = "kolpin";
-};
+struct MediaEngine;
+struct MediaPiece;
 
 // Serves "open FILE alias NAME", "play NAME [from 0]", "stop NAME", "close NAME" and
 // "status NAME mode", in any letter case. One synthesizer serves the whole program; it and the
-// audio output start on the first open, so a game that plays no music costs nothing. Called from
-// one thread (the game's); the music plays on FluidSynth's audio thread.
+// audio output start on the first open, so a game that plays no music costs nothing. A file with
+// a rendering of its own (track_rendering.h) streams that instead, and the synthesizer is made
+// only for a file without one. Called from one thread (the game's); the music plays on the
+// output's thread.
 class MediaService {
   public:
     // Real-time output to the sound server (pulseaudio, then alsa).
@@ -90,6 +55,8 @@ class MediaService {
     // system. Each piece keeps its place; the unmute starts a synthesizer again and plays the
     // pieces on from there. Does nothing when not muted.
     void release_synthesizer();
+    // Whether the music's engine runs: the output and what makes its samples (the synthesizer,
+    // or the renderings alone).
     bool synthesizer_started() const { return engine_ != nullptr; }
     // Times an audio output was looked for. When none could be had, later opens fail at once
     // without looking again; an unmute looks again.
@@ -109,8 +76,8 @@ class MediaService {
     std::chrono::milliseconds output_queue() const;
 
   private:
-    struct Piece;
-    struct Engine;
+    using Piece = MediaPiece;
+    using Engine = MediaEngine;
 
     int32_t open(const std::vector<std::string>& words);
     int32_t play(const std::vector<std::string>& words);
@@ -122,16 +89,27 @@ class MediaService {
     // reason on standard error, once a file.
     int32_t refuse(const std::string& path, const std::string& reason);
     std::string locate(const std::string& file) const;
-    // wait_for_output: an output that cannot be had at once fails the start.
-    bool start_engine(bool wait_for_output = true);
+    // wait_for_output: an output that cannot be had at once fails the start. with_synth: the
+    // synthesizer is made too (a piece that has no rendering needs it).
+    bool start_engine(bool wait_for_output = true, bool with_synth = true);
     bool start_output(Engine& engine, bool wait);
-    // Gives the piece its player; a media error when none can be made.
+    // Loads FluidSynth and the soundfont into the engine, when it has no synthesizer yet.
+    bool make_synth(Engine& engine);
+    // Gives the piece what plays it: its rendering when it has a good one, else a player (and
+    // the synthesizer); a media error when neither can be had.
+    int32_t attach(Piece& piece);
     int32_t attach_player(Piece& piece);
+    // Opens the piece's rendering, if it has one made from its bytes; a damaged one is said once.
+    bool open_rendering(Piece& piece);
+    // Whether the piece has what plays it now (a player or an open rendering).
+    static bool attached(const Piece& piece);
     double gain() const;
     bool is_playing(Piece& piece);
     // Starts the piece at its beginning, or at from_tick of it, on channels prepared as the piece
     // expects them (the player's seek replays every event but the notes up to from_tick).
     void start(Piece& piece, int from_tick = 0);
+    // Starts a rendered piece at that frame of its rendering.
+    void start_rendered(Piece& piece, int64_t from_frame = 0);
     // Every channel as a reset leaves it, except that each holds a preset only where the
     // piece sounds a note before choosing one.
     void prepare_channels(const Piece& piece);
@@ -153,8 +131,9 @@ class MediaService {
     // FluidSynth does not guard a player's deletion against that, so a closed player is kept,
     // silent, until the audio output has ended, and serves the next open of the same file.
     std::vector<std::unique_ptr<Piece>> closed_;
-    // Files refused so far, each said once.
+    // Files refused so far, each said once; and renderings found damaged, each said once.
     std::set<std::string> refused_;
+    std::set<std::string> damaged_renderings_;
 };
 
 }  // namespace kolpin

@@ -24,12 +24,14 @@ install(CODE "
 ")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images DESTINATION ${KOLPIN_DATA_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${KOLPIN_DATA_DIR})
+set(kolpin_track_files)
+foreach(track IN LISTS KOLPIN_TRACK_NAMES)
+  list(APPEND kolpin_track_files ${CMAKE_SOURCE_DIR}/assets/music/${track}.mid)
+endforeach()
+# The tracks' renderings, made by the build when it had the soundfont (audio/CMakeLists.txt).
 install(FILES
   ${CMAKE_SOURCE_DIR}/assets/logo.png ${CMAKE_SOURCE_DIR}/assets/logo@2x.png
-  ${CMAKE_SOURCE_DIR}/assets/music/BGM01.mid
-  ${CMAKE_SOURCE_DIR}/assets/music/BGM02.mid
-  ${CMAKE_SOURCE_DIR}/assets/music/BGM03.mid
-  ${CMAKE_SOURCE_DIR}/assets/music/BGM04.mid
+  ${kolpin_track_files} ${KOLPIN_RENDERINGS}
   DESTINATION ${KOLPIN_DATA_DIR})
 
 foreach(size 16 32 48 64 128 256)
@@ -99,6 +101,10 @@ set(kolpin_depends "timgm6mb-soundfont | fluid-soundfont-gm")
 if(KOLPIN_FLUIDSYNTH_PACKAGE)
   set(kolpin_depends
       "${KOLPIN_FLUIDSYNTH_PACKAGE} (>= ${KOLPIN_FLUIDSYNTH_VERSION}), ${kolpin_depends}")
+endif()
+# The decoder of the tracks' renderings, opened at run time too (without it FluidSynth plays them).
+if(KOLPIN_RENDERINGS AND KOLPIN_VORBISFILE_VERSION)
+  set(kolpin_depends "libvorbisfile3 (>= ${KOLPIN_VORBISFILE_VERSION}), ${kolpin_depends}")
 endif()
 # SDL2 too is opened at run time, for the gamepads.
 if(KOLPIN_SDL2_VERSION)

@@ -16,11 +16,15 @@ namespace {
 const std::string long_tune = std::string(KOLPIN_AUDIO_FIXTURES) + "/long_tune.mid";
 constexpr double long_tune_seconds = 2.0135;
 
+// Every case over both ways a piece plays; long_tune is the path's.
+class MediaMutePaths : public BothPaths {};
+KOLPIN_BOTH_PATHS(MediaMutePaths);
+
 // Muted halfway through, the piece stands still: it keeps reading "playing" long past its end
 // (so the game's loop restarts nothing), and once unmuted it plays only what was left of it. The
 // same when the synthesizer was released while muted (as the music switch does): the unmute
 // starts a new one and the piece goes on from its place.
-TEST(MediaMute, MutedPieceStandsStillAndGoesOnWhenUnmuted) {
+TEST_P(MediaMutePaths, MutedPieceStandsStillAndGoesOnWhenUnmuted) {
     for (const bool released : {false, true}) {
         SCOPED_TRACE(released ? "released while muted" : "kept while muted");
         MediaService service("", offline());
@@ -52,7 +56,7 @@ TEST(MediaMute, MutedPieceStandsStillAndGoesOnWhenUnmuted) {
 // Released while muted, a piece keeps what it would read: one that had ended reads "stopped"
 // (the game's loop plays it again), and one played again from its start while muted starts
 // there at the unmute, not at its old place.
-TEST(MediaMute, ReleasedPiecesKeepTheirStateAndAPlayFromStartWins) {
+TEST_P(MediaMutePaths, ReleasedPiecesKeepTheirStateAndAPlayFromStartWins) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -77,7 +81,7 @@ TEST(MediaMute, ReleasedPiecesKeepTheirStateAndAPlayFromStartWins) {
 }
 
 // Unmuted, a release does nothing: the music plays on.
-TEST(MediaMute, ReleaseIsOnlyForAMutedService) {
+TEST_P(MediaMutePaths, ReleaseIsOnlyForAMutedService) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -89,7 +93,7 @@ TEST(MediaMute, ReleaseIsOnlyForAMutedService) {
 
 // A run that starts muted starts no synthesizer, yet the commands behave as ever; the unmute
 // starts the synthesizer and a piece that was played starts at its beginning.
-TEST(MediaMute, StartedMutedRunsNoSynthesizerUntilUnmuted) {
+TEST_P(MediaMutePaths, StartedMutedRunsNoSynthesizerUntilUnmuted) {
     MediaService service("", offline());
     service.set_muted(true);
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
@@ -119,7 +123,7 @@ TEST(MediaMute, StartedMutedRunsNoSynthesizerUntilUnmuted) {
 }
 
 // Unmuted with nothing open (the start screen), the synthesizer waits for the first open.
-TEST(MediaMute, UnmuteWithNothingOpenStartsNothing) {
+TEST_P(MediaMutePaths, UnmuteWithNothingOpenStartsNothing) {
     MediaService service("", offline());
     service.set_muted(true);
     service.set_muted(false);
@@ -129,7 +133,7 @@ TEST(MediaMute, UnmuteWithNothingOpenStartsNothing) {
 }
 
 // The volume scales the loudness in proportion, also when changed while a piece plays.
-TEST(MediaMute, VolumeStepsScaleTheLoudness) {
+TEST_P(MediaMutePaths, VolumeStepsScaleTheLoudness) {
     MediaService full("", offline());
     EXPECT_EQ(full.volume(), 100);
     ASSERT_EQ(send(full, "open " + long_tune + " alias tune"), 0);
@@ -157,7 +161,7 @@ TEST(MediaMute, VolumeStepsScaleTheLoudness) {
 // The fade is made where the samples are: a new level is reached by a ramp over the next
 // rendering, sample by sample, to the square of the level; faded out is exact zeros, and the
 // way back starts from them. Two services render the same piece, one of them faded.
-TEST(MediaMute, AFadeRampsToItsLevelOverOneRendering) {
+TEST_P(MediaMutePaths, AFadeRampsToItsLevelOverOneRendering) {
     MediaService plain("", offline());
     MediaService faded("", offline());
     for (MediaService* service : {&plain, &faded}) {

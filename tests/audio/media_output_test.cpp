@@ -20,6 +20,10 @@ const std::string short_tune = fixtures + "/short_tune.mid";
 // long_tune.mid lasts 2.0 s, and 13.5 ms of end after it.
 constexpr double long_tune_seconds = 2.0135;
 
+// Every case over both ways a piece plays; long_tune and short_tune are the path's.
+class MediaOutputPaths : public BothPaths {};
+KOLPIN_BOTH_PATHS(MediaOutputPaths);
+
 MediaOptions streamed(const std::shared_ptr<Server>& server) {
     MediaOptions options;
     options.output_device = [server] { return std::make_unique<Device>(server); };
@@ -47,7 +51,7 @@ Rendered pull(MediaService& service, Server& server, double seconds, bool until_
 
 // M while the stream cannot be closed (a stopped sound server): the mute returns, nothing more
 // sounds, the piece stands still; unmuted, it goes on from where it stood.
-TEST(MediaOutput, MuteNeverWaitsForTheStream) {
+TEST_P(MediaOutputPaths, MuteNeverWaitsForTheStream) {
     auto server = std::make_shared<Server>();
     MediaService service("", streamed(server));
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
@@ -75,7 +79,7 @@ TEST(MediaOutput, MuteNeverWaitsForTheStream) {
 
 // The server goes away mid-piece and answers again some attempts later: the piece goes on from
 // where it stood without a press of M, and the next track plays too.
-TEST(MediaOutput, TheMusicComesBackByItselfAfterTheServerRestarts) {
+TEST_P(MediaOutputPaths, TheMusicComesBackByItselfAfterTheServerRestarts) {
     auto server = std::make_shared<Server>();
     MediaService service("", streamed(server));
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
@@ -102,7 +106,7 @@ TEST(MediaOutput, TheMusicComesBackByItselfAfterTheServerRestarts) {
 }
 
 // The stream gets the offline rendering's samples, reverb included.
-TEST(MediaOutput, TheStreamPlaysWhatTheOfflineRenderingGives) {
+TEST_P(MediaOutputPaths, TheStreamPlaysWhatTheOfflineRenderingGives) {
     auto server = std::make_shared<Server>();
     MediaService streamed_service("", streamed(server));
     MediaService offline_service("", offline());

@@ -2,13 +2,17 @@
 // measured as they are pulled.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "audio/fluid_library.h"
 #include "audio/media_service.h"
 
 namespace kolpin::test {
@@ -36,6 +40,10 @@ inline std::string mode(MediaService& service, const std::string& alias = "tune"
     return reply;
 }
 
+// Set while a case runs on the rendered path: every rendering then checks that FluidSynth is not
+// loaded, so that no step of the case (an unmute, a restart) brought in the synthesizer.
+inline bool synthesizer_forbidden = false;
+
 struct Rendered {
     double seconds = 0;
     double rms = 0;
@@ -59,6 +67,9 @@ inline Rendered render(MediaService& service, double seconds, bool until_stopped
             sum += double(left[i]) * left[i] + double(right[i]) * right[i];
         frames += block;
     }
+    if (synthesizer_forbidden) {
+        EXPECT_FALSE(fluid_library_loaded()) << "a rendered piece loaded FluidSynth";
+    }
     out.seconds = double(frames) / service.sample_rate();
     out.rms = std::sqrt(sum / (2.0 * double(std::max(frames, 1L))));
     return out;
@@ -73,5 +84,51 @@ inline Rendered render_until_stopped(MediaService& service, const std::string& a
                                      double limit = 10) {
     return render(service, limit, true, alias);
 }
+
+// The two ways a piece plays: synthesised by FluidSynth, or streamed from its rendering.
+enum class MusicPath { synthesizer, rendering };
+
+inline std::string path_name(const testing::TestParamInfo<MusicPath>& info) {
+    return info.param == MusicPath::synthesizer ? "Synthesized" : "Rendered";
+}
+
+inline void PrintTo(MusicPath path, std::ostream* out) {
+    *out << (path == MusicPath::synthesizer ? "synthesized" : "rendered");
+}
+
+#ifdef KOLPIN_AUDIO_FIXTURES
+// A suite run over both paths: the fixture tunes are taken from the folder of the path, where
+// the rendered ones have their renderings beside them. A rendered case checks at its end that
+// FluidSynth was never needed.
+class BothPaths : public testing::TestWithParam<MusicPath> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == MusicPath::rendering && folder().empty()) {
+            GTEST_SKIP() << "no renderings: the soundfont they are made with is missing";
+        }
+        synthesizer_forbidden = GetParam() == MusicPath::rendering;
+        short_tune = folder() + "/short_tune.mid";
+        long_tune = folder() + "/long_tune.mid";
+        drum_tune = folder() + "/drum_tune.mid";
+    }
+    void TearDown() override {
+        synthesizer_forbidden = false;
+        if (GetParam() == MusicPath::rendering) {
+            EXPECT_FALSE(fluid_library_loaded()) << "a rendered piece loaded FluidSynth";
+        }
+    }
+    static std::string folder_of(MusicPath path) {
+        return path == MusicPath::synthesizer ? std::string(KOLPIN_AUDIO_FIXTURES)
+                                              : std::string(KOLPIN_RENDERED_FIXTURES);
+    }
+    std::string folder() const { return folder_of(GetParam()); }
+
+    std::string short_tune, long_tune, drum_tune;
+};
+
+#define KOLPIN_BOTH_PATHS(suite) \
+    INSTANTIATE_TEST_SUITE_P(    \
+        Paths, suite, testing::Values(MusicPath::synthesizer, MusicPath::rendering), path_name)
+#endif
 
 }  // namespace kolpin::test

@@ -25,7 +25,19 @@ const std::string fixtures = KOLPIN_AUDIO_FIXTURES;
 const std::string short_tune = fixtures + "/short_tune.mid";
 const std::string long_tune = fixtures + "/long_tune.mid";
 
-TEST(MediaService, PlaysAPieceToItsLastNoteThenReportsStopped) {
+// The cases run over both ways a piece plays; short_tune and long_tune are the path's.
+class MediaServicePaths : public BothPaths {
+  protected:
+    // Copies a tune, and its rendering when it has one.
+    static void copy_tune(const std::string& from, const std::filesystem::path& to) {
+        std::filesystem::copy_file(from, to);
+        if (std::filesystem::exists(rendering_path(from)))
+            std::filesystem::copy_file(rendering_path(from), rendering_path(to.string()));
+    }
+};
+KOLPIN_BOTH_PATHS(MediaServicePaths);
+
+TEST_P(MediaServicePaths, PlaysAPieceToItsLastNoteThenReportsStopped) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + short_tune + " alias tune"), 0);
     EXPECT_EQ(mode(service, "tune"), "stopped");  // open, not yet played
@@ -41,7 +53,7 @@ TEST(MediaService, PlaysAPieceToItsLastNoteThenReportsStopped) {
     EXPECT_EQ(mode(service, "tune"), "stopped");
 }
 
-TEST(MediaService, PlayFromZeroRestartsAFinishedPieceAtItsBeginning) {
+TEST_P(MediaServicePaths, PlayFromZeroRestartsAFinishedPieceAtItsBeginning) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + short_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -64,7 +76,7 @@ TEST(MediaService, PlayFromZeroRestartsAFinishedPieceAtItsBeginning) {
     EXPECT_GT(late.rms, audible_rms);
 }
 
-TEST(MediaService, PlayFromZeroWhilePlayingStartsOver) {
+TEST_P(MediaServicePaths, PlayFromZeroWhilePlayingStartsOver) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -74,7 +86,7 @@ TEST(MediaService, PlayFromZeroWhilePlayingStartsOver) {
     EXPECT_NEAR(render_until_stopped(service, "tune").seconds, 2.0135, 0.01);
 }
 
-TEST(MediaService, StopSilencesThePieceAndKeepsItOpen) {
+TEST_P(MediaServicePaths, StopSilencesThePieceAndKeepsItOpen) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -102,9 +114,9 @@ TEST(MediaService, StopSilencesThePieceAndKeepsItOpen) {
     EXPECT_NEAR(render_until_stopped(service, "tune").seconds, 2.0135, 0.01);
 }
 
-TEST(MediaService, LetterCaseIsIgnoredInCommandsAliasesAndFileNames) {
+TEST_P(MediaServicePaths, LetterCaseIsIgnoredInCommandsAliasesAndFileNames) {
     MediaService service("", offline());
-    std::string upper_name = fixtures + "/SHORT_TUNE.MID";
+    std::string upper_name = folder() + "/SHORT_TUNE.MID";
     ASSERT_EQ(send(service, "OPEN " + upper_name + " ALIAS Bgm1"), 0);
     ASSERT_EQ(send(service, "PLAY BGM1 FROM 0"), 0);
     EXPECT_EQ(mode(service, "bgm1"), "playing");
@@ -116,7 +128,7 @@ TEST(MediaService, LetterCaseIsIgnoredInCommandsAliasesAndFileNames) {
     EXPECT_EQ(mode(service, "bgm1"), "<error>");
 }
 
-TEST(MediaService, ReplyIsCutToTheCallersBufferAndEndedByZero) {
+TEST_P(MediaServicePaths, ReplyIsCutToTheCallersBufferAndEndedByZero) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + short_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -137,7 +149,7 @@ TEST(MediaService, ReplyIsCutToTheCallersBufferAndEndedByZero) {
     EXPECT_EQ(service.command("status tune mode", nullptr, 0), 0);
 }
 
-TEST(MediaService, FailingCommandsReturnAnErrorAndChangeNothing) {
+TEST_P(MediaServicePaths, FailingCommandsReturnAnErrorAndChangeNothing) {
     MediaService service("", offline());
     ASSERT_EQ(send(service, "open " + long_tune + " alias tune"), 0);
     ASSERT_EQ(send(service, "play tune from 0"), 0);
@@ -213,15 +225,15 @@ TEST(MediaService, WithoutASoundfontNothingOpens) {
 }
 
 // A bare file name is found in the current folder first, then in the program's folder.
-TEST(MediaService, BareFileNamesAreLookedUpInTheCurrentThenTheProgramFolder) {
+TEST_P(MediaServicePaths, BareFileNamesAreLookedUpInTheCurrentThenTheProgramFolder) {
     namespace fs = std::filesystem;
     const TempFolder folder;
     const fs::path root = folder.path();
     fs::create_directories(root / "current");
     fs::create_directories(root / "program");
-    fs::copy_file(long_tune, root / "current" / "tune.mid");
-    fs::copy_file(short_tune, root / "program" / "tune.mid");
-    fs::copy_file(short_tune, root / "program" / "only_here.mid");
+    copy_tune(long_tune, root / "current" / "tune.mid");
+    copy_tune(short_tune, root / "program" / "tune.mid");
+    copy_tune(short_tune, root / "program" / "only_here.mid");
     fs::path previous = fs::current_path();
     fs::current_path(root / "current");
 

@@ -50,8 +50,9 @@ click_start
 start_at="$(mark)"
 sleep 1
 [ "$(game_streams)" = 0 ] || fail "a muted run opened a stream"
-xdotool key m
+# Marked before the key: a rendered track sounds within milliseconds of M.
 unmuted_at="$(mark)"
+xdotool key m
 sleep 1
 end_at="$(mark)"
 [ "$(game_streams)" = 1 ] || fail "M did not bring the game's stream back"

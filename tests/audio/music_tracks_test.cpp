@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ double dbfs(double value) {
     return 20 * std::log10(value + 1e-12);
 }
 
-class MusicTracks : public testing::TestWithParam<const char*> {};
+class MusicTracks : public testing::TestWithParam<std::string> {};
 
 // Each track plays 60 to 180 seconds, sounds throughout without clipping, and loops: restarted
 // at once when it reads "stopped", as the game loop does, it goes on sounding across the seam.
@@ -89,10 +90,17 @@ TEST_P(MusicTracks, RenderToTheirLengthAndLoopWithoutAGap) {
     EXPECT_LT(first_second.peak, 1.0) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, MusicTracks,
-                         testing::Values("BGM01.mid", "BGM02.mid", "BGM03.mid", "BGM04.mid"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, 5);
+// The tracks of assets/music/tracks.txt.
+std::vector<std::string> track_files() {
+    std::vector<std::string> files;
+    std::istringstream list(KOLPIN_TRACK_NAMES);
+    for (std::string name; std::getline(list, name, ',');) files.push_back(name + ".mid");
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTracks, testing::ValuesIn(track_files()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(0, info.param.size() - 4);
                          });
 
 }  // namespace

@@ -22,6 +22,13 @@ for path in ./usr/games/kolpin ./usr/share/games/kolpin/Images/sprite01.gif \
     ./usr/share/doc/kolpin/changelog.gz; do
     grep -qx -- "$path" "$work/contents" || fail "$path is not in the package"
 done
+# A build that rendered the tracks ships the renderings, and the decoder they are played with.
+if [ -e "$build/app/BGM01.ogg" ]; then
+    grep -qx -- ./usr/share/games/kolpin/BGM01.ogg "$work/contents" ||
+        fail "the tracks' renderings are not in the package"
+    dpkg-deb -f "$deb" Depends | grep -q 'libvorbisfile3' ||
+        fail "the package does not depend on libvorbisfile3: $(dpkg-deb -f "$deb" Depends)"
+fi
 ! grep -q '^\./usr/lib/\|^\./usr/bin/' "$work/contents" || fail "the package puts files in /usr/lib or /usr/bin"
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the package is not in section games"
 # The gamepads are read through SDL2, which the package must bring along.

@@ -23,6 +23,12 @@ for file in games/kolpin share/games/kolpin/logo.png share/games/kolpin/BGM01.mi
     share/doc/kolpin/copyright share/doc/kolpin/changelog.gz; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
+# A build that rendered the tracks installs each rendering beside its track.
+if [ -e "$build/app/BGM01.ogg" ]; then
+    for track in BGM01 BGM04; do
+        cmp -s "$build/app/$track.ogg" "$data_dir/$track.ogg" || fail "$track.ogg is not installed"
+    done
+fi
 [ ! -e "$prefix/lib" ] && [ ! -e "$prefix/bin" ] || fail "something is installed in lib/ or bin/"
 [ ! -e "$prefix/share/doc/kolpin/LICENSE" ] || fail "LICENSE is installed beside the copyright file"
 
