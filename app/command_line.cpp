@@ -3,12 +3,15 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QStringList>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "app/controls.h"
+#include "app/program_keys.h"
+#include "app/window_size.h"
 #include "kolpin_version.h"
 
 namespace kolpin {
@@ -17,6 +20,8 @@ namespace {
 constexpr const char* usage =
     QT_TRANSLATE_NOOP("CommandLine", "Usage: kolpin [--help | --version | --no-music]\n");
 
+// The paragraph of the keys, among the help's paragraphs.
+constexpr size_t keys_paragraph = 2;
 // The help's paragraphs, each translated by itself; a blank line between them.
 constexpr const char* help_paragraphs[] = {
     QT_TRANSLATE_NOOP("CommandLine", "Kolpin, a falling-block puzzle game.\n"),
@@ -26,16 +31,21 @@ constexpr const char* help_paragraphs[] = {
         "  --help       show this help and exit\n"
         "  --version    show the version and exit\n"
         "  --no-music   start with the music off (the kept setting stays as it is)\n"),
+    // %{name}: the keys as help_facts names them; the lines break where they do with the
+    // default keys.
     QT_TRANSLATE_NOOP(
         "CommandLine",
-        "Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,\n"
-        "%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start\n"
+        "Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles "
+        "its tiles,\n"
+        "%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also "
+        "on the start\n"
         "screen).\n"
-        "Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the\n"
-        "start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11\n"
-        "fullscreen (Escape leaves it on the start screen). A right click on the\n"
-        "window, Shift+F10 or the Menu key opens the menu: music, volume, pause when\n"
-        "away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the\n"
+        "Keys at any time: %{music} music on or off, %{start_game} start a game (from the\n"
+        "start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, "
+        "%{show_help} how to play, %{switch_fullscreen}\n"
+        "fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the\n"
+        "window, %{open_menu} opens the menu: music, volume, pause when\n"
+        "away, size (%{sizes} %, or fit to screen), fullscreen, controls (the\n"
         "keys and the gamepad's buttons), the Hall of Fame, how to play, about.\n"
         "A gamepad works when plugged in: the d-pad or the left stick moves and\n"
         "pushes down, the south button (A) cycles, Start pauses and resumes.\n"),
@@ -47,11 +57,12 @@ constexpr const char* help_paragraphs[] = {
                       "every game starts at stage 1, and every hundred removed tiles raise the\n"
                       "stage. Level 1 starts on an empty board, level n with n rows of tiles, and\n"
                       "from level 3 on the piece falls as fast as at stage n - 1 from level 1.\n"),
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "A game pauses when another program takes the focus (%1 resumes); the\n"
-                      "menu turns that off. The settings are kept in "
-                      "$XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
-                      "(by default ~/.config/kolpin/kolpin.ini).\n"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "A game pauses when another program takes the focus (%{resume} resumes); the\n"
+        "menu turns that off. The settings are kept in "
+        "$XDG_CONFIG_HOME/kolpin/kolpin.ini\n"
+        "(by default ~/.config/kolpin/kolpin.ini).\n"),
     QT_TRANSLATE_NOOP(
         "CommandLine",
         "The Hall of Fame, HoF.dat, is kept in the program's folder when it can be\n"
@@ -61,7 +72,7 @@ constexpr const char* help_paragraphs[] = {
         "CommandLine",
         "Every game that ends adds a line to the record of your games,\n"
         "$XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),\n"
-        "a text file with a header line. Ctrl+I or Statistics in the menu shows its\n"
+        "a text file with a header line. %{show_statistics} or Statistics in the menu shows its\n"
         "totals, the bests at each start level and a chart of the last 100 scores.\n"),
 };
 
@@ -82,23 +93,112 @@ QStringList key_names_or_defaults(const std::vector<std::string>& key_names) {
     return names;
 }
 
-// A paragraph of the help with the keys' names in it: the keys paragraph names them all, in
-// the order the player reads them; the pause paragraph names the resume key.
-std::string with_keys(const char* paragraph, const QStringList& keys) {
-    const QString translated = QCoreApplication::translate("CommandLine", paragraph);
-    if (translated.contains(QLatin1String("%8"))) {
-        const auto key = [&keys](KeyAction action) { return keys[int(action)]; };
-        return translated
-            .arg(key(KeyAction::move_left), key(KeyAction::move_right), key(KeyAction::cycle),
-                 key(KeyAction::push_down), key(KeyAction::pause), key(KeyAction::resume),
-                 key(KeyAction::quit), key(KeyAction::music))
-            .toStdString();
+// A program key with its modifiers, the key itself named by name.
+QString with_modifiers(const ProgramKey& key, QString name) {
+    if ((key.modifiers & Qt::ShiftModifier) != 0) {
+        name = QCoreApplication::translate("CommandLine", "Shift+%1").arg(name);
     }
-    if (translated.contains(QLatin1String("%1"))) {
-        return translated.arg(keys[int(KeyAction::resume)]).toStdString();
+    if ((key.modifiers & Qt::ControlModifier) != 0) {
+        name = QCoreApplication::translate("CommandLine", "Ctrl+%1").arg(name);
     }
-    return translated.toStdString();
+    return name;
 }
+
+// The name of an action's key among the facts: its settings entry without its group,
+// "move_left".
+QString fact_name(const KeyActionRow& row) {
+    const QString entry = QString::fromLatin1(row.entry);
+    return entry.mid(entry.indexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace
+
+QString program_key_name(const ProgramKey& key) {
+    if (key.key == Qt::Key_Escape) {
+        return with_modifiers(key, QCoreApplication::translate("CommandLine", "Escape"));
+    }
+    if (key.key == Qt::Key_Menu) {
+        return with_modifiers(key, QCoreApplication::translate("CommandLine", "the Menu key"));
+    }
+    return program_key_label(key);
+}
+
+QString program_key_label(const ProgramKey& key) {
+    if (key.key == Qt::Key_Menu) {
+        return with_modifiers(key, QCoreApplication::translate("CommandLine", "Menu"));
+    }
+    return with_modifiers(key, QKeySequence(key.key).toString(QKeySequence::PortableText));
+}
+
+QString either(const QStringList& items) {
+    QString said;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        said = i == 0 ? items[i]
+               : i + 1 < items.size()
+                   ? said + QStringLiteral(", ") + items[i]
+                   : QCoreApplication::translate("CommandLine", "%1 or %2").arg(said, items[i]);
+    }
+    return said;
+}
+
+QString size_list() {
+    QStringList sizes;
+    for (const int percent : size_steps) {
+        sizes << QString::number(percent);
+    }
+    return either(sizes);
+}
+
+HelpFacts help_facts(const QStringList& action_keys, std::span<const ProgramKey> keys) {
+    HelpFacts facts;
+    for (const KeyActionRow& row : key_actions) {
+        facts[fact_name(row)] = action_keys[int(row.action)];
+    }
+    for (const ProgramActionName& action : program_action_names) {
+        QStringList named;
+        for (const ProgramKey& key : keys) {
+            if (key.action == action.action) {
+                named << program_key_name(key);
+            }
+        }
+        facts[QString::fromLatin1(action.name)] = either(named);
+    }
+    facts[QStringLiteral("sizes")] = size_list();
+    return facts;
+}
+
+QString unnamed_action_lines(const QStringList& paragraphs, std::span<const KeyActionRow> actions,
+                             const QStringList& action_keys) {
+    const QString all = paragraphs.join(QLatin1Char('\n'));
+    QString lines;
+    for (const KeyActionRow& row : actions) {
+        const QString mark = QStringLiteral("%{") + fact_name(row) + QLatin1Char('}');
+        if (!all.contains(mark) && row.help != nullptr) {
+            lines += QCoreApplication::translate("CommandLine", "%1: %2\n")
+                         .arg(action_keys.value(int(row.action)),
+                              QCoreApplication::translate("HelpWindow", row.help));
+        }
+    }
+    return lines;
+}
+
+QString fill_facts(const QString& paragraph, const HelpFacts& facts) {
+    QString filled;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype mark = paragraph.indexOf(QStringLiteral("%{"), at);
+        const qsizetype end = mark < 0 ? -1 : paragraph.indexOf(QLatin1Char('}'), mark);
+        if (end < 0) {
+            return filled + paragraph.mid(at);
+        }
+        const auto fact = facts.find(paragraph.mid(mark + 2, end - mark - 2));
+        filled += paragraph.mid(at, mark - at);
+        filled += fact == facts.end() ? paragraph.mid(mark, end + 1 - mark) : *fact;
+        at = end + 1;
+    }
+}
+
+namespace {
 
 // text(pattern) with its "%1" replaced by value.
 std::string text(const char* pattern, std::string_view value) {
@@ -129,8 +229,16 @@ CommandLine read_command_line(int argc, const char* const* argv,
         read.outcome = CommandLineOutcome::exit_success;
         read.output = text(usage);
         const QStringList keys = key_names_or_defaults(key_names);
+        const HelpFacts facts = help_facts(keys, program_keys);
+        QStringList paragraphs;
         for (const char* paragraph : help_paragraphs) {
-            read.output += '\n' + with_keys(paragraph, keys);
+            paragraphs << QCoreApplication::translate("CommandLine", paragraph);
+        }
+        const QString unnamed = unnamed_action_lines(paragraphs, key_actions, keys);
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            const QString filled = fill_facts(paragraphs[i], facts);
+            read.output +=
+                '\n' + (size_t(i) == keys_paragraph ? filled + unnamed : filled).toStdString();
         }
         return read;
     }

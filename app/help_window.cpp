@@ -5,9 +5,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/command_line.h"
 #include "app/controls.h"
 #include "app/program_keys.h"
+#include "app/window_size.h"
+#include "audio/effect_table.h"
 #include "core/game_state.h"
+#include "core/game_text.h"
 #include "core/track_credits.h"
 #include "kolpin_version.h"
 
@@ -18,6 +22,25 @@ namespace {
 // One row of the keys table: the keys in bold, then what they do.
 QString key_row(const QString& keys, const QString& action) {
     return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys, action);
+}
+
+// What the sound effects mark, from their table, joined as a sentence lists them.
+QString sound_effects() {
+#define KOLPIN_EFFECT_HELP(name, sound, chain_wave, help, man) help,
+    const char* const lines[] = {KOLPIN_SOUND_EFFECTS(KOLPIN_EFFECT_HELP)};
+#undef KOLPIN_EFFECT_HELP
+    QString told;
+    QString last;
+    for (const char* line : lines) {
+        if (line == nullptr) {
+            continue;
+        }
+        if (!last.isEmpty()) {
+            told = told.isEmpty() ? last : HelpWindow::tr("%1, %2").arg(told, last);
+        }
+        last = HelpWindow::tr(line);
+    }
+    return told.isEmpty() ? last : HelpWindow::tr("%1 and %2").arg(told, last);
 }
 
 }  // namespace
@@ -43,16 +66,13 @@ QString key_rows(const QStringList& names) {
     }
     rows += key_row(keys, HelpWindow::tr(help));
     for (const ProgramActionHelp& line : program_action_help) {
-        QString shown;
-        if (line.keys != nullptr) {
-            shown = HelpWindow::tr(line.keys);
-        } else {
-            for (const QKeySequence& key : program_shortcuts(line.action)) {
-                shown += (shown.isEmpty() ? QString() : QStringLiteral("</b>, <b>")) +
-                         key.toString(QKeySequence::NativeText);
+        QStringList shown;
+        for (const ProgramKey& key : program_keys) {
+            if (key.action == line.action) {
+                shown << program_key_label(key).toHtmlEscaped();
             }
         }
-        rows += key_row(shown, HelpWindow::tr(line.help));
+        rows += key_row(shown.join(QStringLiteral("</b>, <b>")), HelpWindow::tr(line.help));
     }
     return rows;
 }
@@ -127,10 +147,8 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "ticked (it is at first), the music plays on while <b>P</b> pauses the "
                         "game."));
     page += QStringLiteral("<p>%1</p>")
-                .arg(tr("With <b>Sound effects</b> ticked (it is at first), short sounds mark a "
-                        "piece landing, each wave of tiles removed (louder for more tiles, higher "
-                        "for each further wave of a chain), the stage rising, the stage-clear "
-                        "sweep, the game lost and a name entered into the Hall of Fame."));
+                .arg(tr("With <b>Sound effects</b> ticked (it is at first), short sounds mark %1.")
+                         .arg(sound_effects()));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("A game kept for later"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("While <b>Keep a game when Kolpin closes</b> is ticked (it is at first), "
@@ -141,12 +159,13 @@ QString HelpWindow::page(const QString& hall_of_fame_file, const QString& settin
                         "is gone. A kept game comes back once."));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Size and fullscreen"));
     page += QStringLiteral("<p>%1</p>")
-                .arg(tr("<b>Size</b> in the menu draws the whole window at 100, 150 or 200 %, or "
-                        "at the largest size that fits the screen. A new size takes effect at "
-                        "once on the start screen; chosen during a game, it waits for the game "
-                        "to end. <b>F11</b> shows the game on the whole screen, as large as it "
-                        "fits, centred on black; <b>Escape</b> also leaves it, except during a "
-                        "game. Both choices are kept for the next time."));
+                .arg(tr("<b>Size</b> in the menu draws the whole window at %1 %, or at the "
+                        "largest size that fits the screen. A new size takes effect at once on "
+                        "the start screen; chosen during a game, it waits for the game to end. "
+                        "<b>F11</b> shows the game on the whole screen, as large as it fits, "
+                        "centred on black; <b>Escape</b> also leaves it, except during a game. "
+                        "Both choices are kept for the next time.")
+                         .arg(size_list()));
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Languages"));
     page += QStringLiteral("<p>%1</p>")
                 .arg(tr("Kolpin speaks English, German, French, Spanish and Italian, and follows "

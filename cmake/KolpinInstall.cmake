@@ -53,9 +53,17 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging-sources/${KOLPIN_APP_ID}.metainfo.xm
 # gzip header, so the same sources always give the same bytes.
 find_program(KOLPIN_GZIP gzip REQUIRED)
 set(kolpin_compressed_dir ${CMAKE_BINARY_DIR}/packaging)
-# The man page names the version it documents.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/kolpin.6.in ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6
-               @ONLY)
+# The man page names the version it documents; its keys and the rules' numbers come from the
+# program's tables, through kolpin_man_page.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kolpin.6.in
+               ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6.in @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6
+  COMMAND kolpin_man_page ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6.in
+          ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6
+  DEPENDS kolpin_man_page ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6.in
+  COMMENT "Writing the man page"
+  VERBATIM)
 set(kolpin_compressed)
 # The changelog is the Debian one: this is the package's own (native) source.
 foreach(source ${CMAKE_BINARY_DIR}/packaging-sources/kolpin.6 ${CMAKE_SOURCE_DIR}/debian/changelog)

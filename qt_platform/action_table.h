@@ -27,16 +27,19 @@ struct KeyActionRow {
     // What the help page says the key does, translated as HelpWindow; none: it shares the
     // line of the action above it.
     const char* help;
+    // The man page's line for it, in roff, English only; none with no help line.
+    const char* man;
 };
 
 // In the order the Controls page and the help list them: the game's actions, then the music.
-#define KOLPIN_ACTION_ROW(action, key, code, entry, qt_key, name, help) \
-    {KeyAction::action, entry, name, Qt::qt_key, help},
+#define KOLPIN_ACTION_ROW(action, key, code, entry, qt_key, name, help, man) \
+    {KeyAction::action, entry, name, Qt::qt_key, help, man},
 inline constexpr KeyActionRow key_actions[] = {
     KOLPIN_GAME_ACTIONS(KOLPIN_ACTION_ROW){
         KeyAction::music, "controls/music", QT_TRANSLATE_NOOP("ControlTexts", "Music on or off"),
         Qt::Key_M,
-        QT_TRANSLATE_NOOP("HelpWindow", "music on or off (the sound effects stay as they are)")},
+        QT_TRANSLATE_NOOP("HelpWindow", "music on or off (the sound effects stay as they are)"),
+        "switch the music on or off, on the start screen and during a game."},
 };
 #undef KOLPIN_ACTION_ROW
 

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <thread>
 
+#include "audio/effect_table.h"
 #include "core/game_text.h"
 #include "qt_platform/action_table.h"
 #include "qt_platform/program_place.h"
@@ -578,28 +579,36 @@ void QtPlatform::apply_music_output() {
 #endif
 }
 
+namespace {
+// The table of effects, as the Qt platform chooses from it.
+struct EffectRow {
+    const char* name;
+    Sound sound;
+    int16_t chain_wave;
+};
+#define KOLPIN_EFFECT_ROW(name, sound, chain_wave, help, man) {#name, Sound::sound, chain_wave},
+constexpr EffectRow effect_rows[] = {KOLPIN_SOUND_EFFECTS(KOLPIN_EFFECT_ROW)};
+#undef KOLPIN_EFFECT_ROW
+}  // namespace
+
 std::pair<std::string, double> QtPlatform::sound_choice(Sound sound, int16_t tiles,
                                                         int16_t chain_wave) {
-    switch (sound) {
-        case Sound::landing:
-            return {"landing", 1.0};
-        case Sound::wave: {
-            // Each further wave of a chain a step higher, up to the sixth; more tiles louder,
-            // from 0.75 for three (still above the music) to full for nine or more.
-            const int step = std::clamp<int>(chain_wave, 1, 6);
-            const double level = std::clamp(0.75 + 0.25 * (tiles - 3) / 6.0, 0.75, 1.0);
-            return {"wave" + std::to_string(step), level};
+    // The sound's effect; for a wave, the one of its wave of the chain, the last one's for any
+    // later wave.
+    const EffectRow* chosen = nullptr;
+    for (const EffectRow& row : effect_rows) {
+        if (row.sound == sound && (chosen == nullptr || (row.chain_wave <= chain_wave &&
+                                                         row.chain_wave > chosen->chain_wave))) {
+            chosen = &row;
         }
-        case Sound::stage_up:
-            return {"stage_up", 1.0};
-        case Sound::sweep:
-            return {"sweep", 1.0};
-        case Sound::game_lost:
-            return {"game_lost", 1.0};
-        case Sound::name_entered:
-            return {"name_entered", 1.0};
     }
-    return {"", 0.0};
+    if (chosen == nullptr) {
+        return {"", 0.0};
+    }
+    // More tiles louder, from 0.75 for three (still above the music) to full for nine or more.
+    const double level =
+        sound == Sound::wave ? std::clamp(0.75 + 0.25 * (tiles - 3) / 6.0, 0.75, 1.0) : 1.0;
+    return {chosen->name, level};
 }
 
 void QtPlatform::prepare_sounds() {
@@ -608,10 +617,9 @@ void QtPlatform::prepare_sounds() {
         return;
     }
     if (!effects_) {
-        std::vector<std::string> names = {"landing", "stage_up", "sweep", "game_lost",
-                                          "name_entered"};
-        for (int step = 1; step <= 6; ++step) {
-            names.push_back("wave" + std::to_string(step));
+        std::vector<std::string> names;
+        for (const EffectRow& row : effect_rows) {
+            names.emplace_back(row.name);
         }
         effects_ = std::make_unique<SoundEffects>(program_folder_ + "/sounds", names);
     }

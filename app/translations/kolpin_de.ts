@@ -4,6 +4,36 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Strg+%1</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Umschalt+%1</translation>
+    </message>
+    <message>
+        <source>the Menu key</source>
+        <translation>die Menütaste</translation>
+    </message>
+    <message>
         <source>Kolpin, a falling-block puzzle game.
 </source>
         <translation>Kolpin, ein Puzzlespiel mit fallenden Steinen.
@@ -71,26 +101,26 @@ legt sie in $XDG_DATA_HOME/kolpin ab (standardmäßig ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
-fullscreen (Escape leaves it on the start screen). A right click on the
-window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Tasten im Spiel: %1 und %2 verschieben das Stück, %3 rotiert seine Steine
-durch, %4 drückt es nach unten, %5 hält an, %6 spielt weiter, %7 beendet
+        <translation>Tasten im Spiel: %{move_left} und %{move_right} verschieben das Stück, %{cycle} rotiert seine Steine
+durch, %{push_down} drückt es nach unten, %{pause} hält an, %{resume} spielt weiter, %{quit} beendet
 (auch auf dem Startbildschirm).
-Tasten jederzeit: %8 Musik an oder aus, Strg+N oder F2 ein Spiel starten (vom
-Startbildschirm), Strg+H die Bestenliste, Strg+Q beenden, F1 Spielanleitung,
-F11 Vollbild (Esc verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
-das Fenster, Umschalt+F10 oder die Menütaste öffnet das Menü: Musik,
-Lautstärke, Pause bei Abwesenheit, Größe (100, 150 oder 200 % oder an den
+Tasten jederzeit: %{music} Musik an oder aus, %{start_game} ein Spiel starten (vom
+Startbildschirm), %{show_hall_of_fame} die Bestenliste, %{quit_program} beenden, %{show_help} Spielanleitung,
+%{switch_fullscreen} Vollbild (%{leave_fullscreen} verlässt es auf dem Startbildschirm). Ein Rechtsklick auf
+das Fenster, %{open_menu} öffnet das Menü: Musik,
+Lautstärke, Pause bei Abwesenheit, Größe (%{sizes} % oder an den
 Bildschirm angepasst), Vollbild, Steuerung (die Tasten und die Knöpfe des
 Gamepads), die Bestenliste, Spielanleitung, Über Kolpin.
 Ein Gamepad wirkt, sobald es eingesteckt ist: das Steuerkreuz oder der linke
@@ -99,11 +129,11 @@ Start hält an und spielt weiter.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%1 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%1
+        <translation>Ein Spiel hält an, wenn ein anderes Programm den Fokus übernimmt (%{resume}
 spielt weiter); das Menü schaltet das ab. Die Einstellungen liegen in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -111,12 +141,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (standardmäßig ~/.config/kolpin/kolpin.ini)
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. Ctrl+I or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Jedes beendete Spiel fügt der Aufzeichnung deiner Spiele eine Zeile hinzu,
 $XDG_DATA_HOME/kolpin/games.csv (sonst ~/.local/share/kolpin/games.csv),
-eine Textdatei mit einer Kopfzeile. Strg+I oder Statistik im Menü zeigt die
+eine Textdatei mit einer Kopfzeile. %{show_statistics} oder Statistik im Menü zeigt die
 Summen, die Bestleistungen jeder Startstufe und die letzten 100 Punktzahlen.
 </translation>
     </message>
@@ -772,16 +802,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Spiel und Programm beenden</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Strg+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>ein Spiel starten, wie Spiel starten</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -800,8 +822,8 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Größe und Vollbild</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Größe&lt;/b&gt; im Menü zeichnet das ganze Fenster mit 100, 150 oder 200 % oder so groß, wie es auf den Bildschirm passt. Eine neue Größe gilt auf dem Startbildschirm sofort; während eines Spiels gewählt, wartet sie bis zu dessen Ende. &lt;b&gt;F11&lt;/b&gt; zeigt das Spiel auf dem ganzen Bildschirm, so groß es passt, mittig auf Schwarz; &lt;b&gt;Esc&lt;/b&gt; verlässt es ebenfalls, außer während eines Spiels. Beide Einstellungen bleiben für das nächste Mal erhalten.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Größe&lt;/b&gt; im Menü zeichnet das ganze Fenster mit %1 % oder so groß, wie es auf den Bildschirm passt. Eine neue Größe gilt auf dem Startbildschirm sofort; während eines Spiels gewählt, wartet sie bis zu dessen Ende. &lt;b&gt;F11&lt;/b&gt; zeigt das Spiel auf dem ganzen Bildschirm, so groß es passt, mittig auf Schwarz; &lt;b&gt;Esc&lt;/b&gt; verlässt es ebenfalls, außer während eines Spiels. Beide Einstellungen bleiben für das nächste Mal erhalten.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -856,24 +878,48 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
         <translation>Solange &lt;b&gt;Pause bei Abwesenheit&lt;/b&gt; angekreuzt ist (anfangs ist es das), hält das Spiel an, wenn ein anderes Programm die Tastatur übernimmt, und seine Musik blendet aus, bis &lt;b&gt;Eingabe&lt;/b&gt; es fortsetzt. Solange &lt;b&gt;Musik läuft weiter, wenn P anhält&lt;/b&gt; angekreuzt ist (anfangs ist es das), spielt die Musik weiter, während &lt;b&gt;P&lt;/b&gt; das Spiel anhält.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge das Landen eines Stücks, jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette), eine neue Runde, das Räumen des Räumstücks, das verlorene Spiel und einen Namen in der Bestenliste.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Mit angekreuzten &lt;b&gt;Klangeffekten&lt;/b&gt; (anfangs sind sie es) begleiten kurze Klänge %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>das Landen eines Stücks</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>jede Welle entfernter Steine (lauter für mehr Steine, höher für jede weitere Welle einer Kette)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>eine neue Runde</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>das Räumen des Räumstücks</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>das verlorene Spiel</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>einen Namen in der Bestenliste</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Die Einstellungen für Musik, Lautstärke, Pause, Klang, Größe und Vollbild liegen in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Strg+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>die Bestenliste, wie „Rekorde / Pause“</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Umschalt+F10&lt;/b&gt;, &lt;b&gt;Menütaste</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -890,10 +936,6 @@ Die Punkte dieser Sitzung bleiben erhalten und werden mit dem nächsten Ergebnis
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Solange &lt;b&gt;Spiel beim Beenden aufheben&lt;/b&gt; angekreuzt ist (anfangs ist es das), wird ein Spiel, das endet, ohne verloren zu sein (Fenster geschlossen, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Strg+Q&lt;/b&gt;, Abmelden oder Herunterfahren), aufgehoben, und beim nächsten Start steht es angehalten da, wie es war. &lt;b&gt;Eingabe&lt;/b&gt; spielt es weiter; &lt;b&gt;Spiel starten&lt;/b&gt; oder &lt;b&gt;Strg+N&lt;/b&gt; beginnt stattdessen ein neues Spiel, und das aufgehobene ist verworfen. Ein aufgehobenes Spiel kommt nur einmal zurück.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Strg+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

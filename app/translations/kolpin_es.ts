@@ -4,6 +4,36 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Mayús+%1</translation>
+    </message>
+    <message>
+        <source>the Menu key</source>
+        <translation>la tecla Menú</translation>
+    </message>
+    <message>
         <source>Kolpin, a falling-block puzzle game.
 </source>
         <translation>Kolpin, un juego de puzle de bloques que caen.
@@ -72,25 +102,25 @@ escritura, los guarda en $XDG_DATA_HOME/kolpin (por defecto
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
-fullscreen (Escape leaves it on the start screen). A right click on the
-window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Teclas en la partida: %1 y %2 mueven la pieza, %3 rota sus fichas, %4 la
-baja, %5 pausa, %6 sigue, %7 sale (también en la pantalla de inicio).
-Teclas en todo momento: %8 activa o desactiva la música, Ctrl+N o F2 empieza una
-partida (desde la pantalla de inicio), Ctrl+H los récords, Ctrl+Q sale,
-F1 cómo jugar, F11 pantalla completa (Esc sale de ella en la pantalla de
-inicio). Un clic derecho en la ventana, Mayús+F10 o la tecla Menú abre el
-menú: música, volumen, pausa al ausentarse, tamaño (100, 150 o 200 %, o
+        <translation>Teclas en la partida: %{move_left} y %{move_right} mueven la pieza, %{cycle} rota sus fichas, %{push_down} la
+baja, %{pause} pausa, %{resume} sigue, %{quit} sale (también en la pantalla de inicio).
+Teclas en todo momento: %{music} activa o desactiva la música, %{start_game} empieza una
+partida (desde la pantalla de inicio), %{show_hall_of_fame} los récords, %{quit_program} sale,
+%{show_help} cómo jugar, %{switch_fullscreen} pantalla completa (%{leave_fullscreen} sale de ella en la pantalla de
+inicio). Un clic derecho en la ventana, %{open_menu} abre el
+menú: música, volumen, pausa al ausentarse, tamaño (%{sizes} %, o
 ajustado a la pantalla), pantalla completa, controles (las teclas y los
 botones del mando), los récords, cómo jugar, acerca de.
 Un mando funciona en cuanto se conecta: la cruceta o el stick izquierdo mueve
@@ -98,11 +128,11 @@ y baja, el botón inferior (A) rota, Start pausa y sigue.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%1 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>La partida se pausa cuando otro programa toma el foco (%1 la reanuda); el
+        <translation>La partida se pausa cuando otro programa toma el foco (%{resume} la reanuda); el
 menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (por defecto ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -110,12 +140,12 @@ menú lo desactiva. Los ajustes se guardan en $XDG_CONFIG_HOME/kolpin/kolpin.ini
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. Ctrl+I or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Cada partida que termina añade una línea al registro de tus partidas,
 $XDG_DATA_HOME/kolpin/games.csv (por defecto ~/.local/share/kolpin/games.csv),
-un archivo de texto con una línea de cabecera. Ctrl+I o Estadísticas en el
+un archivo de texto con una línea de cabecera. %{show_statistics} o Estadísticas en el
 menú muestra sus totales, los récords de cada nivel inicial y las últimas 100
 puntuaciones.
 </translation>
@@ -772,16 +802,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>salir de la partida y del programa</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>empezar una partida, como Jugar</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -800,8 +822,8 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Tamaño y pantalla completa</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Tamaño&lt;/b&gt;, en el menú, dibuja toda la ventana al 100, 150 o 200 %, o al mayor tamaño que quepa en la pantalla. Un tamaño nuevo se aplica al momento en la pantalla de inicio; si se elige durante una partida, espera a que termine. &lt;b&gt;F11&lt;/b&gt; muestra el juego en toda la pantalla, tan grande como quepa, centrado sobre negro; &lt;b&gt;Esc&lt;/b&gt; también sale de ella, salvo durante una partida. Ambas opciones se guardan para la próxima vez.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Tamaño&lt;/b&gt;, en el menú, dibuja toda la ventana al %1 %, o al mayor tamaño que quepa en la pantalla. Un tamaño nuevo se aplica al momento en la pantalla de inicio; si se elige durante una partida, espera a que termine. &lt;b&gt;F11&lt;/b&gt; muestra el juego en toda la pantalla, tan grande como quepa, centrado sobre negro; &lt;b&gt;Esc&lt;/b&gt; también sale de ella, salvo durante una partida. Ambas opciones se guardan para la próxima vez.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -856,24 +878,48 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
         <translation>Mientras &lt;b&gt;Pausa al ausentarse&lt;/b&gt; esté marcado (lo está al principio), la partida se pausa cuando otro programa toma el teclado, y su música se desvanece hasta que &lt;b&gt;Intro&lt;/b&gt; la reanuda. Mientras &lt;b&gt;Música sigue al pausar con P&lt;/b&gt; esté marcado (lo está al principio), la música sigue sonando mientras &lt;b&gt;P&lt;/b&gt; pausa la partida.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan la caída de una pieza, cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena), la subida de fase, la limpieza, la partida perdida y un nombre que entra en los récords.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Con &lt;b&gt;Efectos de sonido&lt;/b&gt; marcado (lo está al principio), sonidos breves acompañan %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>la caída de una pieza</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>cada oleada de fichas eliminadas (más fuerte cuantas más fichas, más agudo en cada oleada siguiente de una cadena)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>la subida de fase</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>la limpieza</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>la partida perdida</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>un nombre que entra en los récords</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Los ajustes de música, volumen, pausa, sonido, tamaño y pantalla completa se guardan en &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>los récords, como «Récords / Pausa»</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Mayús+F10&lt;/b&gt;, &lt;b&gt;Menú</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -890,10 +936,6 @@ Las puntuaciones de esta sesión se conservan y se guardan con la próxima puntu
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Mientras &lt;b&gt;Guardar la partida al cerrar Kolpin&lt;/b&gt; esté marcado (lo está al principio), una partida que termina sin perderse (la ventana cerrada, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, al cerrar la sesión o apagar el equipo) se guarda, y el siguiente inicio la muestra tal como estaba, en pausa. &lt;b&gt;Intro&lt;/b&gt; la continúa; &lt;b&gt;Jugar&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; empieza en su lugar una partida nueva, y la guardada se descarta. Una partida guardada solo vuelve una vez.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

@@ -4,6 +4,36 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1 : %2
+</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Maj+%1</translation>
+    </message>
+    <message>
+        <source>the Menu key</source>
+        <translation>la touche Menu</translation>
+    </message>
+    <message>
         <source>Kolpin, a falling-block puzzle game.
 </source>
         <translation>Kolpin, un jeu de réflexion à blocs qui tombent.
@@ -72,26 +102,26 @@ lecture seule, les garde dans $XDG_DATA_HOME/kolpin (par défaut
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
-fullscreen (Escape leaves it on the start screen). A right click on the
-window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Touches en jeu : %1 et %2 déplacent la pièce, %3 fait tourner ses tuiles,
-%4 la descend, %5 met en pause, %6 reprend, %7 quitte (aussi sur l&apos;écran
+        <translation>Touches en jeu : %{move_left} et %{move_right} déplacent la pièce, %{cycle} fait tourner ses tuiles,
+%{push_down} la descend, %{pause} met en pause, %{resume} reprend, %{quit} quitte (aussi sur l&apos;écran
 d&apos;accueil).
-Touches à tout moment : %8 active ou coupe la musique, Ctrl+N ou F2 lance une
-partie (depuis l&apos;écran d&apos;accueil), Ctrl+H les meilleurs scores, Ctrl+Q quitte,
-F1 comment jouer, F11 plein écran (Échap en sort sur l&apos;écran d&apos;accueil). Un
-clic droit sur la fenêtre, Maj+F10 ou la touche Menu ouvre le menu : musique,
-volume, pause en cas d&apos;absence, taille (100, 150 ou 200 %, ou adaptée à
+Touches à tout moment : %{music} active ou coupe la musique, %{start_game} lance une
+partie (depuis l&apos;écran d&apos;accueil), %{show_hall_of_fame} les meilleurs scores, %{quit_program} quitte,
+%{show_help} comment jouer, %{switch_fullscreen} plein écran (%{leave_fullscreen} en sort sur l&apos;écran d&apos;accueil). Un
+clic droit sur la fenêtre, %{open_menu} ouvre le menu : musique,
+volume, pause en cas d&apos;absence, taille (%{sizes} %, ou adaptée à
 l&apos;écran), plein écran, commandes (les touches et les boutons de la manette),
 les meilleurs scores, comment jouer, à propos.
 Une manette fonctionne dès qu&apos;elle est branchée : la croix ou le stick gauche
@@ -100,11 +130,11 @@ reprend.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%1 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>Une partie se met en pause quand un autre programme prend le focus (%1
+        <translation>Une partie se met en pause quand un autre programme prend le focus (%{resume}
 reprend) ; le menu permet de le désactiver. Les réglages sont enregistrés dans
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -112,12 +142,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (par défaut ~/.config/kolpin/kolpin.ini).
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. Ctrl+I or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Chaque partie terminée ajoute une ligne à l&apos;historique de vos parties,
 $XDG_DATA_HOME/kolpin/games.csv (par défaut ~/.local/share/kolpin/games.csv),
-un fichier texte avec une ligne d&apos;en-tête. Ctrl+I ou Statistiques dans le menu
+un fichier texte avec une ligne d&apos;en-tête. %{show_statistics} ou Statistiques dans le menu
 en montre les totaux, les records de chaque niveau de départ et les 100
 derniers scores.
 </translation>
@@ -774,16 +804,8 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <translation>quitter la partie et le programme</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>lancer une partie, comme Jouer</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -802,8 +824,8 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <translation>Taille et plein écran</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à 100, 150 ou 200&#xa0;%, ou à la plus grande taille qui tient à l&apos;écran. Une nouvelle taille s&apos;applique aussitôt sur l&apos;écran d&apos;accueil&#xa0;; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l&apos;écran, aussi grand que possible, centré sur fond noir&#xa0;; &lt;b&gt;Échap&lt;/b&gt; permet aussi d&apos;en sortir, sauf pendant une partie. Ces deux choix sont conservés pour la prochaine fois.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;, dans le menu, affiche toute la fenêtre à %1&#xa0;%, ou à la plus grande taille qui tient à l&apos;écran. Une nouvelle taille s&apos;applique aussitôt sur l&apos;écran d&apos;accueil&#xa0;; choisie pendant une partie, elle attend la fin de celle-ci. &lt;b&gt;F11&lt;/b&gt; affiche le jeu sur tout l&apos;écran, aussi grand que possible, centré sur fond noir&#xa0;; &lt;b&gt;Échap&lt;/b&gt; permet aussi d&apos;en sortir, sauf pendant une partie. Ces deux choix sont conservés pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -858,24 +880,48 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
         <translation>Tant que &lt;b&gt;Pause en cas d&apos;absence&lt;/b&gt; est coché (c&apos;est le cas au départ), la partie se met en pause quand un autre programme prend le clavier, et sa musique s&apos;estompe jusqu&apos;à ce que &lt;b&gt;Entrée&lt;/b&gt; la reprenne. Tant que &lt;b&gt;Musique continue quand P met en pause&lt;/b&gt; est coché (c&apos;est le cas au départ), la musique continue pendant que &lt;b&gt;P&lt;/b&gt; met la partie en pause.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c&apos;est le cas au départ), de petits sons marquent la pose d&apos;une pièce, chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d&apos;une chaîne), le passage à l&apos;étape suivante, le nettoyage, la partie perdue et un nom inscrit aux meilleurs scores.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Avec &lt;b&gt;Effets sonores&lt;/b&gt; coché (c&apos;est le cas au départ), de petits sons marquent %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>la pose d&apos;une pièce</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>chaque vague de tuiles effacées (plus fort pour plus de tuiles, plus aigu pour chaque vague suivante d&apos;une chaîne)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>le passage à l&apos;étape suivante</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>le nettoyage</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>la partie perdue</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>un nom inscrit aux meilleurs scores</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Les réglages de musique, de volume, de pause, de son, de taille et de plein écran sont enregistrés dans &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>les meilleurs scores, comme «&#xa0;Scores / Pause&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Maj+F10&lt;/b&gt;, &lt;b&gt;Menu</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -892,10 +938,6 @@ Les scores de cette session sont conservés et enregistrés avec le prochain sco
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Tant que &lt;b&gt;Garder la partie quand Kolpin se ferme&lt;/b&gt; est coché (c&apos;est le cas au départ), une partie qui se termine sans être perdue (fenêtre fermée, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, fermeture de session ou arrêt de l&apos;ordinateur) est gardée, et au lancement suivant elle réapparaît telle qu&apos;elle était, en pause. &lt;b&gt;Entrée&lt;/b&gt; la reprend ; &lt;b&gt;Jouer&lt;/b&gt; ou &lt;b&gt;Ctrl+N&lt;/b&gt; commence plutôt une nouvelle partie, et la partie gardée est abandonnée. Une partie gardée ne revient qu&apos;une fois.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

@@ -4,6 +4,36 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <translation>Maiusc+%1</translation>
+    </message>
+    <message>
+        <source>the Menu key</source>
+        <translation>il tasto Menu</translation>
+    </message>
+    <message>
         <source>Kolpin, a falling-block puzzle game.
 </source>
         <translation>Kolpin, un rompicapo di blocchi che cadono.
@@ -71,26 +101,26 @@ tiene in $XDG_DATA_HOME/kolpin (di norma ~/.local/share/kolpin).
 </translation>
     </message>
     <message>
-        <source>Keys during a game: %1 and %2 move the piece, %3 cycles its tiles,
-%4 pushes it down, %5 pauses, %6 resumes, %7 quits (also on the start
+        <source>Keys during a game: %{move_left} and %{move_right} move the piece, %{cycle} cycles its tiles,
+%{push_down} pushes it down, %{pause} pauses, %{resume} resumes, %{quit} quits (also on the start
 screen).
-Keys at any time: %8 music on or off, Ctrl+N or F2 start a game (from the
-start screen), Ctrl+H the Hall of Fame, Ctrl+Q quit, F1 how to play, F11
-fullscreen (Escape leaves it on the start screen). A right click on the
-window, Shift+F10 or the Menu key opens the menu: music, volume, pause when
-away, size (100, 150 or 200 %, or fit to screen), fullscreen, controls (the
+Keys at any time: %{music} music on or off, %{start_game} start a game (from the
+start screen), %{show_hall_of_fame} the Hall of Fame, %{quit_program} quit, %{show_help} how to play, %{switch_fullscreen}
+fullscreen (%{leave_fullscreen} leaves it on the start screen). A right click on the
+window, %{open_menu} opens the menu: music, volume, pause when
+away, size (%{sizes} %, or fit to screen), fullscreen, controls (the
 keys and the gamepad&apos;s buttons), the Hall of Fame, how to play, about.
 A gamepad works when plugged in: the d-pad or the left stick moves and
 pushes down, the south button (A) cycles, Start pauses and resumes.
 </source>
-        <translation>Tasti in partita: %1 e %2 spostano il pezzo, %3 ruota le sue tessere, %4
-lo spinge in basso, %5 mette in pausa, %6 riprende, %7 esce (anche nella
+        <translation>Tasti in partita: %{move_left} e %{move_right} spostano il pezzo, %{cycle} ruota le sue tessere, %{push_down}
+lo spinge in basso, %{pause} mette in pausa, %{resume} riprende, %{quit} esce (anche nella
 schermata iniziale).
-Tasti in ogni momento: %8 accende o spegne la musica, Ctrl+N o F2 inizia una
-partita (dalla schermata iniziale), Ctrl+H la classifica, Ctrl+Q esce, F1 come
-si gioca, F11 schermo intero (Esc ne esce nella schermata iniziale). Un clic
-destro sulla finestra, Maiusc+F10 o il tasto Menu apre il menu: musica,
-volume, pausa se assente, dimensione (100, 150 o 200 %, o adattata allo
+Tasti in ogni momento: %{music} accende o spegne la musica, %{start_game} inizia una
+partita (dalla schermata iniziale), %{show_hall_of_fame} la classifica, %{quit_program} esce, %{show_help} come
+si gioca, %{switch_fullscreen} schermo intero (%{leave_fullscreen} ne esce nella schermata iniziale). Un clic
+destro sulla finestra, %{open_menu} apre il menu: musica,
+volume, pausa se assente, dimensione (%{sizes} %, o adattata allo
 schermo), schermo intero, comandi (i tasti e i pulsanti del gamepad), la
 classifica, come si gioca, informazioni.
 Un gamepad funziona appena collegato: la croce o la levetta sinistra sposta e
@@ -99,11 +129,11 @@ riprende.
 </translation>
     </message>
     <message>
-        <source>A game pauses when another program takes the focus (%1 resumes); the
+        <source>A game pauses when another program takes the focus (%{resume} resumes); the
 menu turns that off. The settings are kept in $XDG_CONFIG_HOME/kolpin/kolpin.ini
 (by default ~/.config/kolpin/kolpin.ini).
 </source>
-        <translation>La partita va in pausa quando un altro programma prende il focus (%1
+        <translation>La partita va in pausa quando un altro programma prende il focus (%{resume}
 riprende); il menu lo disattiva. Le impostazioni si trovano in
 $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
 </translation>
@@ -111,12 +141,12 @@ $XDG_CONFIG_HOME/kolpin/kolpin.ini (di norma ~/.config/kolpin/kolpin.ini).
     <message>
         <source>Every game that ends adds a line to the record of your games,
 $XDG_DATA_HOME/kolpin/games.csv (by default ~/.local/share/kolpin/games.csv),
-a text file with a header line. Ctrl+I or Statistics in the menu shows its
+a text file with a header line. %{show_statistics} or Statistics in the menu shows its
 totals, the bests at each start level and a chart of the last 100 scores.
 </source>
         <translation>Ogni partita che finisce aggiunge una riga al registro delle tue partite,
 $XDG_DATA_HOME/kolpin/games.csv (di norma ~/.local/share/kolpin/games.csv),
-un file di testo con una riga di intestazione. Ctrl+I o Statistiche nel menu
+un file di testo con una riga di intestazione. %{show_statistics} o Statistiche nel menu
 ne mostra i totali, i record di ogni livello di partenza e gli ultimi 100
 punteggi.
 </translation>
@@ -773,16 +803,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>esce dalla partita e dal programma</translation>
     </message>
     <message>
-        <source>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</source>
-        <translation>Ctrl+N&lt;/b&gt;, &lt;b&gt;F2</translation>
-    </message>
-    <message>
         <source>start a game, as Start Game does</source>
         <translation>inizia una partita, come Gioca</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit, also during a game</source>
@@ -801,8 +823,8 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Dimensione e schermo intero</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at 100, 150 or 200 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
-        <translation>&lt;b&gt;Dimensione&lt;/b&gt;, nel menu, disegna tutta la finestra al 100, 150 o 200 %, o alla misura più grande che entra nello schermo. Una nuova dimensione vale subito nella schermata iniziale; scelta durante una partita, aspetta che finisca. &lt;b&gt;F11&lt;/b&gt; mostra il gioco su tutto lo schermo, grande quanto entra, al centro su sfondo nero; anche &lt;b&gt;Esc&lt;/b&gt; ne esce, tranne durante una partita. Entrambe le scelte restano per la volta successiva.</translation>
+        <source>&lt;b&gt;Size&lt;/b&gt; in the menu draws the whole window at %1 %, or at the largest size that fits the screen. A new size takes effect at once on the start screen; chosen during a game, it waits for the game to end. &lt;b&gt;F11&lt;/b&gt; shows the game on the whole screen, as large as it fits, centred on black; &lt;b&gt;Escape&lt;/b&gt; also leaves it, except during a game. Both choices are kept for the next time.</source>
+        <translation>&lt;b&gt;Dimensione&lt;/b&gt;, nel menu, disegna tutta la finestra al %1 %, o alla misura più grande che entra nello schermo. Una nuova dimensione vale subito nella schermata iniziale; scelta durante una partita, aspetta che finisca. &lt;b&gt;F11&lt;/b&gt; mostra il gioco su tutto lo schermo, grande quanto entra, al centro su sfondo nero; anche &lt;b&gt;Esc&lt;/b&gt; ne esce, tranne durante una partita. Entrambe le scelte restano per la volta successiva.</translation>
     </message>
     <message>
         <source>Languages</source>
@@ -857,24 +879,48 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
         <translation>Finché &lt;b&gt;Pausa se assente&lt;/b&gt; è spuntato (all&apos;inizio lo è), la partita va in pausa quando un altro programma prende la tastiera, e la sua musica sfuma finché &lt;b&gt;Invio&lt;/b&gt; non la riprende. Finché &lt;b&gt;Musica continua in pausa con P&lt;/b&gt; è spuntato (all&apos;inizio lo è), la musica continua mentre &lt;b&gt;P&lt;/b&gt; mette in pausa la partita.</translation>
     </message>
     <message>
-        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark a piece landing, each wave of tiles removed (louder for more tiles, higher for each further wave of a chain), the stage rising, the stage-clear sweep, the game lost and a name entered into the Hall of Fame.</source>
-        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all&apos;inizio lo è), brevi suoni accompagnano l&apos;atterraggio di un pezzo, ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena), il passaggio di fase, la pulizia, la partita persa e un nome entrato in classifica.</translation>
+        <source>With &lt;b&gt;Sound effects&lt;/b&gt; ticked (it is at first), short sounds mark %1.</source>
+        <translation>Con &lt;b&gt;Effetti sonori&lt;/b&gt; spuntato (all&apos;inizio lo è), brevi suoni accompagnano %1.</translation>
+    </message>
+    <message>
+        <source>a piece landing</source>
+        <translation>l&apos;atterraggio di un pezzo</translation>
+    </message>
+    <message>
+        <source>each wave of tiles removed (louder for more tiles, higher for each further wave of a chain)</source>
+        <translation>ogni ondata di tessere eliminate (più forte per più tessere, più acuto per ogni ondata successiva di una catena)</translation>
+    </message>
+    <message>
+        <source>the stage rising</source>
+        <translation>il passaggio di fase</translation>
+    </message>
+    <message>
+        <source>the stage-clear sweep</source>
+        <translation>la pulizia</translation>
+    </message>
+    <message>
+        <source>the game lost</source>
+        <translation>la partita persa</translation>
+    </message>
+    <message>
+        <source>a name entered into the Hall of Fame</source>
+        <translation>un nome entrato in classifica</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>The music, volume, pause, sound, size and fullscreen settings are kept in &lt;tt&gt;%1&lt;/tt&gt;.</source>
         <translation>Le impostazioni di musica, volume, pausa, suono, dimensione e schermo intero si trovano in &lt;tt&gt;%1&lt;/tt&gt;.</translation>
     </message>
     <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
         <source>the Hall of Fame, as Hi Score / Pause does</source>
         <translation>la classifica, come «Record / Pausa»</translation>
-    </message>
-    <message>
-        <source>Shift+F10&lt;/b&gt;, &lt;b&gt;Menu</source>
-        <translation>Maiusc+F10&lt;/b&gt;, &lt;b&gt;Menu</translation>
     </message>
     <message>
         <source>the menu</source>
@@ -891,10 +937,6 @@ I punteggi di questa sessione restano e vengono salvati con il prossimo punteggi
     <message>
         <source>While &lt;b&gt;Keep a game when Kolpin closes&lt;/b&gt; is ticked (it is at first), a game that ends without being lost (the window closed, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, a logout or a shutdown) is kept, and the next start shows it as it stood, paused. &lt;b&gt;Enter&lt;/b&gt; carries it on; &lt;b&gt;Start Game&lt;/b&gt; or &lt;b&gt;Ctrl+N&lt;/b&gt; begins a new game instead, and the kept one is gone. A kept game comes back once.</source>
         <translation>Finché &lt;b&gt;Conserva la partita alla chiusura di Kolpin&lt;/b&gt; è spuntato (all&apos;inizio lo è), una partita che finisce senza essere persa (finestra chiusa, &lt;b&gt;Q&lt;/b&gt;, &lt;b&gt;Ctrl+Q&lt;/b&gt;, uscita dalla sessione o spegnimento) viene conservata, e all&apos;avvio successivo ricompare com&apos;era, in pausa. &lt;b&gt;Invio&lt;/b&gt; la riprende; &lt;b&gt;Gioca&lt;/b&gt; o &lt;b&gt;Ctrl+N&lt;/b&gt; inizia invece una nuova partita, e quella conservata va persa. Una partita conservata torna una sola volta.</translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>the Statistics window</source>

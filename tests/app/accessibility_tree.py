@@ -12,16 +12,7 @@ import re
 import sys
 import time
 
-import pyatspi
-
-
-def game():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "kolpin":
-                return app
-        time.sleep(0.1)
-    sys.exit("no application named kolpin on the accessibility bus")
+from atspi_game import game
 
 
 def walk(node, depth=0, found=None):

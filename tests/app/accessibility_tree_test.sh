@@ -6,15 +6,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# The session bus is the test's own: the script runs itself again inside dbus-run-session.
-if [ -z "${KOLPIN_OWN_BUS:-}" ]; then
-    skip() { echo "SKIPPED: $1"; exit 77; }
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing (dbus)"
-    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is missing (python3-pyatspi)"
-    compgen -G "/usr/lib*/at-spi2-core/at-spi-bus-launcher" >/dev/null ||
-        [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is missing (at-spi2-core)"
-    KOLPIN_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+# The session bus, for the accessibility tree, is the test's own.
+source "$here/../support/own_bus.sh"
+run_on_own_bus "$@"
 
 source "$here/../support/x_session.sh"
 cp -r "$1" "$work/app"

@@ -3,9 +3,17 @@
 # run, a game played to its end with them while the arrows do nothing, "Restore defaults"
 # bringing the arrows back; Ctrl+H opening the Hall of Fame on the start screen and during a
 # game (the piece held), Escape closing it.
+# The page's controls are found by their accessible names, read over AT-SPI, so a new row on the
+# page changes nothing here.
 # Usage: controls_window_test.sh APP_FOLDER (the folder of the built kolpin with its pictures).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# The session bus, for the accessibility tree, is the test's own.
+source "$here/../support/own_bus.sh"
+run_on_own_bus "$@"
+
+source "$here/../support/x_session.sh"
 
 require_tools Xvfb xdotool import convert compare
 
@@ -17,10 +25,16 @@ chmod 700 "$work/runtime"
 settings="$work/config/kolpin/kolpin.ini"
 
 start_xvfb
+# The accessibility bus for the whole test, so every run of the game and every read of the focus
+# meets the same one.
+launcher="$(compgen -G "/usr/lib*/at-spi2-core/at-spi-bus-launcher" | head -n 1 || true)"
+[ -n "$launcher" ] || launcher=/usr/libexec/at-spi-bus-launcher
+"$launcher" --launch-immediately >>"$work/at-spi.log" 2>&1 &
+pids+=($!)
 
 # The game as x_session.sh starts it, its window holding the keyboard.
 start_focused_game() {
-    start_game
+    start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
     xdotool windowfocus --sync "$(main_window)"
 }
 quit_game() {
@@ -43,6 +57,13 @@ open_page() {
     wait_for 10 has_page || fail "Shift+F10 and C did not open the Controls page"
     xdotool windowfocus --sync "$(page_window)"
     sleep 0.3
+}
+
+# Tab until the control named $1 (a row of the page: its action's name) has the focus; $2, if
+# given, its description.
+focus_to() {
+    /usr/bin/python3 "$here/focus_to.py" "$@" >"$work/focus.log" 2>&1 ||
+        fail "Tab did not bring the focus to $1"
 }
 
 # Where the falling piece is: "left top bottom" of what is drawn on the board, in its pixels,
@@ -68,14 +89,21 @@ wait_for_piece() {
 # --- First run: the keys chosen on the page, from the keyboard alone.
 start_focused_game
 open_page
-# The page starts on "Move left"; Space waits for its key; Tab goes to the next action.
-for key in a d w s k l x; do
+# Tab to an action's key (not its pad button); Space waits for its key.
+choose_key() {
+    focus_to "$1" "Press to choose the key of $1"
     xdotool key space
     sleep 0.2
-    xdotool key "$key"
+    xdotool key "$2"
     sleep 0.2
-    xdotool key Tab
-done
+}
+choose_key "Move left" a
+choose_key "Move right" d
+choose_key "Cycle the tiles" w
+choose_key "Push down" s
+choose_key "Pause" k
+choose_key "Resume" l
+choose_key "Quit" x
 xdotool key Escape
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Controls\$' >/dev/null 2>&1" ||
     fail "Escape did not close the Controls page"
@@ -139,10 +167,7 @@ wait_for 10 game_ended || fail "X, the quit key as set, did not end the program"
 # --- Third run: "Restore defaults" brings the arrows back.
 start_focused_game
 open_page
-# From "Move left", past the eight keys and the six pad buttons, to "Restore defaults".
-for _ in $(seq 14); do
-    xdotool key Tab
-done
+focus_to "Restore defaults"
 xdotool key space
 # The settings are written off the window's thread, so the file is read until it has changed.
 keys_restored() { ! grep -q '^move_left=' "$settings"; }

@@ -56,37 +56,54 @@ TEST_F(StatsMenuTest, CtrlIHoldsTheGameEscapeClosesAndTheEndedGameIsRecorded) {
     EXPECT_EQ(form.findChild<QDialog*>(QStringLiteral("Stats_Window")), nullptr)
         << "made only when opened";
     QString title;
-    bool closed_by_escape = false;
+    bool modal = false, closed_by_escape = false;
     int top_when_opened = 0, top_before_close = 0, top_after = 0;
+    // The window itself, whether or not the platform has made it the active modal yet.
+    const auto stats_window = []() -> StatsWindow* {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* stats = dynamic_cast<StatsWindow*>(top); stats && stats->isVisible())
+                return stats;
+        }
+        return nullptr;
+    };
+    const auto give_up = [&] { form.close(); };
     after(0, [&] { form.Start_Btn_Click(); });
     after(200, [&] { QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier); });
-    after(400, [&] {
-        if (auto* stats = dynamic_cast<StatsWindow*>(QApplication::activeModalWidget())) {
-            title = stats->windowTitle();
-        }
-        top_when_opened = block_top(form);
-    });
-    // Nearly two fall steps of stage 1, about 1.6 s each.
-    after(3400, [&] {
-        top_before_close = block_top(form);
-        // The window itself, whether or not the platform has made it the active modal yet.
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* stats = dynamic_cast<StatsWindow*>(top); stats && stats->isVisible()) {
-                QTest::keyClick(stats, Qt::Key_Escape);
-            }
-        }
-    });
-    // Once its loop has returned, the window is gone: nothing of it is kept.
-    after(6400, [&] {
-        closed_by_escape = QApplication::activeModalWidget() == nullptr &&
-                           form.findChild<QDialog*>(QStringLiteral("Stats_Window")) == nullptr;
-    });
-    after(6500, [&] {
-        top_after = block_top(form);
-        form.close();
-    });
-    ASSERT_TRUE(run_event_loop(20000));
+    once([&] { return stats_window() != nullptr; },
+         [&] {
+             title = stats_window()->windowTitle();
+             modal = stats_window()->isModal();
+             top_when_opened = block_top(form);
+             // Nearly two fall steps of stage 1, about 1.6 s each, with the window open.
+             after(3000, [&] {
+                 top_before_close = block_top(form);
+                 if (StatsWindow* stats = stats_window())
+                     QTest::keyClick(stats, Qt::Key_Escape);
+                 // Once its loop has returned, the window is gone: nothing of it is kept.
+                 once(
+                     [&] {
+                         return stats_window() == nullptr &&
+                                QApplication::activeModalWidget() == nullptr &&
+                                form.findChild<QDialog*>(QStringLiteral("Stats_Window")) == nullptr;
+                     },
+                     [&] {
+                         closed_by_escape = true;
+                         // The game goes on: the piece falls again.
+                         const auto moved_on = [&] {
+                             top_after = block_top(form);
+                             form.close();
+                         };
+                         once([&] { return block_top(form) > top_before_close; }, moved_on, 8000,
+                              moved_on);
+                     },
+                     8000, give_up);
+             });
+         },
+         8000, give_up);
+    // Longer than every wait above together, so that none is left when the loop ends.
+    ASSERT_TRUE(run_event_loop(30000));
     EXPECT_EQ(title, QStringLiteral("Statistics"));
+    EXPECT_TRUE(modal);
     EXPECT_TRUE(closed_by_escape);
     EXPECT_EQ(top_before_close, top_when_opened);
     EXPECT_GT(top_after, top_before_close);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,24 @@ inline void with_down_held(QWidget& window, const std::function<void()>& start) 
 // Runs step after delay_ms in whatever event loop is running then.
 inline void after(int delay_ms, std::function<void()> step) {
     QTimer::singleShot(delay_ms, QCoreApplication::instance(), std::move(step));
+}
+
+// Runs step in whatever event loop is running once ready() holds, looked at every 20 ms, so a
+// loaded machine only makes the test slower; after limit_ms without it, runs given_up instead.
+inline void once(std::function<bool()> ready, std::function<void()> step, int limit_ms,
+                 std::function<void()> given_up) {
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        const bool now = ready();
+        if (!now && waited->elapsed() < limit_ms)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        (now ? step : given_up)();
+    });
+    timer->start(20);
 }
 
 }  // namespace kolpin::test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/effect_table.h"
+
 namespace {
 
 constexpr double rate = 32000.0;
@@ -205,14 +207,34 @@ int main(int argc, char** argv) {
         double rounding;
         double tail_seconds = 0.01;
     };
-    std::vector<Out> outs = {{"landing", landing(), 0.18, 2.5, 0.05},
-                             {"stage_up", stage_up(), 0.2, 1.0},
-                             {"sweep", sweep(), 0.2, 1.0},
-                             {"game_lost", game_lost(), 0.2, 1.0},
-                             {"name_entered", name_entered(), 0.2, 1.0}};
-    for (int step = 0; step < 6; ++step) {
-        outs.push_back({"wave" + std::to_string(step + 1), wave(step), 0.22, 1.5});
-    }
+    // One sound for each row of the table of effects; a row without its drawing here does not
+    // build (the switch names every effect).
+    const auto drawn = [](kolpin::Effect effect, const char* name) -> Out {
+        using kolpin::Effect;
+        switch (effect) {
+            case Effect::landing:
+                return {name, landing(), 0.18, 2.5, 0.05};
+            case Effect::wave1:
+            case Effect::wave2:
+            case Effect::wave3:
+            case Effect::wave4:
+            case Effect::wave5:
+            case Effect::wave6:
+                return {name, wave(int(effect) - int(Effect::wave1)), 0.22, 1.5};
+            case Effect::stage_up:
+                return {name, stage_up(), 0.2, 1.0};
+            case Effect::sweep:
+                return {name, sweep(), 0.2, 1.0};
+            case Effect::game_lost:
+                return {name, game_lost(), 0.2, 1.0};
+            case Effect::name_entered:
+                return {name, name_entered(), 0.2, 1.0};
+        }
+        return {name, Sound(), 0.0, 0.0};
+    };
+#define KOLPIN_EFFECT_DRAWN(name, sound, chain_wave, help, man) drawn(kolpin::Effect::name, #name),
+    const std::vector<Out> outs = {KOLPIN_SOUND_EFFECTS(KOLPIN_EFFECT_DRAWN)};
+#undef KOLPIN_EFFECT_DRAWN
     for (const Out& out : outs) {
         const std::string path = folder + "/" + out.name + ".wav";
         if (!write_wav(path, to_samples(out.sound, out.peak, out.rounding, out.tail_seconds))) {
