@@ -12,17 +12,17 @@
 #   muted   the game muted with M once its music has started, with the turn log on, and its
 #           resident memory 3 s after M;
 #   render  the offline rendering of BGM01.mid, the first track of a game, by the build's
-#           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music;
-#   effects the sound effects alone: the build's kolpin_media_tool plays the game's sounds from
-#           the sound server's cache as the game does, one a second, each of them in turn, and
-#           the tool's CPU and the sound server's are read (the server makes and mixes a stream
-#           for every sound: most of their cost is there). A game with Down held all the way
-#           plays a landing every 1.4 s, so this is a busy game's stream, with the long sounds
-#           (game lost, name entered, stage) far more often than a game plays them;
+#           kolpin_media_tool with the game's synthesizer settings, as CPU per second of music
+#           (the synthesizer's: the track is rendered from a folder without its Ogg rendering);
+#   played  a played game, the same keys for every build and round (Down held all the way, Left
+#           and Right in a fixed order), the music off, once with its sound effects on and once
+#           off: the game's CPU and the sound server's, and the sounds played a second;
 #   floor   a timer floor: an empty window of the game's size that wakes 64 times a second;
 #   empty   an empty window: start-up to mapped window, resident memory while idle.
 # It then prints medians of the rounds: the ratios of the game to its floors, each computed
-# within a round, and the absolute figures beside them.
+# within a round, and the absolute figures beside them; each row gives the lowest and highest
+# round beside its median, and its verdict is taken on that spread: "met" when every round is
+# within the goal, "not met" when none is, "within noise" when the rounds fall on both sides.
 # --before DIR also measures the game folder DIR of another build, in the same rounds and against
 # the same floors, and prints both side by side; its kolpin_media_tool is taken from
 # DIR/../audio/ unless --before-tool PATH names it.
@@ -119,8 +119,14 @@ if [ -n "$before_app" ]; then
     [ -x "${tool_of[before]}" ] || fail "no kolpin_media_tool for $before_app (give --before-tool)"
     cp -r "$before_app" "${game_dir[before]}"
 fi
+# The track the media tools render, each build's copy alone in a folder of its own: a build that
+# keeps a ready rendering beside its tracks would play that instead of synthesising the track.
+declare -A render_track
 for build in "${builds[@]}"; do
     [ -x "${game_dir[$build]}/kolpin" ] || fail "no kolpin in the game folder of $build"
+    mkdir -p "$work/render-$build"
+    cp "${game_dir[$build]}/BGM01.mid" "$work/render-$build/"
+    render_track[$build]="$work/render-$build/BGM01.mid"
 done
 
 game_title="^$(main_title) "
@@ -301,7 +307,7 @@ render_run() {
 # start-up (loading the soundfont), which is taken out: render_cpu is the steady rendering alone,
 # render_once the plain single rendering beside it.
 render_slot() {
-    local build="$1" track="${game_dir[$1]}/BGM01.mid" once many i one all seconds tracks=()
+    local build="$1" track="${render_track[$1]}" once many i one all seconds tracks=()
     for ((i = 0; i < repeats; i++)); do tracks+=("$track"); done
     : >"$work/once"
     : >"$work/many"
@@ -321,26 +327,104 @@ render_slot() {
     record "$build.render_once" "$(awk -v a="$one" -v s="$seconds" 'BEGIN {print 100 * a / s}')"
 }
 
-# The sound effects of build $1 alone, one a second from the server's cache, by its media tool
-# (a tool without the effects mode records nothing): the tool's CPU and the sound server's.
-effects_slot() {
-    local build="$1" pid on_core=()
-    [ "$pin" = yes ] && on_core=(taskset -c "$measured_core")
-    # Started straight from this shell, so that $! is the tool itself.
-    PULSE_SERVER="$sound_server" "${on_core[@]}" "${tool_of[$build]}" effects \
-        "${game_dir[$build]}/sounds" $((seconds + 4)) 1 >"$work/effects.out" 2>&1 &
-    pid=$!
-    # The sounds reach the cache within moments; the reading starts once they are played.
-    sleep 2
-    ended "$pid" && { wait "$pid" || true; return; }
+# The keys of a played game, one step of 0.2 s a line: 0 holds Left, 1 holds Right, 2 neither,
+# while Down stays held all the way, so that a piece lands about every 1.4 s. The steps come from
+# a fixed seed and every played game of the run plays them alike; they spread the pieces over
+# the board, so that a game lasts about 40 s, longer than a reading.
+play_steps() { awk -v n="$1" 'BEGIN {srand(33); for (i = 0; i < n; i++) print int(rand() * 3)}'; }
+
+# Closes the game's message and input boxes (a lost game's message, the Hall of Fame's prompt)
+# with Return, each in turn; returns 0 if there was any.
+close_dialogs() {
+    local closed=1 dialog
+    while dialog="$(dialog_window)" && [ -n "$dialog" ]; do
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        hold_key Return
+        closed=0
+        wait_for 5 gone "$dialog" || break
+    done
+    return "$closed"
+}
+gone() { [ -z "$(xdotool search --onlyvisible --name '^Kolpin$' 2>/dev/null | grep -x "$1")" ]; }
+
+# Plays the steps of $work/steps into the game's window $1 until $work/stop-playing appears; a
+# lost game is closed and another started, so that the reading sees a game all along.
+play() {
+    local window="$1" step
+    xdotool windowfocus --sync "$window"
+    xdotool keydown Down
+    while read -r step && [ ! -e "$work/stop-playing" ]; do
+        case "$step" in
+            0) hold_key Left 0.2 ;;
+            1) hold_key Right 0.2 ;;
+            *) sleep 0.2 ;;
+        esac
+        if [ -n "$(dialog_window)" ]; then
+            echo lost >>"$work/games-lost"
+            xdotool keyup Down
+            close_dialogs || true
+            xdotool windowfocus --sync "$window"
+            xdotool mousemove --window "$window" 360 412 click 1
+            sleep 0.5
+            xdotool keydown Down
+        fi
+    done <"$work/steps"
+    xdotool keyup Down
+    # Steps run out: the game goes on by itself until the reading ends.
+    wait_for $((seconds + 20)) test -e "$work/stop-playing" || true
+}
+
+# The same played game of build $2 with its sound effects on or off ($1: on or off), the music
+# off, into the sound server: the game's CPU and the sound server's over the same seconds, and
+# with effects on, how many sounds a second it played.
+played_slot() {
+    local mode="$1" build="$2" pid window player cpu _
+    local turn_log="$work/played-turns.log"
+    rm -rf "$XDG_CONFIG_HOME/kolpin"
+    mkdir -p "$XDG_CONFIG_HOME/kolpin"
+    printf '[music]\non=false\n\n[sound]\neffects=%s\n' \
+        "$([ "$mode" = on ] && echo true || echo false)" >"$XDG_CONFIG_HOME/kolpin/kolpin.ini"
+    launch "${game_dir[$build]}" "$game_title" \
+        env PULSE_SERVER="$sound_server" KOLPIN_TURN_LOG="$turn_log" ./kolpin
+    pid="$launched"
+    window="$(window_of "$game_title")"
+    xdotool mousemove --window "$window" 360 412 click 1
+    sleep 1
+    rm -f "$work/stop-playing" "$work/games-lost"
+    play "$window" &
+    player=$!
+    # The reading begins once the first pieces have landed.
+    sleep 3
     snapshot "$pid" >"$work/a"
     snapshot "$pulse_pid" >"$work/server-a"
     sleep "$seconds"
     snapshot "$pid" >"$work/b"
     snapshot "$pulse_pid" >"$work/server-b"
-    wait "$pid" || { echo "note: round $round, $build: $(cat "$work/effects.out")" >&2; return; }
-    record "$build.effects_cpu" "$(between "$work/a" "$work/b" | cut -d' ' -f1)"
-    record "$build.effects_server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
+    touch "$work/stop-playing"
+    wait "$player" || true
+    read -r cpu _ < <(between "$work/a" "$work/b")
+    record "$build.effects_${mode}_cpu" "$cpu"
+    record "$build.effects_${mode}_games_lost" "$([ -e "$work/games-lost" ] && wc -l <"$work/games-lost" || echo 0)"
+    record "$build.effects_${mode}_server_cpu" "$(between "$work/server-a" "$work/server-b" | cut -d' ' -f1)"
+    close_dialogs || true
+    # Q is held until the program ends: a landing's waves hold the game's key polls for half a
+    # second each, longer than quit_game's press.
+    xdotool windowfocus --sync "$window"
+    xdotool keydown q
+    wait_for 10 ended "$pid" || echo "note: the played game did not quit on Q; it was ended" >&2
+    xdotool keyup q
+    stop_program "$pid" "$game_title"
+    # A lost game may have entered the Hall of Fame: the next games start from the folder as built.
+    rm -f "${game_dir[$build]}/HoF.dat"
+    # The turn log holds a line for each turn and, with effects on, one of two fields for each
+    # sound played; it is written out as the game ends.
+    if [ "$mode" = on ] && [ -s "$turn_log" ]; then
+        # The reading began about 4 s after the first turn (the click on Start Game).
+        record "$build.effects_played" "$(awk -v s="$seconds" '
+            first == "" {first = $1}
+            NF == 2 && $1 - first > 4e6 && $1 - first <= (4 + s) * 1e6 {n++}
+            END {printf "%.3f\n", n / s}' "$turn_log")"
+    fi
 }
 
 floor_slot() {
@@ -375,7 +459,7 @@ round=0
 for build in "${builds[@]}"; do
     launch "${game_dir[$build]}" "$game_title" env PULSE_SERVER="$no_server" ./kolpin
     stop_program "$launched" "$game_title"
-    render_run "${tool_of[$build]}" render "${game_dir[$build]}/BGM01.mid" >/dev/null
+    render_run "${tool_of[$build]}" render "${render_track[$build]}" >/dev/null
 done
 launch "$(dirname "$floor_program")" "$empty_title" env "$floor_program" --empty
 stop_program "$launched" "$empty_title"
@@ -387,7 +471,9 @@ items+=(floor)
 for build in "${builds[@]}"; do items+=("music $build" "render $build"); done
 items+=(empty)
 for build in "${builds[@]}"; do items+=("muted $build"); done
-for build in "${builds[@]}"; do items+=("effects $build"); done
+for build in "${builds[@]}"; do items+=("played_off $build" "played_on $build"); done
+
+play_steps $(((seconds + 30) * 5)) >"$work/steps"
 
 # Readings go straight to their file, so a run that fails part way keeps the rounds it made.
 readings="${BENCH_READINGS:-$work/readings}"
@@ -401,7 +487,8 @@ for ((round = 1; round <= rounds; round++)); do
         case "$kind" in
             silent | music | muted) game_slot "$kind" "$build" ;;
             render) render_slot "$build" ;;
-            effects) effects_slot "$build" ;;
+            played_off) played_slot off "$build" ;;
+            played_on) played_slot on "$build" ;;
             floor) floor_slot ;;
             empty) empty_slot ;;
         esac
@@ -411,10 +498,14 @@ for ((round = 1; round <= rounds; round++)); do
         awk -v r="$round" -v b="$build" '$1 == r {v[$2] = $3}
             function ratio(n, d) { return (n in v) && v[d] > 0 ? sprintf("%.2f", v[n] / v[d]) : "-" }
             END {
-                printf "  %-6s silent/floor CPU %s, music/render CPU %s, RSS music %.1f MiB, silent %.1f MiB,",
+                if ((b ".music_cpu") in v && (b ".silent_cpu") in v && (b ".server_cpu") in v)
+                    v[b ".music_added_server"] = v[b ".music_cpu"] - v[b ".silent_cpu"] + v[b ".server_cpu"] - v[b ".server_idle_cpu"]
+                printf "  %-6s silent/floor CPU %s, music/render CPU %s, music added (server too)/render %s,",
                     b, ratio(b ".silent_cpu", "floor.cpu"), ratio(b ".music_cpu", b ".render_cpu"),
-                    v[b ".music_rss"], v[b ".silent_rss"]
-                printf " start-up/empty %s\n", ratio(b ".startup", "empty.startup")
+                    ratio(b ".music_added_server", b ".render_cpu")
+                printf " RSS music %.1f MiB, silent %.1f MiB,", v[b ".music_rss"], v[b ".silent_rss"]
+                printf " start-up/empty %s,", ratio(b ".startup", "empty.startup")
+                printf " effects on/off CPU %s\n", ratio(b ".effects_on_cpu", b ".effects_off_cpu")
             }' "$readings"
     done
 done
